@@ -1,0 +1,26 @@
+#pragma once
+// Replacing a data file so that a failure never costs the old one: the new
+// content goes to a temporary file in the same folder, is flushed to disk, and
+// only then is renamed over the old file. A full disk, a crash or a kill during
+// the write leaves the old file whole.
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "common/io_error.h"
+
+namespace mv {
+
+// Calls `writeTemporary` with the path of a fresh temporary file beside
+// `target` (the callback creates and fills it), flushes that file to disk and
+// renames it over `target`. On any failure the temporary is removed, `target`
+// keeps its old content (or stays absent), and the error propagates: IoError
+// for the steps taken here, whatever `writeTemporary` threw otherwise.
+void ReplaceFileSafely(const std::filesystem::path& target,
+                       const std::function<void(const std::filesystem::path& temporary)>& writeTemporary);
+
+// ReplaceFileSafely with the whole new content given as bytes.
+void WriteFileSafely(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace mv

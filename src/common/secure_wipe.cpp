@@ -1,0 +1,20 @@
+#include "common/secure_wipe.h"
+
+#include <cstring>
+
+namespace mv {
+
+void SecureWipe(void* data, std::size_t size) {
+    std::memset(data, 0, size);
+    // The barrier tells the optimiser that the memory is read afterwards, so
+    // the stores above are not dead and cannot be removed.
+    asm volatile("" : : "r"(data) : "memory");
+}
+
+void SecureWipe(std::string& text) {
+    text.resize(text.capacity());
+    SecureWipe(text.data(), text.size());
+    text.clear();
+}
+
+}  // namespace mv

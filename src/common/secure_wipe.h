@@ -1,0 +1,15 @@
+#pragma once
+// Overwrites memory that held key material with zero bytes, in a way the
+// compiler may not remove as a dead store.
+
+#include <cstddef>
+#include <string>
+
+namespace mv {
+
+void SecureWipe(void* data, std::size_t size);
+
+// Wipes the string's whole capacity, then empties it.
+void SecureWipe(std::string& text);
+
+}  // namespace mv
