@@ -1,0 +1,53 @@
+#pragma once
+// The passphrase file cipher. An encrypted file is the 32-byte check block of
+// the passphrase (check_block.h) followed by the body: the plain bytes
+// encrypted with EncryptChained, the chain restarted before the first body
+// byte. No header, no length, no padding: 32 + n bytes for n plain bytes.
+//
+// The plain side of either operation may be a file or bytes in memory; the
+// encrypted side is always a file. Failures to open, create, read, write or
+// close a file throw IoError naming the file. The input is opened before the
+// output, so a missing input leaves the output untouched. The Blowfish object
+// is wiped at the end of every operation, however it ends.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "crypto/dcp_blowfish.h"
+#include "crypto/scrub_file.h"
+
+namespace mv {
+
+// A plain side held in memory.
+struct PlainBuffer {
+    std::string_view bytes;
+};
+
+class FileCipher {
+public:
+    // Outcome of the last CDecryptBtnClick: 0 when the check block matched and
+    // the body was decrypted, 1 when it did not. Unchanged when a file error
+    // comes before the output was created.
+    int PassphraseMismatch = 0;
+
+    // Writes the encrypted form of `source` to `destination` (created or truncated).
+    void CEncryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
+                          const std::filesystem::path& destination);
+    void CEncryptBtnClick(std::string_view passphrase, PlainBuffer source, const std::filesystem::path& destination);
+
+    // Creates or truncates `destination`; fills it with the decrypted body when
+    // the passphrase's check block begins `source`. Otherwise (a different
+    // check block, or a source under 32 bytes) it stays empty.
+    void CDecryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
+                          const std::filesystem::path& destination);
+    // The same with the plain side in memory: `plainDestination` is wiped, then
+    // receives the body; it stays empty on a mismatch.
+    void CDecryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
+                          std::string& plainDestination);
+
+private:
+    TDCP_blowfish DCP_blowfish1;
+};
+
+}  // namespace mv

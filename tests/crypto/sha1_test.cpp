@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "crypto/dcp_sha1.h"
+#include "crypto/sha1_compress.h"
+#include "openssl_reference.h"
+#include "support/hex.h"
+
+namespace mv {
+namespace {
+
+using test::FromHex;
+using test::OpenSslSha1;
+using test::RandomBytes;
+using test::ToHex;
+
+std::string Sha1(std::string_view message) {
+    TDCP_sha1 hash;
+    hash.Start();
+    hash.AddText(message);
+    std::string digest(TDCP_sha1::kDigestBytes, '\0');
+    hash.Finish(digest.data());
+    return digest;
+}
+
+TEST(Sha1, KnownAnswers) {
+    // FIPS 180-1, Appendices A, B and C; the empty message's widely published digest.
+    const struct {
+        std::string message;
+        const char* digest;
+    } cases[] = {
+        {"abc", "a9993e36 4706816a ba3e2571 7850c26c 9cd0d89d"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e44 1c3bd26e baae4aa1 f95129e5 e54670f1"},
+        {std::string(1000000, 'a'), "34aa973c d4c4daa4 f61eeb2b dbad2731 6534016f"},
+        {"", "da39a3ee 5e6b4b0d 3255bfef 95601890 afd80709"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToHex(Sha1(c.message)), ToHex(FromHex(c.digest))) << c.message.substr(0, 60);
+    }
+}
+
+TEST(Sha1, Properties) {
+    TDCP_sha1 hash;
+    EXPECT_EQ(hash.Id(), 2);
+    EXPECT_EQ(hash.Algorithm(), "SHA1");
+    EXPECT_EQ(hash.HashSize(), 160);
+}
+
+TEST(Sha1, UnstartedHashRefusesEveryOperation) {
+    TDCP_sha1 hash;
+    std::uint8_t digest[20];
+    const auto expectRefused = [](auto operation) {
+        try {
+            operation();
+            ADD_FAILURE() << "no exception";
+        } catch (const EDCP_hash& error) {
+            EXPECT_STREQ(error.what(), "Hash not initialized");
+        }
+    };
+    expectRefused([&] { hash.Add("x", 1); });
+    expectRefused([&] { hash.Add("", 0); });
+    expectRefused([&] { hash.AddText(""); });
+    expectRefused([&] { hash.Finish(digest); });
+    // Finish leaves the hash unstarted.
+    hash.Start();
+    hash.Finish(digest);
+    EXPECT_FALSE(hash.Started());
+    expectRefused([&] { hash.Finish(digest); });
+}
+
+TEST(Sha1, StartAgainBeginsAnew) {
+    TDCP_sha1 hash;
+    hash.Start();
+    hash.AddText("something else entirely");
+    hash.Start();
+    hash.AddText("abc");
+    std::string digest(20, '\0');
+    hash.Finish(digest.data());
+    EXPECT_EQ(digest, OpenSslSha1("abc"));
+}
+
+TEST(Sha1, MatchesOpenSslOnRandomLengths) {
+    std::mt19937 random(1);
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 300; ++n) lengths.push_back(n);
+    for (std::size_t n : {4095u, 4096u, 65536u, 100001u}) lengths.push_back(n);
+    for (std::size_t n : lengths) {
+        const std::string message = RandomBytes(random, n);
+        EXPECT_EQ(ToHex(Sha1(message)), ToHex(OpenSslSha1(message))) << "length " << n;
+    }
+}
+
+TEST(Sha1, AddsInPiecesEqualOneAdd) {
+    std::mt19937 random(2);
+    const std::string message = RandomBytes(random, 200);
+    const std::string whole = OpenSslSha1(message);
+    for (std::size_t first = 0; first <= message.size(); ++first) {
+        for (std::size_t second : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}}) {
+            second = std::min(second, message.size() - first);
+            TDCP_sha1 hash;
+            hash.Start();
+            hash.Add(message.data(), static_cast<std::uint32_t>(first));
+            hash.Add(message.data() + first, static_cast<std::uint32_t>(second));
+            hash.Add(message.data() + first + second, static_cast<std::uint32_t>(message.size() - first - second));
+            std::string digest(20, '\0');
+            hash.Finish(digest.data());
+            ASSERT_EQ(ToHex(digest), ToHex(whole)) << "pieces " << first << " + " << second;
+        }
+    }
+}
+
+TEST(Sha1, CompressionPathsAgree) {
+    if (!CpuHasShaExtensions()) GTEST_SKIP() << "no SHA extensions on this processor";
+    std::mt19937 random(3);
+    for (std::size_t blocks : {1u, 2u, 3u, 17u}) {
+        const std::string data = RandomBytes(random, blocks * 64);
+        std::uint32_t portable[5], shaNi[5];
+        for (int i = 0; i < 5; ++i) portable[i] = shaNi[i] = static_cast<std::uint32_t>(random());
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+        Sha1CompressPortable(portable, bytes, blocks);
+        Sha1CompressShaNi(shaNi, bytes, blocks);
+        EXPECT_EQ(0, std::memcmp(portable, shaNi, sizeof portable)) << blocks << " blocks";
+    }
+}
+
+}  // namespace
+}  // namespace mv
