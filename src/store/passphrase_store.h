@@ -1,0 +1,57 @@
+#pragma once
+// The passphrase store: the passphrase table and its password lock, kept in
+// one file, sgnypt.mvd in the data folder, encrypted by the file cipher under
+// the store key. Its plain form (grid_text.h) exists only in memory and is
+// wiped when a load or a save ends, however it ends.
+//
+// The store key is a setting: every copy of the program that is to read the
+// same store must use the same key. Its default is kDefaultStoreKey; the
+// environment variable MARROWVANE_STORE_KEY replaces it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "crypto/file_cipher.h"
+#include "store/passphrase_table.h"
+
+namespace mv {
+
+inline constexpr std::string_view kPassphraseStoreFileName = "sgnypt.mvd";
+inline constexpr std::string_view kDefaultStoreKey = "Kq8!vRz&3Lp=Tm+Xe?";
+inline constexpr const char* kStoreKeyVariable = "MARROWVANE_STORE_KEY";
+
+// The store key from MARROWVANE_STORE_KEY, or kDefaultStoreKey when that is
+// unset or empty.
+std::string StoreKeyFromEnvironment();
+
+class PassphraseStore {
+public:
+    PassphraseStore(std::filesystem::path dataFolder, std::string storeKey);
+    PassphraseStore(const PassphraseStore&) = delete;
+    PassphraseStore& operator=(const PassphraseStore&) = delete;
+    ~PassphraseStore();
+
+    const std::filesystem::path& FilePath() const { return file_; }
+
+    // Replaces `table` (cells, counts, headings and lock) with the store's
+    // content. Reads the file and never writes it. On any failure `table` is
+    // left exactly as it was: IoError when the file cannot be read (a missing
+    // store among them); StoreError when the file does not open with the store
+    // key (a wrong key, or a damaged or empty file) or its content breaks the
+    // format of grid_text.h.
+    void LoadGrid(PassphraseTable& table);
+
+    // Writes `table` and its lock to the store, replacing the file safely
+    // (common/safe_write.h): on failure the old file stays whole and IoError is
+    // thrown. Throws std::invalid_argument, writing nothing, for a table that
+    // the store cannot keep (see FormatGridText in grid_text.h).
+    void SaveGrid(const PassphraseTable& table);
+
+private:
+    std::filesystem::path file_;
+    std::string storeKey_;
+    FileCipher cipher_;
+};
+
+}  // namespace mv

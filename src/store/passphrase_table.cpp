@@ -1,0 +1,71 @@
+#include "store/passphrase_table.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "common/secure_wipe.h"
+
+namespace mv {
+
+PassphraseTable::PassphraseTable() : PassphraseTable(2, kStartupRowCount) {
+    SetCell(kHeadingRow, kIdentificationColumn, kIdentificationHeading);
+    SetCell(kHeadingRow, kPassphraseColumn, kPassphraseHeading);
+}
+
+PassphraseTable::PassphraseTable(std::size_t columnCount, std::size_t rowCount)
+    : columns_(columnCount, std::vector<std::string>(rowCount)) {
+    if (columnCount < 2 || rowCount < 1) throw std::invalid_argument("a passphrase table needs 2 columns and 1 row");
+}
+
+PassphraseTable::~PassphraseTable() {
+    for (auto& column : columns_)
+        for (auto& cell : column) SecureWipe(cell);
+    SecureWipe(lock.password);
+}
+
+void PassphraseTable::SetCell(std::size_t row, std::size_t column, std::string text) {
+    std::string& cell = columns_.at(column).at(row);
+    SecureWipe(cell);
+    cell = std::move(text);
+}
+
+bool PassphraseTable::IsCompleteRow(std::size_t row) const {
+    return row != kHeadingRow && !Cell(row, kIdentificationColumn).empty() && !Cell(row, kPassphraseColumn).empty();
+}
+
+void PassphraseTable::AddRow() {
+    for (auto& column : columns_) column.emplace_back();
+}
+
+void PassphraseTable::DeleteFocusedRow(std::size_t row) {
+    if (row == kHeadingRow || row >= RowCount()) throw std::out_of_range("no such data row");
+    const bool remove = RowCount() > kStartupRowCount;
+    for (auto& column : columns_) {
+        SecureWipe(column[row]);
+        if (remove) column.erase(column.begin() + static_cast<std::ptrdiff_t>(row));
+    }
+}
+
+void PassphraseTable::Swap(PassphraseTable& other) noexcept {
+    columns_.swap(other.columns_);
+    std::swap(lock, other.lock);
+}
+
+IdentificationLists LoadListBoxs(const PassphraseTable& table) {
+    IdentificationLists lists;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (!table.IsCompleteRow(row)) continue;
+        lists.identifications.push_back(table.Cell(row, kIdentificationColumn));
+        lists.passphrases.push_back(table.Cell(row, kPassphraseColumn));
+    }
+    return lists;
+}
+
+std::vector<std::string> TablePassphrases(const PassphraseTable& table) {
+    std::vector<std::string> passphrases;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) passphrases.push_back(table.Cell(row, kPassphraseColumn));
+    return passphrases;
+}
+
+}  // namespace mv
+

@@ -1,0 +1,76 @@
+#pragma once
+// The passphrase table: a grid of single-line cells with a heading row 0.
+// Column 0 holds identifications, column 1 mutual passphrases; a table read
+// from the store may have more columns, which are kept but not used. Rows 1 to
+// RowCount() - 1 are data rows. The password lock is kept with the table,
+// since the store saves both together. Texts are single-byte Windows-1252.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "store/identification_lists.h"
+#include "store/password_lock.h"
+
+namespace mv {
+
+inline constexpr std::size_t kIdentificationColumn = 0;
+inline constexpr std::size_t kPassphraseColumn = 1;
+inline constexpr std::size_t kHeadingRow = 0;
+inline constexpr const char* kIdentificationHeading = "Send To Name:";
+inline constexpr const char* kPassphraseHeading = "Passphrase:";
+// The rows at start-up (heading and six data rows), and the fewest that
+// deleting a row leaves.
+inline constexpr std::size_t kStartupRowCount = 7;
+
+class PassphraseTable {
+public:
+    // The start-up state: two columns, seven rows, the headings in row 0,
+    // every data cell empty, the lock off.
+    PassphraseTable();
+    // `columnCount` columns of `rowCount` empty cells, the heading row
+    // included, and the lock off. Requires columnCount >= 2 and rowCount >= 1.
+    PassphraseTable(std::size_t columnCount, std::size_t rowCount);
+
+    PassphraseTable(const PassphraseTable&) = default;
+    PassphraseTable& operator=(const PassphraseTable&) = default;
+    PassphraseTable(PassphraseTable&&) = default;
+    PassphraseTable& operator=(PassphraseTable&&) = default;
+    // The cells and the password are secrets: wiped, not just released.
+    ~PassphraseTable();
+
+    std::size_t ColumnCount() const { return columns_.size(); }
+    std::size_t RowCount() const { return columns_.front().size(); }
+
+    // Both throw std::out_of_range outside the grid. A cell holds no line break.
+    const std::string& Cell(std::size_t row, std::size_t column) const { return columns_.at(column).at(row); }
+    void SetCell(std::size_t row, std::size_t column, std::string text);
+
+    // A data row whose identification and passphrase are both non-empty.
+    bool IsCompleteRow(std::size_t row) const;
+
+    // "Add additional line": one more row at the end, all of its cells empty.
+    void AddRow();
+    // "Delete focused row" on data row `row` (1 to RowCount() - 1, else
+    // std::out_of_range): with more than seven rows the row is removed and
+    // the rows below move up; otherwise its cells are emptied.
+    void DeleteFocusedRow(std::size_t row);
+
+    // Exchanges the whole content, lock included.
+    void Swap(PassphraseTable& other) noexcept;
+
+    PasswordLock lock;
+
+private:
+    std::vector<std::vector<std::string>> columns_;  // columns_[column][row]
+};
+
+// "LoadListBoxs": the identifications and passphrases of the complete rows,
+// in row order, with no gap for the other rows.
+IdentificationLists LoadListBoxs(const PassphraseTable& table);
+
+// The passphrase of every data row in row order, blank rows included: the
+// order in which decryption tries them.
+std::vector<std::string> TablePassphrases(const PassphraseTable& table);
+
+}  // namespace mv

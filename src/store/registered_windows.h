@@ -1,0 +1,59 @@
+#pragma once
+// The registered windows: window class names (or parts of them), each with
+// optional marks that tell the capture how to take and return the text, kept
+// in regwins.mvd in the data folder, one entry per line ended by CR LF, in
+// list order. Entries are single-byte Windows-1252 text; "\xB9" is the mark
+// superscript one and "\xB2" superscript two.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mv {
+
+inline constexpr std::string_view kRegisteredWindowsFileName = "regwins.mvd";
+
+struct StandardEntry {
+    std::string_view entry;
+    std::string_view note;  // shown before the entry is modified or deleted
+};
+
+// The six standard entries with their notes, in the order they are compared.
+inline constexpr std::array<StandardEntry, 6> kStandardEntries = {{
+    {"Memo", "Note: Memo is a standard component name and should not be modified!"},
+    {"RichEdit", "Note: RichEdit is a standard component name and should not be modified!"},
+    {"Edit", "Note: Edit is the name used for a Netscape email window\r\n          and should not be modified!"},
+    {"Afx:400000:3028",
+     "Note: Afx:400000:3028 is the name used for a Netscape email window\r\n          and should not be modified!"},
+    {"Internet Explorer\xB9",
+     "Note: Internet Explorer\xB9 is the name used for an IE and AOL email window\r\n"
+     "          and should not be modified!"},
+    {"RICHCNTL\xB2",
+     "Note: RICHCNTL\xB2 is the name used for an AOL email window\r\n          and should not be modified!"},
+}};
+
+// The note of the standard entry that `entry` equals exactly (marks included,
+// case-sensitive); empty for any other entry.
+std::string_view StandardEntryNote(std::string_view entry);
+
+class RegisteredWindows {
+public:
+    // Replaces the list with regwins.mvd in `dataFolder`. Throws IoError when
+    // the file cannot be read; the list then stays as it was.
+    void Load(const std::filesystem::path& dataFolder);
+    // Writes the list to regwins.mvd in `dataFolder`, replacing the file
+    // safely (common/safe_write.h). Throws IoError; the old file then stays
+    // whole.
+    void Save(const std::filesystem::path& dataFolder) const;
+
+    // In list order; an entry may be empty and the same entry may appear twice.
+    std::vector<std::string> entries;
+};
+
+// Creates regwins.mvd in `dataFolder` as installed, holding the six standard
+// entries in order, replacing any file there. Throws IoError.
+void WriteInstalledRegisteredWindows(const std::filesystem::path& dataFolder);
+
+}  // namespace mv

@@ -1,0 +1,63 @@
+#pragma once
+// The preferences: the settings that outlive a run, and their lasting copy,
+// prefs.mvd in the data folder. Six lines, each ended by CR LF:
+//   1  the preference flags (32 characters, normally "0" or "1")
+//   2  the operation delay as the delay field shows it (one digit, or empty)
+//   3  "dummy", written and never read
+//   4  the last save folder with its trailing separator, or empty
+//   5  the main window's left edge, in decimal
+//   6  the main window's top edge, in decimal
+// Flag positions, counted from 1: 1 and 2 are written "0"; 3 is the plus
+// button, 4 the identification option, 5 the browser option; 6 to 32 are
+// written back as they were read.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace mv {
+
+inline constexpr std::string_view kPreferencesFileName = "prefs.mvd";
+
+struct Settings {
+    // The defaults, in force until the file has been read and kept when it cannot be.
+    std::string preferenceFlags = std::string(32, '0');
+    std::string delayText = "1";        // the delay field's text: "" or one digit 0 to 5
+    bool plusButtonDown = false;        // keeps the program running after an operation
+    bool identificationOption = false;  // "Add 'Identification' to message."
+    bool browserOption = false;         // "AOL browser used exclusively."
+    std::string lastSaveFolder;
+    int windowLeft = 321;
+    int windowTop = 131;
+
+    // The operation delay in whole seconds, 1 to 5: "0" and the empty text
+    // count as 1, since an operation needs at least one second.
+    int DelaySeconds() const;
+
+    // What the delay field does with a text given to it: takes "" or a single
+    // digit from 0 to 5 and returns true; refuses anything else, keeping its
+    // text, and returns false.
+    bool SetDelayText(std::string_view text);
+
+    // "PgmStart": reads prefs.mvd from `dataFolder` and applies it, step by
+    // step: the flags from line 1 (completed with "0" to 5 characters) and the
+    // plus button from them; the delay from line 2 (a text the field refuses
+    // leaves the delay as it was); the last save folder from line 4; the two
+    // options from the flags; the window's left and top edges from lines 5
+    // and 6. Line 3 is not read.
+    // Throws IoError, changing nothing, when the file cannot be read. Throws
+    // StoreError at the first missing line or at a line 5 or 6 that is not a
+    // decimal integer; the steps before it keep their new values, the later
+    // ones their old.
+    void PgmStart(const std::filesystem::path& dataFolder);
+    // The same for the file's text, `source` naming it in errors.
+    void ApplyPreferencesText(std::string_view text, const std::filesystem::path& source);
+
+    // "ParmUpdate": sets flag positions 1 and 2 to "0" and 3 to 5 from the
+    // settings, then writes all six lines to prefs.mvd in `dataFolder`,
+    // replacing the file safely (common/safe_write.h). Throws IoError; the
+    // old file then stays whole.
+    void ParmUpdate(const std::filesystem::path& dataFolder);
+};
+
+}  // namespace mv
