@@ -1,0 +1,69 @@
+#pragma once
+// Encrypt and decrypt: a captured text becomes a message block for one
+// identification, and a block becomes the message text again by trying every
+// stored passphrase. Both work through the working files; they know nothing of
+// windows. Texts are single-byte Windows-1252 throughout.
+
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/line_list.h"
+#include "crypto/file_cipher.h"
+#include "ops/working_files.h"
+#include "store/identification_lists.h"
+
+namespace mv {
+
+// The largest number of captured characters, line breaks not counted, that
+// encryption accepts.
+inline constexpr std::size_t kMessageLimit = 19500;
+
+enum class EncryptOutcome { Block, TooLong };
+enum class DecryptOutcome { PlainText, NoBlock, NoPassphraseFits };
+
+// The check block of this passphrase holds a byte sequence that the armour's
+// zero escape cannot carry, so no message under it would survive the armour.
+class UnusablePassphrase : public std::runtime_error {
+public:
+    UnusablePassphrase()
+        : std::runtime_error("this passphrase cannot be used: its check block cannot be carried by the armour; "
+                             "choose another passphrase") {}
+};
+
+class Operations {
+public:
+    explicit Operations(WorkingFiles files) : files_(std::move(files)) {}
+
+    // Block: ResultList() holds the message block. TooLong: nothing written.
+    // `selectedPosition` must be a valid position of `lists`. Throws IoError
+    // for a failed working file and UnusablePassphrase (see above).
+    EncryptOutcome Encrypt(const LineList& captureList, std::size_t selectedPosition, bool identificationOption,
+                           const IdentificationLists& lists);
+
+    // PlainText: ResultList() holds the message text. `tablePassphrases` are
+    // the passphrases of every data row of the table in row order, blank rows
+    // included; the first that fits wins. Throws IoError.
+    DecryptOutcome Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases);
+
+    // Leaves both working files in place and empty. Throws IoError.
+    void ScrubWorkingFiles();
+
+    const LineList& ResultList() const { return resultList_; }
+    int PassphraseMismatch() const { return cipher_.PassphraseMismatch; }
+
+private:
+    // Encrypts the envelope into the working files; true when the armour
+    // carries the encrypted file unchanged.
+    bool EncryptEnvelope(const LineList& envelope, const std::string& passphrase);
+
+    WorkingFiles files_;
+    FileCipher cipher_;
+    std::string armourBuffer_;
+    LineList resultList_;
+    LineList decryptionList_;
+};
+
+}  // namespace mv
