@@ -1,0 +1,18 @@
+#pragma once
+// The marrowvane command-line tool, runnable in-process: the console and the
+// program's folder are given, so tests drive it like a user would.
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "cli/console.h"
+
+namespace mv {
+
+// Runs one command; returns the exit status (exit_status.h). Messages go to
+// the console's error stream as one line each. The working files are scrubbed
+// after every encrypt or decrypt, failures included.
+int RunCli(std::span<const std::string> arguments, Console& console, const std::filesystem::path& programFolder);
+
+}  // namespace mv

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of the marrowvane tool. Passphrases never appear on it:
+// they come from files, standard input or a prompt.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mv {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class CliCommand { Help, Encrypt, Decrypt, ListIds, AddId, RemoveId, GeneratePassphrase };
+
+struct CliOptions {
+    CliCommand command = CliCommand::Help;
+    std::vector<std::filesystem::path> passphraseFiles;
+    std::optional<std::string> recipient;               // --to: an identification of the store
+    std::optional<std::string> identification;          // --id: named in the begin line; or the NAME of ids add/remove
+    std::optional<std::filesystem::path> dataFolder;    // --data-dir: folder of the data and working files
+    std::optional<std::filesystem::path> storeKeyFile;  // --store-key-file
+    std::optional<std::filesystem::path> passwordFile;  // --password-file: opens a locked store
+    std::optional<std::filesystem::path> input;         // absent or "-": standard input
+    bool raw = false;                                   // --raw: bytes as they are, no conversion
+};
+
+// `arguments` excludes the program name. Throws UsageError with a message
+// that says what is wrong.
+CliOptions ParseCliOptions(std::span<const std::string> arguments);
+
+extern const char* const kUsageText;
+
+}  // namespace mv

@@ -1,0 +1,22 @@
+#pragma once
+// encrypt and decrypt: the message operations over the working files.
+
+#include <filesystem>
+
+#include "cli/cli_options.h"
+#include "cli/console.h"
+#include "cli/text_rule.h"
+#include "common/line_list.h"
+#include "ops/operations.h"
+
+namespace mv {
+
+// The message block of the input. Throws CommandFailure.
+LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                        const std::filesystem::path& dataFolder, Operations& operations);
+
+// The message text of the block in the input. Throws CommandFailure.
+LineList DecryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                        const std::filesystem::path& dataFolder, Operations& operations);
+
+}  // namespace mv

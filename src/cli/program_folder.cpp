@@ -1,0 +1,26 @@
+#include "cli/program_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace mv {
+
+std::filesystem::path ProgramFolder() {
+#ifdef _WIN32
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return std::filesystem::path(path).parent_path();
+#else
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+#endif
+}
+
+}  // namespace mv

@@ -1,0 +1,119 @@
+#include "cli/store_commands.h"
+
+#include <istream>
+#include <ostream>
+
+#include "cli/command_failure.h"
+#include "cli/store_session.h"
+#include "common/secret_text.h"
+#include "store/ok_checks.h"
+#include "store/passphrase_generator.h"
+
+namespace mv {
+
+namespace {
+
+// The checks' warnings are laid out for a message box; one line each here.
+std::string OnOneLine(std::string_view warning) {
+    std::string line;
+    for (std::size_t i = 0; i < warning.size(); ++i) {
+        if (warning[i] == '\r' || warning[i] == '\n') {
+            while (i + 1 < warning.size() && (warning[i + 1] == '\n' || warning[i + 1] == ' ')) ++i;
+            line += ' ';
+        } else {
+            line += warning[i];
+        }
+    }
+    return line;
+}
+
+// Runs the checks of the setup dialog's OK; a check that stops refuses the
+// change, one that goes on is reported as a note.
+void CheckAndSave(PassphraseTable& table, StoreSession& store, Console& console) {
+    const OkCheckOutcome outcome = RunChecksOnOk(table);
+    if (outcome.stops) throw CommandFailure(ExitStatus::RefusedByChecks, OnOneLine(outcome.warning));
+    if (!outcome.warning.empty()) console.err << "marrowvane: note: " << OnOneLine(outcome.warning) << '\n';
+    store.Save(table);
+}
+
+// From the passphrase file; else asked twice on the terminal; else the first
+// line of standard input.
+std::string NewPassphrase(const CliOptions& options, const TextRule& rule, Console& console, const std::string& name) {
+    if (!options.passphraseFiles.empty()) return ReadSecretFile(options.passphraseFiles.front(), rule, "passphrase file");
+
+    SecretText typed;
+    if (auto first = console.promptHidden ? console.promptHidden("Passphrase for " + name + ": ") : std::nullopt) {
+        typed.text = std::move(*first);
+        SecretText again;
+        again.text = console.promptHidden("The same passphrase again: ").value_or("");
+        if (again.text != typed.text) throw CommandFailure(ExitStatus::UnreadableInput, "the two passphrases differ");
+    } else {
+        std::getline(console.in, typed.text);
+        if (!typed.text.empty() && typed.text.back() == '\r') typed.text.pop_back();
+    }
+    return rule.FromOutside(typed.text, "passphrase");
+}
+
+std::size_t FirstBlankRow(const PassphraseTable& table) {
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (table.Cell(row, kIdentificationColumn).empty() && table.Cell(row, kPassphraseColumn).empty()) return row;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ListIdsCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                    const std::filesystem::path& dataFolder) {
+    StoreSession store(options, rule, dataFolder, console);
+    rule.WriteLines(console.out, LoadListBoxs(store.Load()).identifications);
+}
+
+void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                  const std::filesystem::path& dataFolder) {
+    const std::string name = rule.FromOutside(*options.identification, "NAME");
+    StoreSession store(options, rule, dataFolder, console);
+    PassphraseTable table = store.LoadOrStart();
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (table.Cell(row, kIdentificationColumn) == name.substr(0, kMaxIdentificationLength)) {
+            throw CommandFailure(ExitStatus::RefusedByChecks,
+                                 "\"" + *options.identification + "\" is already in the store; remove it first");
+        }
+    }
+
+    std::size_t row = FirstBlankRow(table);
+    if (row == 0) {
+        table.AddRow();
+        row = table.RowCount() - 1;
+    }
+    table.SetCell(row, kIdentificationColumn, name);
+    table.SetCell(row, kPassphraseColumn, NewPassphrase(options, rule, console, *options.identification));
+    CheckAndSave(table, store, console);
+}
+
+void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                     const std::filesystem::path& dataFolder) {
+    const std::string name = rule.FromOutside(*options.identification, "NAME");
+    StoreSession store(options, rule, dataFolder, console);
+    PassphraseTable table = store.Load();
+    bool removed = false;
+    for (std::size_t row = table.RowCount() - 1; row >= 1; --row) {
+        if (table.Cell(row, kIdentificationColumn) == name) {
+            table.DeleteFocusedRow(row);
+            removed = true;
+        }
+    }
+    if (!removed) {
+        throw CommandFailure(ExitStatus::UnknownIdentification,
+                             "no identification \"" + *options.identification + "\" in the store");
+    }
+    CheckAndSave(table, store, console);
+}
+
+void GeneratePassphraseCommand(const TextRule& rule, Console& console) {
+    SecretText passphrase;
+    passphrase.text = GeneratePassphrase();
+    console.out << rule.ToOutside(passphrase.text) << kNewline;
+}
+
+}  // namespace mv

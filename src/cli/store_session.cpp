@@ -1,0 +1,71 @@
+#include "cli/store_session.h"
+
+#include "cli/command_failure.h"
+#include "common/io_error.h"
+#include "common/secret_text.h"
+#include "store/store_error.h"
+
+namespace mv {
+
+namespace {
+
+std::string StoreKey(const CliOptions& options, const TextRule& rule) {
+    if (options.storeKeyFile) return ReadSecretFile(*options.storeKeyFile, rule, "store key file");
+    SecretText fromEnvironment;
+    fromEnvironment.text = StoreKeyFromEnvironment();
+    return rule.FromOutside(fromEnvironment.text, kStoreKeyVariable);
+}
+
+}  // namespace
+
+StoreSession::StoreSession(const CliOptions& options, const TextRule& rule, const std::filesystem::path& dataFolder,
+                           Console& console)
+    : options_(options), rule_(rule), console_(console), store_(dataFolder, StoreKey(options, rule)) {}
+
+PassphraseTable StoreSession::Load() {
+    if (!std::filesystem::exists(store_.FilePath())) {
+        throw CommandFailure(ExitStatus::StoreUnreadable,
+                             "there is no passphrase store " + store_.FilePath().string() +
+                                 " (start one with: marrowvane ids add NAME)");
+    }
+    PassphraseTable table;
+    try {
+        store_.LoadGrid(table);
+    } catch (const StoreError& error) {
+        throw CommandFailure(ExitStatus::StoreUnreadable, error.what());
+    } catch (const IoError& error) {
+        throw CommandFailure(ExitStatus::StoreUnreadable, error.what());
+    }
+    Unlock(table);
+    return table;
+}
+
+PassphraseTable StoreSession::LoadOrStart() {
+    return std::filesystem::exists(store_.FilePath()) ? Load() : PassphraseTable();
+}
+
+void StoreSession::Save(const PassphraseTable& table) {
+    try {
+        store_.SaveGrid(table);
+    } catch (const IoError& error) {
+        throw CommandFailure(ExitStatus::IoFailure, error.what());
+    }
+}
+
+void StoreSession::Unlock(const PassphraseTable& table) {
+    if (!table.lock.passwordProtect) return;
+    SecretText entered;
+    if (options_.passwordFile) {
+        entered.text = ReadSecretFile(*options_.passwordFile, rule_, "password file");
+    } else if (auto typed = console_.promptHidden ? console_.promptHidden("Password of the store: ") : std::nullopt) {
+        entered.text = rule_.FromOutside(*typed, "password");
+        SecureWipe(*typed);
+    } else {
+        throw CommandFailure(ExitStatus::StoreLocked, "the store is password protected: give --password-file");
+    }
+    if (!PasswordMatches(entered.text, table.lock.password)) {
+        throw CommandFailure(ExitStatus::StoreLocked, "wrong password for the store");
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,60 @@
+#pragma once
+// Runs the command-line tool in-process on a fresh data folder, with the
+// streams and the terminal's answers under the test's control.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "common/file_io.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    std::string WriteInFolder(const std::string& name, std::string_view content) {
+        WriteFile(dir / name, content);
+        return (dir / name).string();
+    }
+
+    CliResult Run(std::vector<std::string> arguments, const std::string& standardInput = "") {
+        arguments.insert(arguments.end(), {"--data-dir", dataFolder.string()});
+        std::istringstream in(standardInput);
+        std::ostringstream out, err;
+        Console console{in, out, err, terminal};
+        const int status = RunCli(arguments, console, "/nonexistent-program-folder");
+        return {status, out.str(), err.str()};
+    }
+
+    // Answers the hidden prompts in turn, as a user at a terminal would.
+    void AnswerPrompts(std::vector<std::string> answers) {
+        terminal = [answers = std::move(answers), next = std::size_t{0}](const std::string&) mutable {
+            return next < answers.size() ? std::optional<std::string>(answers[next++]) : std::nullopt;
+        };
+    }
+
+    HiddenPrompt terminal;  // none: standard input is not a terminal
+
+    void ExpectWorkingFilesScrubbed() {
+        for (const char* name : {"source.mvd", "encrypted.mvd"}) {
+            EXPECT_TRUE(std::filesystem::exists(dataFolder / name)) << name;
+            EXPECT_EQ(FileSizeOrZero(dataFolder / name), 0u) << name;
+        }
+    }
+
+    test::TempDir dir;
+    std::filesystem::path dataFolder = dir.path();
+};
+
+}  // namespace mv

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "cli/exit_status.h"
+#include "cli/cli_fixture.h"
+
+namespace mv {
+namespace {
+
+TEST_F(CliTest, EncryptThenDecryptGivesTheTextBack) {
+    const std::string text = "Dear Bob,\nthe caf\xC3\xA9 costs 5 \xE2\x82\xAC.\n\nAlice\n";
+    const auto rightKey = WriteInFolder("right", "mutual passphrase\n");
+    const auto wrongKey = WriteInFolder("wrong", "another passphrase\r\n");
+
+    const CliResult encrypted = Run({"encrypt", "--passphrase-file", rightKey, "--id", "Bob"}, text);
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    EXPECT_TRUE(encrypted.out.starts_with("*** Begin Marrowvane Message ***    Bob\n        V 003.007.000\n"));
+    EXPECT_TRUE(encrypted.out.ends_with("\n*** End Marrowvane Message ***\n"));
+    ExpectWorkingFilesScrubbed();
+
+    const auto block = WriteInFolder("block.txt", "> quoted reply\n" + encrypted.out + "-- \nsignature\n");
+    const CliResult decrypted = Run({"decrypt", "--passphrase-file", wrongKey, "--passphrase-file", rightKey, block});
+    ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, text);
+    EXPECT_EQ(decrypted.err, "");
+    ExpectWorkingFilesScrubbed();
+}
+
+TEST_F(CliTest, RawBytesAndConvertedTextMeetInTheSameCodePage) {
+    const auto utf8Key = WriteInFolder("utf8", "p\xC3\xA4ssphrase");
+    const auto rawKey = WriteInFolder("raw", "p\xE4ssphrase");
+
+    const CliResult encrypted = Run({"encrypt", "--raw", "--passphrase-file", rawKey}, "caf\xE9\n");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    const CliResult decrypted = Run({"decrypt", "--passphrase-file", utf8Key}, encrypted.out);
+    ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, "caf\xC3\xA9\n");
+}
+
+TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
+    const auto key = WriteInFolder("key", "mutual passphrase");
+    const auto otherKey = WriteInFolder("other", "another passphrase");
+    const auto emptyKey = WriteInFolder("empty", "\n");
+    const std::string block = Run({"encrypt", "--passphrase-file", key}, "hello\n").out;
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        ExitStatus status;
+        std::string messagePart;
+    } cases[] = {
+        {{"encrypt", "--passphrase-file", key}, std::string(19501, 'x'), ExitStatus::TooLong, "19500"},
+        {{"decrypt", "--passphrase-file", key}, "no block here\n", ExitStatus::NoBlock, "no Marrowvane message"},
+        {{"decrypt", "--passphrase-file", otherKey}, block, ExitStatus::NoPassphraseFits, "no passphrase fits"},
+        {{"decrypt", "--passphrase-file", key, (dir / "missing.txt").string()}, "", ExitStatus::UnreadableInput,
+         "missing.txt"},
+        {{"encrypt", "--passphrase-file", key}, "fine\nbad \xFF\n", ExitStatus::UnreadableInput, "input, line 2"},
+        {{"encrypt", "--passphrase-file", (dir / "nokey").string()}, "x", ExitStatus::UnreadableInput, "nokey"},
+        {{"encrypt", "--passphrase-file", emptyKey}, "x", ExitStatus::UnreadableInput, "holds nothing"},
+        {{"encrypt"}, "x", ExitStatus::Usage, "--passphrase-file"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = Run(c.arguments, c.input);
+        EXPECT_EQ(result.status, static_cast<int>(c.status)) << result.err;
+        EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+        EXPECT_EQ(result.out, "");
+        if (c.status != ExitStatus::Usage) ExpectWorkingFilesScrubbed();
+    }
+}
+
+TEST_F(CliTest, AMissingDataFolderIsAnIoFailure) {
+    const auto key = WriteInFolder("key", "mutual passphrase");
+    dataFolder = dir / "no-such-folder";
+    const CliResult result = Run({"encrypt", "--passphrase-file", key}, "hello\n");
+    EXPECT_EQ(result.status, static_cast<int>(ExitStatus::IoFailure));
+    EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_fixture.h"
+#include "cli/exit_status.h"
+#include "cli/windows1252.h"
+#include "store/passphrase_store.h"
+#include "store/settings.h"
+
+namespace mv {
+namespace {
+
+class StoreCommandsTest : public CliTest {
+protected:
+    int Status(ExitStatus status) { return static_cast<int>(status); }
+
+    PassphraseTable StoredTable(std::string_view storeKey = kDefaultStoreKey) {
+        PassphraseStore store(dataFolder, std::string(storeKey));
+        PassphraseTable table;
+        store.LoadGrid(table);
+        return table;
+    }
+
+    std::string StoreBytes() { return ReadFile(dataFolder / "sgnypt.mvd"); }
+
+    // A store holding Alice and Bob.
+    void StartStore() {
+        ASSERT_EQ(Run({"ids", "add", "Alice", "--passphrase-file", WriteInFolder("a", "passphrase of Alice")}).status, 0);
+        ASSERT_EQ(Run({"ids", "add", "Bob"}, "passphrase of Bob\n").status, 0);
+    }
+};
+
+TEST_F(StoreCommandsTest, IdentificationsAddedFromEverySourceEncryptAndDecryptByTrial) {
+    StartStore();
+    AnswerPrompts({"passphrase of Carol", "passphrase of Carol"});
+    ASSERT_EQ(Run({"ids", "add", "Carol"}).status, 0);
+    terminal = nullptr;
+
+    const CliResult ids = Run({"ids"});
+    EXPECT_EQ(ids.status, 0) << ids.err;
+    EXPECT_EQ(ids.out, "Alice\nBob\nCarol\n");
+
+    const PassphraseTable table = StoredTable();
+    EXPECT_EQ(table.RowCount(), 7u) << "a new store starts with seven rows";
+    EXPECT_EQ(table.Cell(2, kPassphraseColumn), "passphrase of Bob");
+    for (const char* secret : {"of Alice", "of Bob", "of Carol", "Carol"}) {
+        EXPECT_EQ(StoreBytes().find(secret), std::string::npos) << secret << " is stored in the clear";
+    }
+
+    const CliResult block = Run({"encrypt", "--to", "Bob"}, "for Bob only\n");
+    ASSERT_EQ(block.status, 0) << block.err;
+    EXPECT_TRUE(block.out.starts_with("*** Begin Marrowvane Message ***\n")) << "named only when asked";
+    const CliResult text = Run({"decrypt"}, block.out);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "for Bob only\n");
+}
+
+TEST_F(StoreCommandsTest, RowsFillBlanksFirstThenGrow) {
+    StartStore();
+    ASSERT_EQ(Run({"ids", "remove", "Alice"}).status, 0);
+    for (const char* name : {"C", "D", "E", "F", "G", "H"}) {
+        ASSERT_EQ(Run({"ids", "add", name}, std::string("passphrase of ") + name).status, 0) << name;
+    }
+    const PassphraseTable table = StoredTable();
+    EXPECT_EQ(table.Cell(1, kIdentificationColumn), "C") << "the blank row left by Alice is used first";
+    EXPECT_EQ(table.RowCount(), 8u);
+    EXPECT_EQ(table.Cell(7, kIdentificationColumn), "H");
+    EXPECT_EQ(Run({"ids"}).out, "C\nBob\nD\nE\nF\nG\nH\n");
+}
+
+TEST_F(StoreCommandsTest, RefusalsChangeNothing) {
+    StartStore();
+    const std::string before = StoreBytes();
+    const auto otherKey = WriteInFolder("other-key", "not the store key");
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        ExitStatus status;
+        std::string messagePart;
+    } cases[] = {
+        {{"ids", "add", "Dave"}, "short\n", ExitStatus::RefusedByChecks, "Passphrase length < 7 or > 448."},
+        {{"ids", "add", "Dave"}, " leading blank\n", ExitStatus::RefusedByChecks, "Blank not allowed"},
+        {{"ids", "add", "Dave"}, "it's quoted\n", ExitStatus::RefusedByChecks, "Single quote marks"},
+        {{"ids", "add", "Bob"}, "second one of Bob\n", ExitStatus::RefusedByChecks, "already in the store"},
+        {{"ids", "remove", "Dave"}, "", ExitStatus::UnknownIdentification, "Dave"},
+        {{"encrypt", "--to", "Dave"}, "hello\n", ExitStatus::UnknownIdentification, "Dave"},
+        {{"ids", "--store-key-file", otherKey}, "", ExitStatus::StoreUnreadable, "store key"},
+        {{"ids", "add", "Dave", "--store-key-file", otherKey}, "a fine passphrase\n", ExitStatus::StoreUnreadable,
+         "store key"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = Run(c.arguments, c.input);
+        EXPECT_EQ(result.status, Status(c.status)) << result.err;
+        EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+        EXPECT_EQ(StoreBytes(), before);
+    }
+}
+
+TEST_F(StoreCommandsTest, CommandsThatOnlyReadNeedAStore) {
+    for (const auto& arguments : {std::vector<std::string>{"ids"}, {"decrypt"}, {"encrypt", "--to", "Bob"}}) {
+        const CliResult result = Run(arguments, "text\n");
+        EXPECT_EQ(result.status, Status(ExitStatus::StoreUnreadable));
+        EXPECT_NE(result.err.find("there is no passphrase store"), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "sgnypt.mvd"));
+}
+
+TEST_F(StoreCommandsTest, TheStoreKeyComesFromAFileOrTheEnvironment) {
+    const auto keyFile = WriteInFolder("store-key", "my own store key\n");
+    ASSERT_EQ(Run({"ids", "add", "Alice", "--store-key-file", keyFile}, "passphrase of Alice\n").status, 0);
+    EXPECT_EQ(StoredTable("my own store key").Cell(1, kIdentificationColumn), "Alice");
+    EXPECT_EQ(Run({"ids"}).status, Status(ExitStatus::StoreUnreadable)) << "the default key does not open it";
+
+    setenv(kStoreKeyVariable, "my own store key", 1);
+    const CliResult listed = Run({"ids"});
+    unsetenv(kStoreKeyVariable);
+    EXPECT_EQ(listed.out, "Alice\n") << listed.err;
+}
+
+TEST_F(StoreCommandsTest, ALockedStoreOpensOnlyWithItsPassword) {
+    StartStore();
+    PassphraseTable table = StoredTable();
+    table.lock = {true, "Secret"};
+    PassphraseStore(dataFolder, std::string(kDefaultStoreKey)).SaveGrid(table);
+
+    EXPECT_EQ(Run({"ids"}).status, Status(ExitStatus::StoreLocked));
+    EXPECT_EQ(Run({"ids", "--password-file", WriteInFolder("wrong", "secret")}).status, Status(ExitStatus::StoreLocked))
+        << "letter case counts";
+    EXPECT_EQ(Run({"ids", "--password-file", WriteInFolder("right", "Secret")}).out, "Alice\nBob\n");
+    AnswerPrompts({"Secret"});
+    EXPECT_EQ(Run({"ids"}).out, "Alice\nBob\n");
+}
+
+TEST_F(StoreCommandsTest, TheIdentificationOptionNamesTheRecipient) {
+    StartStore();
+    Settings settings;
+    settings.identificationOption = true;
+    settings.ParmUpdate(dataFolder);
+    const CliResult block = Run({"encrypt", "--to", "Alice"}, "hello\n");
+    EXPECT_TRUE(block.out.starts_with("*** Begin Marrowvane Message ***    Alice\n")) << block.out << block.err;
+}
+
+TEST_F(StoreCommandsTest, LongIdentificationsAreCutWithANote) {
+    const CliResult result = Run({"ids", "add", std::string(30, 'N')}, "a good passphrase\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.err.find("note: One or more Identification lengths greater than 24. Identifications truncated"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(Run({"ids"}).out, std::string(24, 'N') + "\n");
+}
+
+TEST_F(StoreCommandsTest, GeneratedPassphrasesHave56CharactersOfTheCodePage) {
+    const CliResult first = Run({"genpass"});
+    const CliResult second = Run({"genpass"});
+    ASSERT_EQ(first.status, 0);
+    ASSERT_TRUE(first.out.ends_with("\n"));
+    const std::string passphrase = Utf8ToWindows1252(first.out.substr(0, first.out.size() - 1));
+    EXPECT_EQ(passphrase.size(), 56u);
+    EXPECT_NE(first.out, second.out);
+    EXPECT_EQ(Run({"genpass", "--raw"}).out.size(), 57u) << "56 bytes and the line end";
+}
+
+}  // namespace
+}  // namespace mv
