@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the unit
+# tests, the fuzz targets for a bounded time, and the benchmarks (ratios only;
+# speed is never a pass/fail test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+ctest --preset ci --parallel 2
+
+scripts/fuzz.sh "${MV_FUZZ_SECONDS:-60}"
+scripts/bench.sh build/ci/bench/mv_bench --benchmark_min_time=0.2
