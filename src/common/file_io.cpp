@@ -1,35 +1,26 @@
 #include "common/file_io.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "common/binary_file.h"
 
 namespace mv {
 
-namespace {
-
-std::string LastErrorText() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
-
-}  // namespace
-
 std::string ReadFile(const std::filesystem::path& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IoError(path, "cannot open for reading: " + LastErrorText());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw IoError(path, "cannot read: " + LastErrorText());
+    BinaryFile file = BinaryFile::OpenForReading(path);
+    std::string bytes(FileSizeOrZero(path), '\0');
+    bytes.resize(file.ReadUpTo(bytes.data(), bytes.size()));
+    // A file that grew since its size was taken is read to its end.
+    char more[4096];
+    while (const std::size_t count = file.ReadUpTo(more, sizeof more)) bytes.append(more, count);
+    file.Close();
     return bytes;
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw IoError(path, "cannot create: " + LastErrorText());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw IoError(path, "cannot write: " + LastErrorText());
+    BinaryFile file = BinaryFile::Create(path);
+    file.Write(bytes.data(), bytes.size());
+    file.Close();
 }
 
 std::uintmax_t FileSizeOrZero(const std::filesystem::path& path) {

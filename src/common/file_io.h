@@ -2,6 +2,7 @@
 // Whole-file reads and writes of bytes. Every failure throws IoError with the
 // path and the reason; nothing fails silently.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>

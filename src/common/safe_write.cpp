@@ -6,12 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include "common/binary_file.h"
 #include "common/file_io.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#else
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -29,42 +27,27 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     return temporary;
 }
 
-[[noreturn]] void ThrowLastError(const std::filesystem::path& path, const char* step) {
-    throw IoError(path, std::string(step) + ": " + std::strerror(errno));
-}
-
 #ifdef _WIN32
-
-void FlushToDisk(const std::filesystem::path& file) {
-    const int descriptor = _wopen(file.c_str(), _O_WRONLY | _O_BINARY);
-    if (descriptor < 0) ThrowLastError(file, "cannot open to flush");
-    const bool flushed = _commit(descriptor) == 0;
-    const int flushError = errno;
-    _close(descriptor);
-    errno = flushError;
-    if (!flushed) ThrowLastError(file, "cannot flush to disk");
-}
 
 // NTFS journals the rename itself; a folder cannot be flushed on Windows.
 void FlushFolderToDisk(const std::filesystem::path&) {}
 
 #else
 
-void FlushDescriptor(const std::filesystem::path& path, int flags, const char* step) {
-    const int descriptor = ::open(path.c_str(), flags);
-    if (descriptor < 0) ThrowLastError(path, step);
+[[noreturn]] void ThrowLastError(const std::filesystem::path& path, const char* step) {
+    throw IoError(path, std::string(step) + ": " + std::strerror(errno));
+}
+
+// Makes the rename itself lasting: the folder entry now names the new file.
+void FlushFolderToDisk(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder.empty() ? "." : folder;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) ThrowLastError(path, "cannot open the folder to flush it");
     const bool flushed = ::fsync(descriptor) == 0;
     const int flushError = errno;
     ::close(descriptor);
     errno = flushError;
-    if (!flushed) ThrowLastError(path, step);
-}
-
-void FlushToDisk(const std::filesystem::path& file) { FlushDescriptor(file, O_WRONLY, "cannot flush to disk"); }
-
-// Makes the rename itself lasting: the folder entry now names the new file.
-void FlushFolderToDisk(const std::filesystem::path& folder) {
-    FlushDescriptor(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY, "cannot flush the folder to disk");
+    if (!flushed) ThrowLastError(path, "cannot flush the folder to disk");
 }
 
 #endif
@@ -76,7 +59,9 @@ void ReplaceFileSafely(const std::filesystem::path& target,
     const std::filesystem::path temporary = TemporaryBeside(target);
     try {
         writeTemporary(temporary);
-        FlushToDisk(temporary);
+        BinaryFile written = BinaryFile::OpenForOverwrite(temporary);
+        written.FlushToDisk();
+        written.Close();
         std::error_code error;
         std::filesystem::rename(temporary, target, error);
         if (error) throw IoError(target, "cannot replace with the new content: " + error.message());

@@ -7,7 +7,7 @@
 
 #include "common/file_io.h"
 #include "common/secure_wipe.h"
-#include "crypto/binary_file.h"
+#include "common/binary_file.h"
 #include "crypto/check_block.h"
 
 namespace mv {

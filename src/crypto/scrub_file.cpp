@@ -7,7 +7,7 @@
 
 #include "common/file_io.h"
 #include "common/io_error.h"
-#include "crypto/binary_file.h"
+#include "common/binary_file.h"
 
 namespace mv {
 

@@ -10,10 +10,19 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/exit_status.h"
 #include "common/file_io.h"
 #include "support/temp_dir.h"
 
 namespace mv {
+
+// A command that must fail with `status` and a one-line message holding `messagePart`.
+struct FailureCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    ExitStatus status;
+    std::string messagePart;
+};
 
 struct CliResult {
     int status;
@@ -45,6 +54,13 @@ protected:
     }
 
     HiddenPrompt terminal;  // none: standard input is not a terminal
+
+    static void ExpectFailure(const CliResult& result, const FailureCase& expected) {
+        EXPECT_EQ(result.status, static_cast<int>(expected.status)) << result.err;
+        EXPECT_NE(result.err.find(expected.messagePart), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+        EXPECT_EQ(result.out, "");
+    }
 
     void ExpectWorkingFilesScrubbed() {
         for (const char* name : {"source.mvd", "encrypted.mvd"}) {

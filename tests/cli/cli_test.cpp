@@ -42,12 +42,7 @@ TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
     const auto emptyKey = WriteInFolder("empty", "\n");
     const std::string block = Run({"encrypt", "--passphrase-file", key}, "hello\n").out;
 
-    const struct {
-        std::vector<std::string> arguments;
-        std::string input;
-        ExitStatus status;
-        std::string messagePart;
-    } cases[] = {
+    const FailureCase cases[] = {
         {{"encrypt", "--passphrase-file", key}, std::string(19501, 'x'), ExitStatus::TooLong, "19500"},
         {{"decrypt", "--passphrase-file", key}, "no block here\n", ExitStatus::NoBlock, "no Marrowvane message"},
         {{"decrypt", "--passphrase-file", otherKey}, block, ExitStatus::NoPassphraseFits, "no passphrase fits"},
@@ -59,11 +54,7 @@ TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
         {{"encrypt"}, "x", ExitStatus::Usage, "--passphrase-file"},
     };
     for (const auto& c : cases) {
-        const CliResult result = Run(c.arguments, c.input);
-        EXPECT_EQ(result.status, static_cast<int>(c.status)) << result.err;
-        EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << result.err;
-        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
-        EXPECT_EQ(result.out, "");
+        ExpectFailure(Run(c.arguments, c.input), c);
         if (c.status != ExitStatus::Usage) ExpectWorkingFilesScrubbed();
     }
 }

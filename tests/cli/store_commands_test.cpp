@@ -72,12 +72,7 @@ TEST_F(StoreCommandsTest, RefusalsChangeNothing) {
     const std::string before = StoreBytes();
     const auto otherKey = WriteInFolder("other-key", "not the store key");
 
-    const struct {
-        std::vector<std::string> arguments;
-        std::string input;
-        ExitStatus status;
-        std::string messagePart;
-    } cases[] = {
+    const FailureCase cases[] = {
         {{"ids", "add", "Dave"}, "short\n", ExitStatus::RefusedByChecks, "Passphrase length < 7 or > 448."},
         {{"ids", "add", "Dave"}, " leading blank\n", ExitStatus::RefusedByChecks, "Blank not allowed"},
         {{"ids", "add", "Dave"}, "it's quoted\n", ExitStatus::RefusedByChecks, "Single quote marks"},
@@ -89,10 +84,7 @@ TEST_F(StoreCommandsTest, RefusalsChangeNothing) {
          "store key"},
     };
     for (const auto& c : cases) {
-        const CliResult result = Run(c.arguments, c.input);
-        EXPECT_EQ(result.status, Status(c.status)) << result.err;
-        EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << result.err;
-        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+        ExpectFailure(Run(c.arguments, c.input), c);
         EXPECT_EQ(StoreBytes(), before);
     }
 }

@@ -1,4 +1,4 @@
-#include "crypto/binary_file.h"
+#include "common/binary_file.h"
 
 #include <cerrno>
 #include <cstring>
