@@ -13,7 +13,6 @@ echo
 echo "Ratios to OpenSSL (reference time / our time):"
 jq -r '
   [.benchmarks[] | select(.run_type == "iteration") | {name, time: .real_time}]
-  | map(.name |= sub("/real_time$"; ""))
   | map({pair: (.name | sub("/(marrowvane|openssl)$"; "")), side: (.name | capture("/(?<s>marrowvane|openssl)$").s), time})
   | group_by(.pair)[]
   | select(length == 2)

@@ -8,6 +8,7 @@
 #include "common/secret_text.h"
 #include "store/ok_checks.h"
 #include "store/passphrase_generator.h"
+#include "store/registered_windows.h"
 
 namespace mv {
 
@@ -74,6 +75,8 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
     const std::string name = rule.FromOutside(*options.identification, "NAME");
     StoreSession store(options, rule, dataFolder, console);
     PassphraseTable table = store.LoadOrStart();
+    // A data folder that starts here gets the registered windows as installed.
+    if (!std::filesystem::exists(dataFolder / kRegisteredWindowsFileName)) WriteInstalledRegisteredWindows(dataFolder);
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
         if (table.Cell(row, kIdentificationColumn) == name.substr(0, kMaxIdentificationLength)) {
             throw CommandFailure(ExitStatus::RefusedByChecks,

@@ -4,6 +4,7 @@
 #include "cli/exit_status.h"
 #include "cli/windows1252.h"
 #include "store/passphrase_store.h"
+#include "store/registered_windows.h"
 #include "store/settings.h"
 
 namespace mv {
@@ -41,6 +42,9 @@ TEST_F(StoreCommandsTest, IdentificationsAddedFromEverySourceEncryptAndDecryptBy
 
     const PassphraseTable table = StoredTable();
     EXPECT_EQ(table.RowCount(), 7u) << "a new store starts with seven rows";
+    RegisteredWindows registered;
+    registered.Load(dataFolder);
+    EXPECT_EQ(registered.entries.size(), kStandardEntries.size()) << "the new data folder is laid out as installed";
     EXPECT_EQ(table.Cell(2, kPassphraseColumn), "passphrase of Bob");
     for (const char* secret : {"of Alice", "of Bob", "of Carol", "Carol"}) {
         EXPECT_EQ(StoreBytes().find(secret), std::string::npos) << secret << " is stored in the clear";
