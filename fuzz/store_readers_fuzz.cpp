@@ -14,9 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     try {
-        // A text the reader accepts is exactly the text the writer would write.
+        // A text the reader accepts is the text the writer would write, but
+        // for the flag: any character other than "1" reads as off, written "0".
         const mv::PassphraseTable table = mv::ParseGridText(text, "fuzz");
-        if (mv::FormatGridText(table) != text) __builtin_trap();
+        std::string expected(text);
+        if (expected[0] != '1') expected[0] = '0';
+        if (mv::FormatGridText(table) != expected) __builtin_trap();
     } catch (const mv::StoreError&) {
     }
 

@@ -13,6 +13,12 @@ for target in build/fuzz/fuzz/*_fuzz; do
   mkdir -p "$corpus"
   echo "== $name for ${seconds}s"
   seeds=(); [ -d fuzz/seeds/"$name" ] && seeds=(fuzz/seeds/"$name")
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 4
-  test "${PIPESTATUS[0]}" -eq 0
+  log=build/fuzz/$name.log
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix=build/fuzz/ "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "$name failed; the input that failed is saved in build/fuzz/" >&2
+    exit 1
+  fi
+  tail -n 4 "$log"
 done
