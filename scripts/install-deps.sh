@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [build|test]   (test adds the test, fuzz and benchmark tools)
+# Usage: scripts/install-deps.sh [build|test|windows]
+#   test adds the test, fuzz and benchmark tools; windows the cross compiler,
+#   Wine and a virtual display.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build)
-if [ "${1:-build}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev clang libclang-rt-14-dev jq)
-fi
+case "${1:-build}" in
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev clang libclang-rt-14-dev jq) ;;
+  windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit
-# tests, the fuzz targets for a bounded time, and the benchmarks (ratios only;
-# speed is never a pass/fail test).
+# tests, the same tests built for Windows and run under Wine, the fuzz targets
+# for a bounded time, and the benchmarks (ratios only; speed is never a
+# pass/fail test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -9,6 +10,8 @@ scripts/install-deps.sh test
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci --parallel 2
+
+scripts/test-windows.sh
 
 scripts/fuzz.sh "${MV_FUZZ_SECONDS:-60}"
 scripts/bench.sh build/ci/bench/mv_bench --benchmark_min_time=0.2

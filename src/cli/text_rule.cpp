@@ -10,12 +10,6 @@
 
 namespace mv {
 
-#ifdef _WIN32
-constexpr bool kPlatformConvertsText = false;
-#else
-constexpr bool kPlatformConvertsText = true;
-#endif
-
 TextRule::TextRule(bool raw) : converts_(kPlatformConvertsText && !raw) {}
 
 std::string TextRule::FromOutside(std::string_view bytes, const std::string& what) const {

@@ -12,8 +12,10 @@
 namespace mv {
 
 #ifdef _WIN32
+inline constexpr bool kPlatformConvertsText = false;
 inline constexpr std::string_view kNewline = "\r\n";
 #else
+inline constexpr bool kPlatformConvertsText = true;
 inline constexpr std::string_view kNewline = "\n";
 #endif
 

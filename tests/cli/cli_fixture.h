@@ -11,6 +11,7 @@
 
 #include "cli/cli.h"
 #include "cli/exit_status.h"
+#include "cli/text_rule.h"
 #include "common/file_io.h"
 #include "support/temp_dir.h"
 
@@ -54,6 +55,17 @@ protected:
     }
 
     HiddenPrompt terminal;  // none: standard input is not a terminal
+
+    // The expected output of lines written with "\n": each line ends as the
+    // platform's text does.
+    static std::string Output(std::string_view lines) {
+        std::string text;
+        for (char c : lines) {
+            if (c == '\n') text += kNewline;
+            else text += c;
+        }
+        return text;
+    }
 
     static void ExpectFailure(const CliResult& result, const FailureCase& expected) {
         EXPECT_EQ(result.status, static_cast<int>(expected.status)) << result.err;

@@ -13,19 +13,20 @@ TEST_F(CliTest, EncryptThenDecryptGivesTheTextBack) {
 
     const CliResult encrypted = Run({"encrypt", "--passphrase-file", rightKey, "--id", "Bob"}, text);
     ASSERT_EQ(encrypted.status, 0) << encrypted.err;
-    EXPECT_TRUE(encrypted.out.starts_with("*** Begin Marrowvane Message ***    Bob\n        V 003.007.000\n"));
-    EXPECT_TRUE(encrypted.out.ends_with("\n*** End Marrowvane Message ***\n"));
+    EXPECT_TRUE(encrypted.out.starts_with(Output("*** Begin Marrowvane Message ***    Bob\n        V 003.007.000\n")));
+    EXPECT_TRUE(encrypted.out.ends_with(Output("\n*** End Marrowvane Message ***\n")));
     ExpectWorkingFilesScrubbed();
 
     const auto block = WriteInFolder("block.txt", "> quoted reply\n" + encrypted.out + "-- \nsignature\n");
     const CliResult decrypted = Run({"decrypt", "--passphrase-file", wrongKey, "--passphrase-file", rightKey, block});
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
-    EXPECT_EQ(decrypted.out, text);
+    EXPECT_EQ(decrypted.out, Output(text));
     EXPECT_EQ(decrypted.err, "");
     ExpectWorkingFilesScrubbed();
 }
 
 TEST_F(CliTest, RawBytesAndConvertedTextMeetInTheSameCodePage) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself";
     const auto utf8Key = WriteInFolder("utf8", "p\xC3\xA4ssphrase");
     const auto rawKey = WriteInFolder("raw", "p\xE4ssphrase");
 
@@ -48,7 +49,6 @@ TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
         {{"decrypt", "--passphrase-file", otherKey}, block, ExitStatus::NoPassphraseFits, "no passphrase fits"},
         {{"decrypt", "--passphrase-file", key, (dir / "missing.txt").string()}, "", ExitStatus::UnreadableInput,
          "missing.txt"},
-        {{"encrypt", "--passphrase-file", key}, "fine\nbad \xFF\n", ExitStatus::UnreadableInput, "input, line 2"},
         {{"encrypt", "--passphrase-file", (dir / "nokey").string()}, "x", ExitStatus::UnreadableInput, "nokey"},
         {{"encrypt", "--passphrase-file", emptyKey}, "x", ExitStatus::UnreadableInput, "holds nothing"},
         {{"encrypt"}, "x", ExitStatus::Usage, "--passphrase-file"},
@@ -57,6 +57,14 @@ TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
         ExpectFailure(Run(c.arguments, c.input), c);
         if (c.status != ExitStatus::Usage) ExpectWorkingFilesScrubbed();
     }
+}
+
+TEST_F(CliTest, InputThatIsNotUtf8IsRefusedNamingTheLine) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself";
+    const auto key = WriteInFolder("key", "mutual passphrase");
+    ExpectFailure(Run({"encrypt", "--passphrase-file", key}, "fine\nbad \xFF\n"),
+                  {{}, {}, ExitStatus::UnreadableInput, "input, line 2: not valid UTF-8"});
+    ExpectWorkingFilesScrubbed();
 }
 
 TEST_F(CliTest, AMissingDataFolderIsAnIoFailure) {

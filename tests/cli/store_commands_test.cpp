@@ -6,6 +6,7 @@
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
 #include "store/settings.h"
+#include "support/environment.h"
 
 namespace mv {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(StoreCommandsTest, IdentificationsAddedFromEverySourceEncryptAndDecryptBy
 
     const CliResult ids = Run({"ids"});
     EXPECT_EQ(ids.status, 0) << ids.err;
-    EXPECT_EQ(ids.out, "Alice\nBob\nCarol\n");
+    EXPECT_EQ(ids.out, Output("Alice\nBob\nCarol\n"));
 
     const PassphraseTable table = StoredTable();
     EXPECT_EQ(table.RowCount(), 7u) << "a new store starts with seven rows";
@@ -50,12 +51,12 @@ TEST_F(StoreCommandsTest, IdentificationsAddedFromEverySourceEncryptAndDecryptBy
         EXPECT_EQ(StoreBytes().find(secret), std::string::npos) << secret << " is stored in the clear";
     }
 
-    const CliResult block = Run({"encrypt", "--to", "Bob"}, "for Bob only\n");
+    const CliResult block = Run({"encrypt", "--to", "Bob"}, Output("for Bob only\n"));
     ASSERT_EQ(block.status, 0) << block.err;
-    EXPECT_TRUE(block.out.starts_with("*** Begin Marrowvane Message ***\n")) << "named only when asked";
+    EXPECT_TRUE(block.out.starts_with(Output("*** Begin Marrowvane Message ***\n"))) << "named only when asked";
     const CliResult text = Run({"decrypt"}, block.out);
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, "for Bob only\n");
+    EXPECT_EQ(text.out, Output("for Bob only\n"));
 }
 
 TEST_F(StoreCommandsTest, RowsFillBlanksFirstThenGrow) {
@@ -68,7 +69,7 @@ TEST_F(StoreCommandsTest, RowsFillBlanksFirstThenGrow) {
     EXPECT_EQ(table.Cell(1, kIdentificationColumn), "C") << "the blank row left by Alice is used first";
     EXPECT_EQ(table.RowCount(), 8u);
     EXPECT_EQ(table.Cell(7, kIdentificationColumn), "H");
-    EXPECT_EQ(Run({"ids"}).out, "C\nBob\nD\nE\nF\nG\nH\n");
+    EXPECT_EQ(Run({"ids"}).out, Output("C\nBob\nD\nE\nF\nG\nH\n"));
 }
 
 TEST_F(StoreCommandsTest, RefusalsChangeNothing) {
@@ -108,10 +109,10 @@ TEST_F(StoreCommandsTest, TheStoreKeyComesFromAFileOrTheEnvironment) {
     EXPECT_EQ(StoredTable("my own store key").Cell(1, kIdentificationColumn), "Alice");
     EXPECT_EQ(Run({"ids"}).status, Status(ExitStatus::StoreUnreadable)) << "the default key does not open it";
 
-    setenv(kStoreKeyVariable, "my own store key", 1);
+    test::SetEnvironment(kStoreKeyVariable, "my own store key");
     const CliResult listed = Run({"ids"});
-    unsetenv(kStoreKeyVariable);
-    EXPECT_EQ(listed.out, "Alice\n") << listed.err;
+    test::UnsetEnvironment(kStoreKeyVariable);
+    EXPECT_EQ(listed.out, Output("Alice\n")) << listed.err;
 }
 
 TEST_F(StoreCommandsTest, ALockedStoreOpensOnlyWithItsPassword) {
@@ -123,9 +124,9 @@ TEST_F(StoreCommandsTest, ALockedStoreOpensOnlyWithItsPassword) {
     EXPECT_EQ(Run({"ids"}).status, Status(ExitStatus::StoreLocked));
     EXPECT_EQ(Run({"ids", "--password-file", WriteInFolder("wrong", "secret")}).status, Status(ExitStatus::StoreLocked))
         << "letter case counts";
-    EXPECT_EQ(Run({"ids", "--password-file", WriteInFolder("right", "Secret")}).out, "Alice\nBob\n");
+    EXPECT_EQ(Run({"ids", "--password-file", WriteInFolder("right", "Secret")}).out, Output("Alice\nBob\n"));
     AnswerPrompts({"Secret"});
-    EXPECT_EQ(Run({"ids"}).out, "Alice\nBob\n");
+    EXPECT_EQ(Run({"ids"}).out, Output("Alice\nBob\n"));
 }
 
 TEST_F(StoreCommandsTest, TheIdentificationOptionNamesTheRecipient) {
@@ -134,7 +135,7 @@ TEST_F(StoreCommandsTest, TheIdentificationOptionNamesTheRecipient) {
     settings.identificationOption = true;
     settings.ParmUpdate(dataFolder);
     const CliResult block = Run({"encrypt", "--to", "Alice"}, "hello\n");
-    EXPECT_TRUE(block.out.starts_with("*** Begin Marrowvane Message ***    Alice\n")) << block.out << block.err;
+    EXPECT_TRUE(block.out.starts_with(Output("*** Begin Marrowvane Message ***    Alice\n"))) << block.out << block.err;
 }
 
 TEST_F(StoreCommandsTest, LongIdentificationsAreCutWithANote) {
@@ -143,18 +144,19 @@ TEST_F(StoreCommandsTest, LongIdentificationsAreCutWithANote) {
     EXPECT_NE(result.err.find("note: One or more Identification lengths greater than 24. Identifications truncated"),
               std::string::npos)
         << result.err;
-    EXPECT_EQ(Run({"ids"}).out, std::string(24, 'N') + "\n");
+    EXPECT_EQ(Run({"ids"}).out, Output(std::string(24, 'N') + "\n"));
 }
 
 TEST_F(StoreCommandsTest, GeneratedPassphrasesHave56CharactersOfTheCodePage) {
     const CliResult first = Run({"genpass"});
     const CliResult second = Run({"genpass"});
     ASSERT_EQ(first.status, 0);
-    ASSERT_TRUE(first.out.ends_with("\n"));
-    const std::string passphrase = Utf8ToWindows1252(first.out.substr(0, first.out.size() - 1));
+    ASSERT_TRUE(first.out.ends_with(kNewline));
+    const std::string line = first.out.substr(0, first.out.size() - kNewline.size());
+    const std::string passphrase = kPlatformConvertsText ? Utf8ToWindows1252(line) : line;
     EXPECT_EQ(passphrase.size(), 56u);
     EXPECT_NE(first.out, second.out);
-    EXPECT_EQ(Run({"genpass", "--raw"}).out.size(), 57u) << "56 bytes and the line end";
+    EXPECT_EQ(Run({"genpass", "--raw"}).out.size(), 56 + kNewline.size()) << "56 bytes and the line end";
 }
 
 }  // namespace

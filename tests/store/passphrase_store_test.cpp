@@ -7,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "store/store_error.h"
+#include "support/environment.h"
 #include "support/hex.h"
 #include "support/temp_dir.h"
 #include "table_fixtures.h"
@@ -220,13 +221,13 @@ TEST_F(PassphraseStoreTest, TheFlagIsOnOnlyForA1AndTheRestOfLine1IsThePassword) 
 }
 
 TEST(StoreKeyTest, TheEnvironmentReplacesTheDefaultUnlessEmpty) {
-    ::unsetenv(kStoreKeyVariable);
+    test::UnsetEnvironment(kStoreKeyVariable);
     EXPECT_EQ(StoreKeyFromEnvironment(), "Kq8!vRz&3Lp=Tm+Xe?");
-    ::setenv(kStoreKeyVariable, "", 1);
+    test::SetEnvironment(kStoreKeyVariable, "");
     EXPECT_EQ(StoreKeyFromEnvironment(), "Kq8!vRz&3Lp=Tm+Xe?");
-    ::setenv(kStoreKeyVariable, "our own store key", 1);
+    test::SetEnvironment(kStoreKeyVariable, "our own store key");
     EXPECT_EQ(StoreKeyFromEnvironment(), "our own store key");
-    ::unsetenv(kStoreKeyVariable);
+    test::UnsetEnvironment(kStoreKeyVariable);
 }
 
 }  // namespace
