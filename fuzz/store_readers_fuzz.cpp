@@ -14,12 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     try {
-        // A text the reader accepts is the text the writer would write, but
-        // for the flag: any character other than "1" reads as off, written "0".
-        const mv::PassphraseTable table = mv::ParseGridText(text, "fuzz");
-        std::string expected(text);
-        if (expected[0] != '1') expected[0] = '0';
-        if (mv::FormatGridText(table) != expected) __builtin_trap();
+        // What the reader accepts, the writer writes so that it reads back the
+        // same. (The writer's text may differ from the input: counts like "01",
+        // and flags other than "1", which read as off and are written "0".)
+        const std::string written = mv::FormatGridText(mv::ParseGridText(text, "fuzz"));
+        if (mv::FormatGridText(mv::ParseGridText(written, "fuzz")) != written) __builtin_trap();
     } catch (const mv::StoreError&) {
     }
 
