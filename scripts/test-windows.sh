@@ -30,4 +30,4 @@ export DISPLAY=:$display
 mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot -i >"$work/wineboot.log" 2>&1
-ctest --preset windows --parallel 2
+ctest --preset windows --parallel 2 "$@"
