@@ -74,13 +74,15 @@ DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const 
     // file decryption per row. Only the last attempt of a row-by-row trial
     // leaves a trace (the working file and the mismatch flag), so decrypting
     // with the fitting row, or with the last row when none fits, ends in the
-    // very same state.
-    const std::string encrypted = ReadFile(files_.encrypted);
+    // very same state. A table of one row needs no search.
     std::optional<std::size_t> fittingRow;
-    if (encrypted.size() >= std::tuple_size_v<CheckBlock>) {
-        CheckBlock expected;
-        std::copy_n(encrypted.begin(), std::tuple_size_v<CheckBlock>, expected.begin());
-        fittingRow = FindFittingPassphrase(tablePassphrases, expected);
+    if (tablePassphrases.size() > 1) {
+        const std::string encrypted = ReadFile(files_.encrypted);
+        if (encrypted.size() >= std::tuple_size_v<CheckBlock>) {
+            CheckBlock expected;
+            std::copy_n(encrypted.begin(), std::tuple_size_v<CheckBlock>, expected.begin());
+            fittingRow = FindFittingPassphrase(tablePassphrases, expected);
+        }
     }
     const std::size_t row = fittingRow.value_or(tablePassphrases.size() - 1);
     cipher_.CDecryptBtnClick(tablePassphrases[row], files_.encrypted, files_.source);
