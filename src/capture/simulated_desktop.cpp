@@ -1,0 +1,126 @@
+#include "capture/simulated_desktop.h"
+
+#include <algorithm>
+
+namespace mv {
+
+WindowHandle SimulatedDesktop::AddWindow(SimulatedWindow window) {
+    const WindowHandle handle = nextHandle_++;
+    windows_.emplace(handle, std::move(window));
+    return handle;
+}
+
+std::string SimulatedDesktop::ClassName(WindowHandle window) {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? std::string() : found->second.className;
+}
+
+std::optional<std::string> SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
+    const auto found = windows_.find(window);
+    if (found == windows_.end() || found->second.answersNoText || capacity == 0) return std::nullopt;
+    const std::string& text = found->second.text;
+    // Room for the terminating NUL; the text counts up to its first NUL.
+    return text.substr(0, std::min({text.size(), capacity - 1, text.find('\0')}));
+}
+
+void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
+    lastSetTextParameter_ = firstParameter;
+    const auto found = windows_.find(window);
+    if (found == windows_.end()) return;
+    found->second.text = text;
+    found->second.selectionStart = found->second.selectionEnd = 0;
+}
+
+void SimulatedDesktop::Clear(WindowHandle window) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) ReplaceSelection(found->second, "");
+}
+
+WindowHandle SimulatedDesktop::FindTopLevelWindow(std::string_view className) {
+    for (const auto& [handle, window] : windows_) {
+        if (window.topLevel && window.className == className) return handle;
+    }
+    return 0;
+}
+
+void SimulatedDesktop::SetTopmost(WindowHandle window, bool topmost) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) found->second.topmost = topmost;
+}
+
+SimulatedWindow* SimulatedDesktop::Focused() {
+    const auto found = windows_.find(focus_);
+    return found == windows_.end() || found->second.ignoresKeys ? nullptr : &found->second;
+}
+
+void SimulatedDesktop::ReplaceSelection(SimulatedWindow& window, std::string_view text) {
+    window.text.replace(window.selectionStart, window.selectionEnd - window.selectionStart, text);
+    window.selectionStart = window.selectionEnd = window.selectionStart + text.size();
+}
+
+// Each key acts on its press, as an edit control handles WM_KEYDOWN.
+void SimulatedDesktop::SendKey(Key key, KeyMotion motion) {
+    sentKeys_.emplace_back(key, motion);
+    if (key == Key::Control) {
+        controlDown_ = motion == KeyMotion::Down;
+        return;
+    }
+    SimulatedWindow* window = Focused();
+    if (window == nullptr || motion != KeyMotion::Down) return;
+    const auto selected = [window] {
+        return window->text.substr(window->selectionStart, window->selectionEnd - window->selectionStart);
+    };
+    switch (key) {
+        case Key::A:
+            if (controlDown_) {
+                window->selectionStart = 0;
+                window->selectionEnd = window->text.size();
+            }
+            break;
+        case Key::C:
+            if (controlDown_ && window->selectionEnd > window->selectionStart) clipboard_ = selected();
+            break;
+        case Key::V:
+            if (controlDown_ && clipboard_) ReplaceSelection(*window, *clipboard_);
+            break;
+        case Key::Home:
+            window->selectionStart = window->selectionEnd = 0;
+            break;
+        case Key::Space:
+            ReplaceSelection(*window, " ");
+            break;
+        case Key::Backspace:
+            if (window->selectionEnd == window->selectionStart && window->selectionStart > 0) --window->selectionStart;
+            ReplaceSelection(*window, "");
+            break;
+        case Key::Control:
+            break;
+    }
+}
+
+// A press in the focused window puts the caret where it was and drops the selection.
+void SimulatedDesktop::SendMouseButton(ButtonMotion motion) {
+    sentButtons_.push_back(motion);
+    if (SimulatedWindow* window = Focused(); window != nullptr && motion == ButtonMotion::LeftDown) {
+        window->selectionStart = window->selectionEnd;
+    }
+}
+
+void SimulatedDesktop::SetCursorPosition(ScreenPoint point) {
+    if (confinement_) {
+        point.x = std::clamp(point.x, confinement_->left, confinement_->right - 1);
+        point.y = std::clamp(point.y, confinement_->top, confinement_->bottom - 1);
+    }
+    cursor_ = point;
+}
+
+void SimulatedDesktop::ConfineCursor(std::optional<ScreenRect> area) {
+    confinement_ = area;
+    if (area) SetCursorPosition(cursor_);
+}
+
+bool SimulatedDesktop::AcquireSingleInstance(std::string_view name) {
+    return mutexes_.emplace(name).second;
+}
+
+}  // namespace mv

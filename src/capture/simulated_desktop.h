@@ -1,0 +1,84 @@
+#pragma once
+// A desktop that exists only in memory, for tests: foreign windows with a
+// class name and a text that obey the synthetic keys like an edit control
+// (select all, copy, paste, Home, Space, Backspace), a clipboard, a pointer
+// that a confinement holds, a single-instance mutex, and a clock that moves
+// only when a test or a sleep moves it. Synthetic input is handled at once
+// by the window with the keyboard focus.
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "capture/platform.h"
+
+namespace mv {
+
+struct SimulatedWindow {
+    std::string className{};
+    std::string text{};
+    bool topLevel = true;
+    bool topmost = false;
+    bool ignoresKeys = false;    // a program that takes no synthetic input
+    bool answersNoText = false;  // a window that answers the get-text message with nothing
+    std::size_t selectionStart = 0;
+    std::size_t selectionEnd = 0;  // == selectionStart: no selection; the caret stands there
+};
+
+class SimulatedDesktop : public Platform {
+public:
+    WindowHandle AddWindow(SimulatedWindow window);
+    SimulatedWindow& Window(WindowHandle window) { return windows_.at(window); }
+    // The window that takes the keyboard, as after a click on it.
+    void Focus(WindowHandle window) { focus_ = window; }
+    void AdvanceClock(std::chrono::milliseconds duration) { now_ += duration; }
+
+    // What the program did, for the tests to check.
+    const std::vector<std::pair<Key, KeyMotion>>& SentKeys() const { return sentKeys_; }
+    const std::vector<ButtonMotion>& SentButtons() const { return sentButtons_; }
+    const std::optional<ScreenRect>& Confinement() const { return confinement_; }
+    Priority CurrentPriority() const { return priority_; }
+    std::size_t LastSetTextParameter() const { return lastSetTextParameter_; }
+
+    std::string ClassName(WindowHandle window) override;
+    std::optional<std::string> GetText(WindowHandle window, std::size_t capacity) override;
+    void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
+    void Clear(WindowHandle window) override;
+    WindowHandle FindTopLevelWindow(std::string_view className) override;
+    void SetTopmost(WindowHandle window, bool topmost) override;
+    void EmptyClipboard() override { clipboard_.reset(); }
+    void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
+    std::optional<std::string> ClipboardText() override { return clipboard_; }
+    void SendKey(Key key, KeyMotion motion) override;
+    void SendMouseButton(ButtonMotion motion) override;
+    ScreenPoint CursorPosition() override { return cursor_; }
+    void SetCursorPosition(ScreenPoint point) override;
+    void ConfineCursor(std::optional<ScreenRect> area) override;
+    bool AcquireSingleInstance(std::string_view name) override;
+    void SetPriority(Priority priority) override { priority_ = priority; }
+    std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override { return now_; }
+    void Sleep(std::chrono::milliseconds duration) override { now_ += duration; }
+    std::filesystem::path ProgramFolder() override { return programFolder_; }
+    void SetProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
+
+private:
+    SimulatedWindow* Focused();
+    void ReplaceSelection(SimulatedWindow& window, std::string_view text);
+
+    std::map<WindowHandle, SimulatedWindow> windows_;
+    WindowHandle nextHandle_ = 0x100;
+    WindowHandle focus_ = 0;
+    std::optional<std::string> clipboard_;
+    bool controlDown_ = false;
+    ScreenPoint cursor_;
+    std::optional<ScreenRect> confinement_;
+    std::set<std::string, std::less<>> mutexes_;
+    Priority priority_ = Priority::Normal;
+    std::chrono::sys_time<std::chrono::milliseconds> now_{};
+    std::size_t lastSetTextParameter_ = 0;
+    std::vector<std::pair<Key, KeyMotion>> sentKeys_;
+    std::vector<ButtonMotion> sentButtons_;
+    std::filesystem::path programFolder_ = ".";
+};
+
+}  // namespace mv
