@@ -30,4 +30,10 @@ export DISPLAY=:$display
 mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot -i >"$work/wineboot.log" 2>&1
-ctest --preset windows --parallel 2 "$@"
+# The tests on the virtual desktop (real notepad, the pointer, the mouse hook)
+# run one at a time, and first: after the many short processes of the other
+# tests, each new window took Wine some ten seconds more. A fresh Wine desktop
+# sometimes needs many seconds before it passes input on, so a test that
+# fails gets two more tries; only a fault that repeats fails the run.
+ctest --preset windows --label-regex desktop --repeat until-pass:3 "$@"
+ctest --preset windows --parallel 2 --label-exclude desktop "$@"

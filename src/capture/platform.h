@@ -44,8 +44,8 @@ public:
     // Another window. ClassName is "" for a window that does not exist.
     virtual std::string ClassName(WindowHandle window) = 0;
     // The get-text message with room for `capacity` characters: the text up
-    // to its first NUL, or nullopt when the window answers with no text.
-    virtual std::optional<std::string> GetText(WindowHandle window, std::size_t capacity) = 0;
+    // to its first NUL; empty when the window answers with no text.
+    virtual std::string GetText(WindowHandle window, std::size_t capacity) = 0;
     // The set-text message; `firstParameter` is passed on and not used by the window.
     virtual void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) = 0;
     // The clear message: deletes the window's selection.

@@ -15,9 +15,9 @@ std::string SimulatedDesktop::ClassName(WindowHandle window) {
     return found == windows_.end() ? std::string() : found->second.className;
 }
 
-std::optional<std::string> SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
+std::string SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
     const auto found = windows_.find(window);
-    if (found == windows_.end() || found->second.answersNoText || capacity == 0) return std::nullopt;
+    if (found == windows_.end() || found->second.answersNoText || capacity == 0) return {};
     const std::string& text = found->second.text;
     // Room for the terminating NUL; the text counts up to its first NUL.
     return text.substr(0, std::min({text.size(), capacity - 1, text.find('\0')}));

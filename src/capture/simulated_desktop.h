@@ -41,7 +41,7 @@ public:
     std::size_t LastSetTextParameter() const { return lastSetTextParameter_; }
 
     std::string ClassName(WindowHandle window) override;
-    std::optional<std::string> GetText(WindowHandle window, std::size_t capacity) override;
+    std::string GetText(WindowHandle window, std::size_t capacity) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
     WindowHandle FindTopLevelWindow(std::string_view className) override;

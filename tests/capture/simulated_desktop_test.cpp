@@ -77,8 +77,8 @@ TEST_F(SimulatedDesktopTest, GetTextAnswersLikeTheMessage) {
 
     EXPECT_EQ(desktop.GetText(plain, 50000), "abc") << "up to the first NUL";
     EXPECT_EQ(desktop.GetText(plain, 3), "ab") << "room for the terminating NUL";
-    EXPECT_EQ(desktop.GetText(silent, 50000), std::nullopt);
-    EXPECT_EQ(desktop.GetText(0x9999, 50000), std::nullopt);
+    EXPECT_EQ(desktop.GetText(silent, 50000), "");
+    EXPECT_EQ(desktop.GetText(0x9999, 50000), "");
     EXPECT_EQ(desktop.ClassName(0x9999), "");
 }
 

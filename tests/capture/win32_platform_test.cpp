@@ -1,0 +1,139 @@
+// The Windows platform driven against a real program, Wine's notepad, the way
+// capture and write-back will drive it. Runs under Wine on a virtual display.
+#include "capture/win32_platform.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace mv {
+namespace {
+
+// Waits up to two seconds for `done`: the target program handles synthetic
+// input in its own time.
+bool Eventually(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        Sleep(10);
+    }
+    return done();
+}
+
+class NotepadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        wchar_t command[] = L"notepad.exe";
+        ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        WaitForInputIdle(process.hProcess, 30000);
+        for (int attempt = 0; attempt < 600 && notepad == nullptr; ++attempt, Sleep(50)) {
+            notepad = FindWindowA("Notepad", nullptr);
+        }
+        ASSERT_NE(notepad, nullptr) << "notepad did not start";
+        edit = FindWindowExA(notepad, nullptr, "Edit", nullptr);
+        ASSERT_NE(edit, nullptr);
+    }
+
+    void TearDown() override {
+        if (process.hProcess != nullptr) {
+            TerminateProcess(process.hProcess, 0);
+            WaitForSingleObject(process.hProcess, 5000);
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+        }
+    }
+
+    // A click in the middle of the text area gives it the keyboard focus.
+    void ClickIntoText() {
+        SetWindowPos(notepad, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(notepad);
+        RECT area{};
+        GetWindowRect(edit, &area);
+        platform.SetCursorPosition({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+        platform.SendMouseButton(ButtonMotion::LeftDown);
+        platform.SendMouseButton(ButtonMotion::LeftUp);
+        ASSERT_TRUE(Eventually([&] { return GetForegroundWindow() == notepad; }));
+    }
+
+    void WithControl(std::initializer_list<Key> keys) {
+        platform.SendKey(Key::Control, KeyMotion::Down);
+        for (Key key : keys) {
+            platform.SendKey(key, KeyMotion::Down);
+            platform.SendKey(key, KeyMotion::Up);
+        }
+        platform.SendKey(Key::Control, KeyMotion::Up);
+    }
+
+    WindowHandle Edit() const { return reinterpret_cast<WindowHandle>(edit); }
+
+    PROCESS_INFORMATION process{};
+    HWND notepad = nullptr;
+    HWND edit = nullptr;
+    Win32Platform platform;
+};
+
+TEST_F(NotepadTest, ReadsAndWritesTheTextOfAnotherProgram) {
+    EXPECT_EQ(platform.ClassName(Edit()), "Edit");
+    EXPECT_EQ(platform.FindTopLevelWindow("Notepad"), reinterpret_cast<WindowHandle>(notepad));
+    EXPECT_EQ(platform.FindTopLevelWindow("No Such Class"), 0u);
+
+    platform.SetText(Edit(), "Dear Bob,\r\nthe caf\xE9 at ten.", 19500);
+    EXPECT_EQ(platform.GetText(Edit(), 50000), "Dear Bob,\r\nthe caf\xE9 at ten.");
+    EXPECT_EQ(platform.GetText(Edit(), 5), "Dear") << "room for the terminating NUL";
+}
+
+TEST_F(NotepadTest, KeystrokesCopyAndPasteThroughTheClipboard) {
+    platform.SetText(Edit(), "captured by keystrokes", 19500);
+    ClickIntoText();
+
+    platform.SetClipboardText("");
+    const DWORD before = GetClipboardSequenceNumber();
+    WithControl({Key::A, Key::C});
+    // Polling the clipboard itself would make the copy fail: wait for its sequence number.
+    ASSERT_TRUE(Eventually([&] { return GetClipboardSequenceNumber() != before; }));
+    EXPECT_EQ(platform.ClipboardText(), "captured by keystrokes");
+
+    platform.SetClipboardText("*** the block ***");
+    WithControl({Key::V});
+    EXPECT_TRUE(Eventually([&] { return platform.GetText(Edit(), 50000) == "*** the block ***"; }))
+        << platform.GetText(Edit(), 50000);
+}
+
+TEST(Win32Platform, OneInstancePerMutexName) {
+    const std::string name = "Marrowvane test " + std::to_string(GetCurrentProcessId());
+    Win32Platform first;
+    Win32Platform second;
+    EXPECT_TRUE(first.AcquireSingleInstance(name));
+    EXPECT_FALSE(second.AcquireSingleInstance(name));
+}
+
+TEST(Win32Platform, ClockAndPointer) {
+    Win32Platform platform;
+    const auto difference = platform.NowUtc() - std::chrono::system_clock::now();
+    EXPECT_LT(std::chrono::abs(difference), std::chrono::seconds(2));
+
+    // The pointer is confined for the program in front, as the desktop
+    // program is when it confines it.
+    HWND own = CreateWindowExW(WS_EX_TOPMOST, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 50, 50, 200, 100, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(own);
+    platform.ConfineCursor(ScreenRect{100, 100, 120, 110});
+    platform.SetCursorPosition({500, 500});
+    const ScreenPoint confined = platform.CursorPosition();
+    platform.ConfineCursor(std::nullopt);
+    EXPECT_GE(confined.x, 100);
+    EXPECT_LT(confined.x, 120);
+    EXPECT_GE(confined.y, 100);
+    EXPECT_LT(confined.y, 110);
+    platform.SetCursorPosition({500, 500});
+    EXPECT_EQ(platform.CursorPosition(), (ScreenPoint{500, 500}));
+    DestroyWindow(own);
+}
+
+}  // namespace
+}  // namespace mv
