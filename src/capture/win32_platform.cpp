@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "common/program_folder.h"
+
 namespace mv {
 
 namespace {
@@ -170,16 +172,6 @@ std::chrono::sys_time<std::chrono::milliseconds> Win32Platform::NowUtc() {
 
 void Win32Platform::Sleep(std::chrono::milliseconds duration) { ::Sleep(static_cast<DWORD>(duration.count())); }
 
-std::filesystem::path Win32Platform::ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-}
+std::filesystem::path Win32Platform::ProgramFolder() { return mv::ProgramFolder(); }
 
 }  // namespace mv

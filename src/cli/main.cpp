@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/program_folder.h"
+#include "common/program_folder.h"
 #include "cli/terminal_prompt.h"
 
 #ifdef _WIN32

@@ -1,4 +1,4 @@
-#include "cli/program_folder.h"
+#include "common/program_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>
