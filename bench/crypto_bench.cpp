@@ -16,6 +16,7 @@
 #include "crypto/check_block.h"
 #include "crypto/dcp_blowfish.h"
 #include "crypto/dcp_sha1.h"
+#include "openssl_keying.h"
 
 namespace mv {
 namespace {
@@ -129,46 +130,31 @@ void ChainedPair(const std::string& name, bool encrypt) {
 // trying the stored passphrases costs without lockstep keying and threads.
 std::size_t OpenSslFirstFit(const std::vector<std::string>& passphrases, const CheckBlock& expected) {
     for (std::size_t i = 0; i < passphrases.size(); ++i) {
-        std::uint8_t keyBuffer[32];
-        std::memset(keyBuffer, 0xFF, sizeof keyBuffer);
-        EVP_Digest(passphrases[i].data(), passphrases[i].size(), keyBuffer, nullptr, EVP_sha1(), nullptr);
-        BF_KEY key;
-        BF_set_key(&key, 32, keyBuffer);
-        std::uint8_t iv[8] = {};
-        BF_ecb_encrypt(iv, iv, &key, BF_ENCRYPT);
-        BF_cbc_encrypt(keyBuffer, keyBuffer, sizeof keyBuffer, &key, iv, BF_ENCRYPT);
-        if (std::memcmp(keyBuffer, expected.data(), sizeof keyBuffer) == 0) return i;
+        const bench::OpenSslKey k = bench::OpenSslKeyFor(passphrases[i]);
+        if (std::memcmp(k.check, expected.data(), sizeof k.check) == 0) return i;
     }
     return passphrases.size();
 }
 
 void TrialKeyingPair(std::size_t count) {
     // The fitting passphrase stands last: every one is tried.
-    const auto passphrasesWithFitLast = [count] {
-        std::vector<std::string> passphrases;
-        for (std::size_t i = 0; i < count; ++i) passphrases.push_back("passphrase number " + std::to_string(i));
-        return passphrases;
+    const auto trial = [count](auto findFirstFit) {
+        return [count, findFirstFit](benchmark::State& state) {
+            std::vector<std::string> passphrases;
+            for (std::size_t i = 0; i < count; ++i) passphrases.push_back("passphrase number " + std::to_string(i));
+            const CheckBlock expected = CheckBlockFor(passphrases.back());
+            for (auto _ : state) {
+                auto fit = findFirstFit(passphrases, expected);
+                benchmark::DoNotOptimize(fit);
+            }
+            state.SetItemsProcessed(state.iterations() * count);
+        };
     };
-    RegisterPair(
-        "trial_keying/" + std::to_string(count),
-        [=](benchmark::State& state) {
-            const auto passphrases = passphrasesWithFitLast();
-            const CheckBlock expected = CheckBlockFor(passphrases.back());
-            for (auto _ : state) {
-                auto fit = FindFittingPassphrase(passphrases, expected);
-                benchmark::DoNotOptimize(fit);
-            }
-            state.SetItemsProcessed(state.iterations() * count);
-        },
-        [=](benchmark::State& state) {
-            const auto passphrases = passphrasesWithFitLast();
-            const CheckBlock expected = CheckBlockFor(passphrases.back());
-            for (auto _ : state) {
-                auto fit = OpenSslFirstFit(passphrases, expected);
-                benchmark::DoNotOptimize(fit);
-            }
-            state.SetItemsProcessed(state.iterations() * count);
-        });
+    RegisterPair("trial_keying/" + std::to_string(count),
+                 trial([](const std::vector<std::string>& passphrases, const CheckBlock& expected) {
+                     return FindFittingPassphrase(passphrases, expected);
+                 }),
+                 trial(OpenSslFirstFit));
 }
 
 const bool registered = [] {

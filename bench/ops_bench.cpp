@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "armour/message_block.h"
+#include "openssl_keying.h"
 #include "ops/operations.h"
 
 namespace {
@@ -33,27 +34,8 @@ void Spill(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-struct OpenSslKey {
-    BF_KEY key;
-    unsigned char iv[8] = {};
-    unsigned char check[32];
-};
-
-OpenSslKey KeyFor(const std::string& passphrase) {
-    OpenSslKey k;
-    unsigned char buffer[32];
-    std::memset(buffer, 0xFF, sizeof buffer);
-    EVP_Digest(passphrase.data(), passphrase.size(), buffer, nullptr, EVP_sha1(), nullptr);
-    BF_set_key(&k.key, 32, buffer);
-    BF_ecb_encrypt(k.iv, k.iv, &k.key, BF_ENCRYPT);
-    unsigned char chain[8];
-    std::memcpy(chain, k.iv, 8);
-    BF_cbc_encrypt(buffer, k.check, 32, &k.key, chain, BF_ENCRYPT);
-    return k;
-}
-
 // Whole blocks in CBC; a tail XORed with E(C).
-std::string Chained(const OpenSslKey& k, std::string data, int direction) {
+std::string Chained(const mv::bench::OpenSslKey& k, std::string data, int direction) {
     unsigned char chain[8];
     std::memcpy(chain, k.iv, 8);
     auto* bytes = reinterpret_cast<unsigned char*>(data.data());
@@ -89,7 +71,7 @@ std::string ReferenceEncrypt(const fs::path& folder, const mv::LineList& text, c
     envelope += std::string(mv::kEndMarker) + std::string(mv::kEndMarker) + std::string(mv::kEndMarker) + "\r\n";
     Spill(folder / "source.mvd", envelope);
 
-    const OpenSslKey k = KeyFor(passphrase);
+    const mv::bench::OpenSslKey k = mv::bench::OpenSslKeyFor(passphrase);
     Spill(folder / "encrypted.mvd", std::string(reinterpret_cast<const char*>(k.check), 32) +
                                         Chained(k, Slurp(folder / "source.mvd"), BF_ENCRYPT));
     const std::string escaped = Escape(Slurp(folder / "encrypted.mvd"));
@@ -125,7 +107,7 @@ std::string ReferenceDecrypt(const fs::path& folder, const std::string& block, c
 
     const std::string encrypted = Slurp(folder / "encrypted.mvd");
     for (const auto& passphrase : table) {
-        const OpenSslKey k = KeyFor(passphrase);
+        const mv::bench::OpenSslKey k = mv::bench::OpenSslKeyFor(passphrase);
         if (std::memcmp(k.check, encrypted.data(), 32) != 0) continue;
         Spill(folder / "source.mvd", Chained(k, encrypted.substr(32), BF_DECRYPT));
         const std::string plain = Slurp(folder / "source.mvd");
