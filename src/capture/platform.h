@@ -72,6 +72,7 @@ public:
     virtual bool AcquireSingleInstance(std::string_view name) = 0;
     // Process priority class and thread priority together.
     virtual void SetPriority(Priority priority) = 0;
+    virtual std::uint32_t CurrentThreadId() = 0;
 
     // The system time in UTC, to the millisecond.
     virtual std::chrono::sys_time<std::chrono::milliseconds> NowUtc() = 0;

@@ -56,6 +56,7 @@ public:
     void ConfineCursor(std::optional<ScreenRect> area) override;
     bool AcquireSingleInstance(std::string_view name) override;
     void SetPriority(Priority priority) override { priority_ = priority; }
+    std::uint32_t CurrentThreadId() override { return 1; }
     std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override { return now_; }
     void Sleep(std::chrono::milliseconds duration) override { now_ += duration; }
     std::filesystem::path ProgramFolder() override { return programFolder_; }

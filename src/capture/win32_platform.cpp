@@ -172,6 +172,8 @@ std::chrono::sys_time<std::chrono::milliseconds> Win32Platform::NowUtc() {
 
 void Win32Platform::Sleep(std::chrono::milliseconds duration) { ::Sleep(static_cast<DWORD>(duration.count())); }
 
+std::uint32_t Win32Platform::CurrentThreadId() { return GetCurrentThreadId(); }
+
 std::filesystem::path Win32Platform::ProgramFolder() { return mv::ProgramFolder(); }
 
 }  // namespace mv

@@ -27,6 +27,7 @@ public:
     void ConfineCursor(std::optional<ScreenRect> area) override;
     bool AcquireSingleInstance(std::string_view name) override;
     void SetPriority(Priority priority) override;
+    std::uint32_t CurrentThreadId() override;
     std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override;
     void Sleep(std::chrono::milliseconds duration) override;
     std::filesystem::path ProgramFolder() override;

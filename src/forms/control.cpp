@@ -1,0 +1,88 @@
+#include "forms/control.h"
+
+#include <algorithm>
+
+#include "forms/form.h"
+
+namespace mv::forms {
+
+Control::Control(Control* parent, std::string name) : name_(std::move(name)), parent_(parent) {
+    if (parent_) {
+        parent_->children_.push_back(this);
+        font_ = parent_->font_;
+        color_ = parent_->color_;
+    }
+}
+
+Control::~Control() {
+    peer_.reset();  // the native window goes before the state it shows
+    if (parent_) std::erase(parent_->children_, this);
+}
+
+Form& Control::OwnerForm() {
+    Control* root = this;
+    while (root->parent_) root = root->parent_;
+    return static_cast<Form&>(*root);  // only forms have no parent
+}
+
+void Control::Changed(Change change) {
+    if (peer_) peer_->Update(change);
+}
+
+void Control::SetBounds(Bounds bounds) {
+    if (bounds == bounds_) return;
+    bounds_ = bounds;
+    Changed(Change::Bounds);
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    Changed(Change::Visible);
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Changed(Change::Enabled);
+}
+
+void Control::SetCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Changed(Change::Caption);
+}
+
+void Control::SetColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    Changed(Change::Look);
+}
+
+void Control::SetFont(Font font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    Changed(Change::Look);
+}
+
+void Control::SetFontBold(bool bold) {
+    Font font = font_;
+    font.bold = bold;
+    SetFont(std::move(font));
+}
+
+void Control::SetFontColor(Color color) {
+    Font font = font_;
+    font.color = color;
+    SetFont(std::move(font));
+}
+
+void Control::Click() {
+    if (enabled_ && OnClick) OnClick();
+}
+
+void Control::MouseDown(MouseButton button) {
+    if (enabled_ && OnMouseDown) OnMouseDown(button);
+}
+
+}  // namespace mv::forms

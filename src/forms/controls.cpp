@@ -1,0 +1,137 @@
+#include "forms/controls.h"
+
+#include <stdexcept>
+
+#include "forms/form.h"
+
+namespace mv::forms {
+
+void SpeedButton::SetDown(bool down) {
+    if (down == down_) return;
+    down_ = down;
+    Changed(Change::State);
+}
+
+void SpeedButton::Click() {
+    if (!Enabled()) return;
+    if (toggle) SetDown(!down_);
+    Control::Click();
+}
+
+void BitBtn::Click() {
+    if (!Enabled()) return;
+    Control::Click();
+    if (modalResult != 0 && OwnerForm().IsModal()) OwnerForm().SetModalResult(modalResult);
+}
+
+void Edit::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Changed(Change::Content);
+    if (OnChange) OnChange();
+}
+
+void Edit::Type(std::string text) {
+    if (!Enabled()) return;
+    if (maxLength != 0 && text.size() > maxLength) text.resize(maxLength);
+    SetText(std::move(text));
+}
+
+void Edit::SetFocus() {
+    focused_ = true;
+    Changed(Change::State);
+}
+
+void Memo::SetLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    Changed(Change::Content);
+}
+
+void RichView::SetText(std::string text) {
+    text_ = std::move(text);
+    Changed(Change::Content);
+}
+
+void RichView::SetWordWrap(bool wrap) {
+    if (wrap == wordWrap_) return;
+    wordWrap_ = wrap;
+    Changed(Change::State);
+}
+
+void ListBox::SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    Changed(Change::Content);
+}
+
+void ListBox::SetItemIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    Changed(Change::Selection);
+}
+
+void ListBox::ClickItem(int index) {
+    if (!Enabled()) return;
+    SetItemIndex(index);
+    Control::Click();
+}
+
+void CheckBox::SetChecked(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    Changed(Change::State);
+}
+
+void CheckBox::Click() {
+    if (!Enabled()) return;
+    SetChecked(!checked_);
+    Control::Click();
+}
+
+void TabStrip::SetTabIndex(int index) {
+    if (index == tabIndex_) return;
+    tabIndex_ = index;
+    Changed(Change::Selection);
+}
+
+void TabStrip::SelectTab(int index) {
+    if (!Enabled()) return;
+    SetTabIndex(index);
+    if (OnChange) OnChange();
+}
+
+void StringGrid::SetSize(std::size_t columns, std::size_t rows) {
+    columns_ = columns;
+    cells_.resize(rows);
+    for (auto& row : cells_) row.resize(columns);
+    Changed(Change::Content);
+}
+
+const std::string& StringGrid::Cell(std::size_t column, std::size_t row) const {
+    if (column >= columns_) throw std::out_of_range("grid column");
+    return cells_.at(row).at(column);
+}
+
+void StringGrid::SetCell(std::size_t column, std::size_t row, std::string text) {
+    if (column >= columns_) throw std::out_of_range("grid column");
+    cells_.at(row).at(column) = std::move(text);
+    Changed(Change::Content);
+}
+
+void StringGrid::EditCell(std::size_t column, std::size_t row, std::string text) {
+    if (!Enabled() || !editing || row < fixedRows) return;
+    SetCell(column, row, std::move(text));
+}
+
+void Image::SetPicture(Picture picture) {
+    picture_ = std::move(picture);
+    Changed(Change::Content);
+}
+
+void PopupMenu::ChooseItem(std::size_t index) const {
+    const MenuItem& item = items.at(index);
+    if (item.onClick) item.onClick();
+}
+
+}  // namespace mv::forms

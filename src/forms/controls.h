@@ -1,0 +1,200 @@
+#pragma once
+// The controls of the program's windows. Each holds its state; the user's
+// actions come in through the methods marked "user", from a peer or a test.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+
+namespace mv::forms {
+
+class Label : public Control {
+public:
+    using Control::Control;
+};
+
+// A container with an optional bevel; its caption is centred.
+class Panel : public Control {
+public:
+    using Control::Control;
+    Bevel innerBevel = Bevel::None;
+    Bevel outerBevel = Bevel::None;
+};
+
+// A flat button drawn by the program, with an optional glyph. A toggle button
+// stays down after a click until the next click.
+class SpeedButton : public Control {
+public:
+    using Control::Control;
+    Picture glyph;
+    bool toggle = false;
+    bool Down() const { return down_; }
+    void SetDown(bool down);
+    // user: a toggle changes its state before OnClick runs.
+    void Click() override;
+
+private:
+    bool down_ = false;
+};
+
+// A captioned push button with an optional glyph (OK, Cancel, ...); a click
+// on a button with a modal result closes a modal form with it.
+class BitBtn : public Control {
+public:
+    using Control::Control;
+    Picture glyph;
+    bool tabStop = true;
+    int modalResult = 0;
+    void Click() override;
+};
+
+// A one-line text field. `maxLength` 0 means no limit; `passwordChar` 0
+// shows the text, any other character masks each character with it.
+class Edit : public Control {
+public:
+    using Control::Control;
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    std::size_t maxLength = 0;
+    char passwordChar = 0;
+    std::function<void()> OnChange;
+    // user: typing replaces the text, cut to the length limit.
+    void Type(std::string text);
+    void SetFocus();
+    bool Focused() const { return focused_; }
+    void FocusChangedByUser(bool focused) { focused_ = focused; }
+
+private:
+    std::string text_;
+    bool focused_ = false;
+};
+
+// An edit field that takes digits only, up to `maxValue`.
+class NumberEdit : public Edit {
+public:
+    using Edit::Edit;
+    int maxValue = 9;
+};
+
+// A multi-line text: its lines, shown with CR LF between them.
+class Memo : public Control {
+public:
+    using Control::Control;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    void SetLines(std::vector<std::string> lines);
+    void Clear() { SetLines({}); }
+    bool wordWrap = true;
+    bool readOnly = false;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// A read-only view of a plain text, as long as needed, with switchable word wrap.
+class RichView : public Control {
+public:
+    using Control::Control;
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
+
+private:
+    std::string text_;
+    bool wordWrap_ = true;
+};
+
+class ListBox : public Control {
+public:
+    using Control::Control;
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(std::vector<std::string> items);
+    void Clear() { SetItems({}); }
+    // -1: no selection.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    int itemHeight = 13;
+    bool tabStop = true;
+    // user: selects `index` and runs OnClick; ignored when disabled.
+    void ClickItem(int index);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    // user: switches the box and runs OnClick.
+    void Click() override;
+
+private:
+    bool checked_ = false;
+};
+
+// A row of tabs; OnChange runs when the user selects a tab, not when the
+// program does.
+class TabStrip : public Control {
+public:
+    using Control::Control;
+    std::vector<std::string> tabs;
+    int TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int index);
+    std::function<void()> OnChange;
+    // user
+    void SelectTab(int index);
+
+private:
+    int tabIndex_ = 0;
+};
+
+// A grid of single-line text cells; the first `fixedRows` rows are headings.
+class StringGrid : public Control {
+public:
+    using Control::Control;
+    std::size_t ColumnCount() const { return columns_; }
+    std::size_t RowCount() const { return cells_.size(); }
+    void SetSize(std::size_t columns, std::size_t rows);
+    const std::string& Cell(std::size_t column, std::size_t row) const;
+    void SetCell(std::size_t column, std::size_t row, std::string text);
+    std::size_t fixedRows = 1;
+    int columnWidth = 64;
+    int rowHeight = 16;
+    bool editing = true;
+    // user: types into a cell.
+    void EditCell(std::size_t column, std::size_t row, std::string text);
+
+private:
+    std::size_t columns_ = 0;
+    std::vector<std::vector<std::string>> cells_;  // cells_[row][column]
+};
+
+class Image : public Control {
+public:
+    using Control::Control;
+    const Picture& GetPicture() const { return picture_; }
+    void SetPicture(Picture picture);
+
+private:
+    Picture picture_;
+};
+
+struct MenuItem {
+    std::string caption;
+    std::function<void()> onClick;
+};
+
+class PopupMenu {
+public:
+    std::vector<MenuItem> items;
+    // user: runs the item's handler.
+    void ChooseItem(std::size_t index) const;
+};
+
+}  // namespace mv::forms

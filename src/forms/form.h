@@ -1,0 +1,68 @@
+#pragma once
+// A window of the program: a form holds its controls (declared as members of
+// the derived class, after the form itself) and runs their events.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "forms/control.h"
+
+namespace mv::forms {
+
+class Toolkit;
+
+// What closed a modal form; 0 while it is open.
+enum ModalResult : int { kModalNone = 0, kModalOk = 1, kModalCancel = 2, kModalYes = 6, kModalNo = 7 };
+
+class Form : public Control {
+public:
+    Form(Toolkit& toolkit, std::string name);
+    ~Form() override;
+
+    Toolkit& GetToolkit() const { return toolkit_; }
+
+    // The bounds of a form are the screen position of its outer frame and the
+    // size of its client area.
+    void SetClientSize(int width, int height) { SetBounds({Left(), Top(), width, height}); }
+    bool borderless = false;
+    // The user cannot change the size (its smallest and largest size are the
+    // client size).
+    bool fixedSize = false;
+    bool Topmost() const { return topmost_; }
+    void SetTopmost(bool topmost);
+
+    std::function<void()> OnActivate;
+    std::function<void()> OnClose;
+    std::function<void()> OnDestroy;
+    std::function<void()> OnPaint;
+    // Every message that reaches the form's window first passes here; true
+    // when handled. Messages that the forms layer knows nothing about (the
+    // mouse hook's report) come in this way.
+    std::function<bool(std::uint32_t message, std::uintptr_t first, std::intptr_t second)> OnMessage;
+
+    // Shows the form modally and returns its modal result once it closes.
+    int ShowModal();
+    bool IsModal() const { return modal_; }
+    int GetModalResult() const { return modalResult_; }
+    // A modal form closes once this is not 0.
+    void SetModalResult(int result) { modalResult_ = result; }
+    // Runs OnClose; then a modal form closes (with kModalCancel unless it has a
+    // result), the main form ends the program, any other form hides.
+    void Close();
+
+    // backend: the form became the active window.
+    void Activated();
+    // backend: the program ends; runs OnDestroy once.
+    void Destroyed();
+    bool isMainForm = false;
+
+private:
+    Toolkit& toolkit_;
+    bool topmost_ = false;
+    bool modal_ = false;
+    bool destroyed_ = false;
+    int modalResult_ = kModalNone;
+};
+
+}  // namespace mv::forms

@@ -1,0 +1,99 @@
+#include "forms/headless/headless_toolkit.h"
+
+#include <algorithm>
+
+namespace mv::forms {
+namespace {
+
+// Holds a handle; a form becomes the active window whenever it is shown.
+class HeadlessPeer : public Peer {
+public:
+    HeadlessPeer(Control& control, WindowHandle handle) : control_(control), handle_(handle) {}
+    void Update(Change change) override {
+        if (change == Change::Visible && control_.Visible() && !control_.Parent())
+            static_cast<Form&>(control_).Activated();
+    }
+    WindowHandle Handle() const override { return handle_; }
+
+private:
+    Control& control_;
+    WindowHandle handle_;
+};
+
+}  // namespace
+
+void HeadlessToolkit::ScriptModal(std::string formName, ModalScript script) {
+    modalScripts_[std::move(formName)].push_back(std::move(script));
+}
+
+void HeadlessToolkit::Realize(Form& form) {
+    RealizeControl(form);
+    forms_[form.Handle()] = &form;
+}
+
+void HeadlessToolkit::RealizeControl(Control& control) {
+    const WindowHandle handle = nextHandle_++;
+    handles_.insert(handle);
+    control.AttachPeer(std::make_unique<HeadlessPeer>(control, handle));
+    for (Control* child : control.Children()) RealizeControl(*child);
+}
+
+void HeadlessToolkit::StartTimer(Timer& timer) { dueTimes_[&timer] = now_ + timer.Interval(); }
+
+void HeadlessToolkit::Advance(int milliseconds) {
+    const int end = now_ + milliseconds;
+    for (;;) {
+        auto next = std::min_element(dueTimes_.begin(), dueTimes_.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (next == dueTimes_.end() || next->second > end) break;
+        Timer& timer = *next->first;
+        now_ = next->second;
+        next->second = now_ + std::max(timer.Interval(), 1);  // the next tick, unless the handler stops it
+        timer.Tick();
+    }
+    now_ = end;
+}
+
+void HeadlessToolkit::PostMessage(WindowHandle target, std::uint32_t message, std::uintptr_t first,
+                                  std::intptr_t second) {
+    Form* form = FormOf(target);
+    if (form && form->OnMessage) form->OnMessage(message, first, second);
+}
+
+Form* HeadlessToolkit::FormOf(WindowHandle window) const {
+    auto found = forms_.find(window);
+    return found == forms_.end() ? nullptr : found->second;
+}
+
+void HeadlessToolkit::RunModal(Form& form) {
+    auto scripts = modalScripts_.find(form.Name());
+    if (scripts == modalScripts_.end() || scripts->second.empty())
+        throw UnscriptedDialog("no answer scripted for the modal form " + form.Name());
+    ModalScript script = std::move(scripts->second.front());
+    scripts->second.pop_front();
+    modalShowings_.push_back(form.Name());
+    form.Show();
+    script(form);
+    if (form.GetModalResult() == kModalNone && !terminated_)
+        throw UnscriptedDialog("the modal form " + form.Name() + " stayed open");
+}
+
+int HeadlessToolkit::ShowMessage(const MessageRequest& request) {
+    if (messageAnswers_.empty()) throw UnscriptedDialog("no answer scripted for the message: " + request.text);
+    const int answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    messages_.push_back({request, answer});
+    return answer;
+}
+
+std::optional<std::string> HeadlessToolkit::InputBox(std::string_view caption, std::string_view prompt,
+                                                     std::string_view initialText) {
+    if (inputAnswers_.empty())
+        throw UnscriptedDialog("no answer scripted for the input box: " + std::string(prompt));
+    auto answer = std::move(inputAnswers_.front());
+    inputAnswers_.pop_front();
+    messages_.push_back({{std::string(caption), std::string(prompt) + "\n" + std::string(initialText)}, 0});
+    return answer;
+}
+
+}  // namespace mv::forms

@@ -1,0 +1,97 @@
+#pragma once
+// The forms layer in memory, for tests. Forms and controls keep their state
+// in themselves; native handles are numbers that belong to no real window.
+// A form becomes active when it is shown. Timers run on a virtual clock that
+// the test advances. The user's answers to modal forms, message boxes and
+// input boxes are scripted in advance; a modal form, message box or input
+// box without a scripted answer, and a modal form that its answer leaves
+// open, throw UnscriptedDialog, which fails the test.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/toolkit.h"
+
+namespace mv::forms {
+
+struct UnscriptedDialog : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+struct AskedMessage {
+    MessageRequest request;
+    int answer = 0;
+};
+
+class HeadlessToolkit : public Toolkit {
+public:
+    using ModalScript = std::function<void(Form&)>;
+
+    // The next modal showing of the form named `formName` runs `script`,
+    // which must close it (a button with a modal result, SetModalResult, Close).
+    void ScriptModal(std::string formName, ModalScript script);
+    // The next message box is answered with `answer` (kModalOk, kModalYes, kModalNo).
+    void AnswerNextMessage(int answer) { messageAnswers_.push_back(answer); }
+    // The next input box is answered with `text`, or cancelled with nullopt.
+    void AnswerNextInput(std::optional<std::string> text) { inputAnswers_.push_back(std::move(text)); }
+
+    const std::vector<AskedMessage>& Messages() const { return messages_; }
+    const std::vector<std::string>& ErrorReports() const { return errorReports_; }
+    // Names of the forms shown modally, in order.
+    const std::vector<std::string>& ModalShowings() const { return modalShowings_; }
+
+    // Advances the virtual clock, firing every timer that falls due, in time order.
+    void Advance(int milliseconds);
+    int Now() const { return now_; }
+
+    // Posts `message` to the form whose handle is `target`, as another
+    // program or the hook library would; it is handled at once.
+    void PostMessage(WindowHandle target, std::uint32_t message, std::uintptr_t first, std::intptr_t second);
+    // The form with this handle, or nullptr.
+    Form* FormOf(WindowHandle window) const;
+    std::vector<TrayIcon*> ShownTrayIcons() const { return {trayIcons_.begin(), trayIcons_.end()}; }
+    int MoveRequests() const { return moveRequests_; }
+
+    void Realize(Form& form) override;
+    void StartTimer(Timer& timer) override;
+    void StopTimer(Timer& timer) override { dueTimes_.erase(&timer); }
+    void ShowTrayIcon(TrayIcon& icon) override { trayIcons_.insert(&icon); }
+    void HideTrayIcon(TrayIcon& icon) override { trayIcons_.erase(&icon); }
+    void RunModal(Form& form) override;
+    int ShowMessage(const MessageRequest& request) override;
+    std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
+                                        std::string_view initialText) override;
+    void ReportError(std::string_view text) override { errorReports_.emplace_back(text); }
+    void BeginMove(Form&) override { ++moveRequests_; }
+    void ShowPopupMenu(PopupMenu&, int, int) override {}
+    void Run() override {}
+    void Terminate() override { terminated_ = true; }
+    bool Terminated() const override { return terminated_; }
+    bool OwnsWindow(WindowHandle window) const override { return handles_.contains(window); }
+
+private:
+    void RealizeControl(Control& control);
+
+    std::map<std::string, std::deque<ModalScript>> modalScripts_;
+    std::deque<int> messageAnswers_;
+    std::deque<std::optional<std::string>> inputAnswers_;
+    std::vector<AskedMessage> messages_;
+    std::vector<std::string> errorReports_;
+    std::vector<std::string> modalShowings_;
+    std::map<Timer*, int> dueTimes_;
+    std::set<TrayIcon*> trayIcons_;
+    std::set<WindowHandle> handles_;
+    std::map<WindowHandle, Form*> forms_;
+    WindowHandle nextHandle_ = 0x10000;
+    int now_ = 0;
+    int moveRequests_ = 0;
+    bool terminated_ = false;
+};
+
+}  // namespace mv::forms
