@@ -1,5 +1,6 @@
 #include "forms/components.h"
 
+#include "forms/handler.h"
 #include "forms/toolkit.h"
 
 namespace mv::forms {
@@ -21,7 +22,7 @@ void Timer::Stop() {
 }
 
 void Timer::Tick() {
-    if (running_ && OnTimer) OnTimer();
+    if (running_) RunHandler(owner_.GetToolkit(), OnTimer);
 }
 
 TrayIcon::TrayIcon(Form& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
@@ -41,7 +42,7 @@ void TrayIcon::Hide() {
 }
 
 void TrayIcon::Click() {
-    if (OnClick) OnClick();
+    RunHandler(owner_.GetToolkit(), OnClick);
 }
 
 }  // namespace mv::forms

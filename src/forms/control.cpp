@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/form.h"
+#include "forms/handler.h"
 
 namespace mv::forms {
 
@@ -78,11 +79,13 @@ void Control::SetFontColor(Color color) {
 }
 
 void Control::Click() {
-    if (enabled_ && OnClick) OnClick();
+    if (enabled_) RunEvent(OnClick);
 }
 
 void Control::MouseDown(MouseButton button) {
-    if (enabled_ && OnMouseDown) OnMouseDown(button);
+    if (enabled_ && OnMouseDown) RunEvent([&] { OnMouseDown(button); });
 }
+
+void Control::RunEvent(const std::function<void()>& handler) { RunHandler(OwnerForm().GetToolkit(), handler); }
 
 }  // namespace mv::forms

@@ -92,6 +92,8 @@ public:
 
 protected:
     void Changed(Change change);
+    // Runs an event handler of this control (forms/handler.h).
+    void RunEvent(const std::function<void()>& handler);
 
 private:
     std::string name_;

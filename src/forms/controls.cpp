@@ -28,7 +28,7 @@ void Edit::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     Changed(Change::Content);
-    if (OnChange) OnChange();
+    RunEvent(OnChange);
 }
 
 void Edit::Type(std::string text) {
@@ -98,7 +98,7 @@ void TabStrip::SetTabIndex(int index) {
 void TabStrip::SelectTab(int index) {
     if (!Enabled()) return;
     SetTabIndex(index);
-    if (OnChange) OnChange();
+    RunEvent(OnChange);
 }
 
 void StringGrid::SetSize(std::size_t columns, std::size_t rows) {

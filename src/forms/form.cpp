@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/handler.h"
 #include "forms/toolkit.h"
 
 namespace mv::forms {
@@ -11,22 +12,30 @@ Form::Form(Toolkit& toolkit, std::string name) : Control(nullptr, std::move(name
 Form::~Form() = default;
 
 void Form::SetTopmost(bool topmost) {
-    if (topmost == topmost_) return;
-    topmost_ = topmost;
+    topmost_ = topmost;  // applied even when unchanged: it also restacks the window
     Changed(Change::State);
 }
 
 int Form::ShowModal() {
     modalResult_ = kModalNone;
     modal_ = true;
+    closeHandled_ = false;
     toolkit_.RunModal(*this);
+    if (!closeHandled_) RunEvent(OnClose);  // closed by a modal result
     modal_ = false;
     Hide();
     return modalResult_;
 }
 
+bool Form::HandleMessage(std::uint32_t message, std::uintptr_t first, std::intptr_t second) {
+    bool handled = false;
+    if (OnMessage) RunEvent([&] { handled = OnMessage(message, first, second); });
+    return handled;
+}
+
 void Form::Close() {
-    if (OnClose) OnClose();
+    RunEvent(OnClose);
+    closeHandled_ = true;
     if (modal_) {
         if (modalResult_ == kModalNone) modalResult_ = kModalCancel;
     } else if (isMainForm) {
@@ -36,14 +45,12 @@ void Form::Close() {
     }
 }
 
-void Form::Activated() {
-    if (OnActivate) OnActivate();
-}
+void Form::Activated() { RunEvent(OnActivate); }
 
 void Form::Destroyed() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (OnDestroy) OnDestroy();
+    RunEvent(OnDestroy);
 }
 
 }  // namespace mv::forms

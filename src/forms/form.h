@@ -40,8 +40,11 @@ public:
     // when handled. Messages that the forms layer knows nothing about (the
     // mouse hook's report) come in this way.
     std::function<bool(std::uint32_t message, std::uintptr_t first, std::intptr_t second)> OnMessage;
+    // backend: a message reached the form's window; true when OnMessage handled it.
+    bool HandleMessage(std::uint32_t message, std::uintptr_t first, std::intptr_t second);
 
-    // Shows the form modally and returns its modal result once it closes.
+    // Shows the form modally and returns its modal result once it closes;
+    // OnClose runs however it closes.
     int ShowModal();
     bool IsModal() const { return modal_; }
     int GetModalResult() const { return modalResult_; }
@@ -62,6 +65,7 @@ private:
     bool topmost_ = false;
     bool modal_ = false;
     bool destroyed_ = false;
+    bool closeHandled_ = false;
     int modalResult_ = kModalNone;
 };
 

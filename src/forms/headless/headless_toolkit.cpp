@@ -56,8 +56,7 @@ void HeadlessToolkit::Advance(int milliseconds) {
 
 void HeadlessToolkit::PostMessage(WindowHandle target, std::uint32_t message, std::uintptr_t first,
                                   std::intptr_t second) {
-    Form* form = FormOf(target);
-    if (form && form->OnMessage) form->OnMessage(message, first, second);
+    if (Form* form = FormOf(target)) form->HandleMessage(message, first, second);
 }
 
 Form* HeadlessToolkit::FormOf(WindowHandle window) const {
