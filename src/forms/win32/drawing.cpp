@@ -1,0 +1,52 @@
+#include "forms/win32/drawing.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "forms/win32/gdi_cache.h"
+#include "forms/win32/text_1252.h"
+
+namespace mv::forms {
+
+void DrawPicture(HDC dc, int left, int top, const Picture& picture, COLORREF background) {
+    if (picture.Empty()) return;
+    std::vector<std::uint32_t> rows(picture.pixels.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool clear = i < picture.transparent.size() && picture.transparent[i];
+        const COLORREF pixel = clear ? background : ColorRef(picture.pixels[i]);
+        rows[i] = (std::uint32_t{GetRValue(pixel)} << 16) | (std::uint32_t{GetGValue(pixel)} << 8) | GetBValue(pixel);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0, 0, 0,
+                      static_cast<UINT>(picture.height), rows.data(), &info, DIB_RGB_COLORS);
+}
+
+void DrawGlyphAndCaption(HDC dc, const RECT& area, const Picture& glyph, std::string_view caption, const Font& font,
+                         COLORREF textColor, COLORREF background) {
+    constexpr int kSpacing = 4;
+    const std::wstring text = Widen(caption);
+    const HGDIOBJ previousFont = SelectObject(dc, FontHandle(font));
+    SIZE textSize{};
+    if (!text.empty()) GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &textSize);
+    const int glyphWidth = glyph.Empty() ? 0 : glyph.width + (text.empty() ? 0 : kSpacing);
+    int left = area.left + (area.right - area.left - glyphWidth - textSize.cx) / 2;
+    const int middle = (area.top + area.bottom) / 2;
+    if (!glyph.Empty()) {
+        DrawPicture(dc, left, middle - glyph.height / 2, glyph, background);
+        left += glyphWidth;
+    }
+    if (!text.empty()) {
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, textColor);
+        TextOutW(dc, left, middle - textSize.cy / 2, text.c_str(), static_cast<int>(text.size()));
+    }
+    SelectObject(dc, previousFont);
+}
+
+}  // namespace mv::forms

@@ -1,0 +1,107 @@
+// A form's window: a top-level window of the class "T" + the form's name.
+#include <stdexcept>
+
+#include "forms/win32/painted_peer.h"
+#include "forms/win32/gdi_cache.h"
+#include "forms/win32/peer_kinds.h"
+#include "forms/win32/text_1252.h"
+
+namespace mv::forms {
+namespace {
+
+class FormPeer final : public PaintedPeer {
+public:
+    FormPeer(Form& form, HINSTANCE instance) : PaintedPeer(form), form_(form) {
+        const std::wstring className = L"T" + Widen(form.Name());
+        RegisterWindowClass(instance, className.c_str());
+        const RECT outer = OuterRect();
+        const HWND window =
+            CreateWindowExW(ExtendedStyle(), className.c_str(), Widen(form.Caption()).c_str(), Style(), outer.left,
+                            outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+                            static_cast<PaintedPeer*>(this));
+        if (window == nullptr) throw std::runtime_error("cannot create the window of " + form.Name());
+        Adopt(window);
+        created_ = true;
+    }
+
+private:
+    DWORD Style() const {
+        if (form_.borderless) return WS_POPUP | WS_CLIPCHILDREN;
+        DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+        if (!form_.fixedSize) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
+        return style;
+    }
+    DWORD ExtendedStyle() const { return WS_EX_CONTROLPARENT | (form_.Topmost() ? WS_EX_TOPMOST : 0); }
+
+    // The outer frame on the screen around the client area of the bounds.
+    RECT OuterRect() const {
+        const Bounds& bounds = form_.GetBounds();
+        RECT frame{0, 0, bounds.width, bounds.height};
+        AdjustWindowRectEx(&frame, Style(), FALSE, ExtendedStyle());
+        return {bounds.left, bounds.top, bounds.left + frame.right - frame.left,
+                bounds.top + frame.bottom - frame.top};
+    }
+
+    void ApplyBounds() override {
+        const RECT outer = OuterRect();
+        applyingBounds_ = true;
+        MoveWindow(window_, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, TRUE);
+        applyingBounds_ = false;
+    }
+
+    void ApplyVisible() override { ShowWindow(window_, form_.Visible() ? SW_SHOW : SW_HIDE); }
+
+    void ApplyState() override {
+        SetWindowPos(window_, form_.Topmost() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    void ReportBounds() {
+        if (!created_ || applyingBounds_ || IsIconic(window_)) return;
+        RECT outer{};
+        RECT client{};
+        GetWindowRect(window_, &outer);
+        GetClientRect(window_, &client);
+        form_.BoundsChangedByUser({outer.left, outer.top, client.right, client.bottom});
+    }
+
+    void Paint(HDC dc, const RECT& client) override {
+        FillRect(dc, &client, BrushHandle(form_.GetColor()));
+        if (form_.OnPaint) form_.OnPaint();
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM first, LPARAM second) override {
+        if (form_.OnMessage && form_.OnMessage(message, first, second)) return 0;
+        switch (message) {
+            case WM_ACTIVATE:
+                if (LOWORD(first) != WA_INACTIVE) form_.Activated();
+                break;
+            case WM_CLOSE: form_.Close(); return 0;  // the form decides what closing means
+            case WM_MOVE:
+            case WM_SIZE: ReportBounds(); break;
+            case WM_GETMINMAXINFO:
+                if (form_.fixedSize) {
+                    const RECT outer = OuterRect();
+                    auto* limits = reinterpret_cast<MINMAXINFO*>(second);
+                    limits->ptMinTrackSize = limits->ptMaxTrackSize = {outer.right - outer.left,
+                                                                       outer.bottom - outer.top};
+                    return 0;
+                }
+                break;
+            default: break;
+        }
+        return PaintedPeer::WindowProc(message, first, second);
+    }
+
+    Form& form_;
+    bool created_ = false;
+    bool applyingBounds_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> MakeFormPeer(Form& form, HINSTANCE instance) {
+    return std::make_unique<FormPeer>(form, instance);
+}
+
+}  // namespace mv::forms

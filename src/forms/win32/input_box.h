@@ -1,0 +1,16 @@
+#pragma once
+// The input box: a small modal form with a prompt, an edit field, OK and Cancel.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forms/toolkit.h"
+
+namespace mv::forms {
+
+// The text entered, or nullopt when the user cancels.
+std::optional<std::string> RunInputBox(Toolkit& toolkit, std::string_view caption, std::string_view prompt,
+                                       std::string_view initialText);
+
+}  // namespace mv::forms

@@ -1,0 +1,183 @@
+// The controls built on the system's window classes: push buttons, list
+// boxes, check boxes and tab strips.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "forms/win32/drawing.h"
+#include "forms/win32/gdi_cache.h"
+#include "forms/win32/peer_kinds.h"
+#include "forms/win32/text_1252.h"
+
+namespace mv::forms {
+namespace {
+
+// An owner-drawn push button with glyph and caption. Buttons that close a
+// modal form with OK or Cancel carry the dialog identifiers, so that Enter
+// and Escape press them.
+class BitBtnPeer final : public WindowPeer {
+public:
+    explicit BitBtnPeer(BitBtn& button) : WindowPeer(button), button_(button) {
+        CreateChild(L"BUTTON", BS_OWNERDRAW | (button.tabStop ? WS_TABSTOP : 0));
+        if (button.modalResult == kModalOk || button.modalResult == kModalCancel)
+            SetWindowLongPtrW(window_, GWLP_ID, button.modalResult);
+    }
+
+private:
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message == WM_COMMAND && HIWORD(first) == BN_CLICKED) {
+            button_.Click();
+            return true;
+        }
+        if (message == WM_DRAWITEM) {
+            Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(second));
+            result = TRUE;
+            return true;
+        }
+        return WindowPeer::HandleNotification(message, first, second, result);
+    }
+
+    void Draw(const DRAWITEMSTRUCT& item) const {
+        const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+        RECT face = item.rcItem;
+        DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+        if (pressed) OffsetRect(&face, 1, 1);
+        const COLORREF text =
+            button_.Enabled() ? ColorRef(button_.GetFont().color) : GetSysColor(COLOR_GRAYTEXT);
+        DrawGlyphAndCaption(item.hDC, face, button_.glyph, button_.Caption(), button_.GetFont(), text,
+                            GetSysColor(COLOR_BTNFACE));
+        if (item.itemState & ODS_FOCUS) {
+            RECT focus = item.rcItem;
+            InflateRect(&focus, -4, -4);
+            DrawFocusRect(item.hDC, &focus);
+        }
+    }
+
+    BitBtn& button_;
+};
+
+// Owner-drawn, so that item height and colours are exactly the model's.
+class ListBoxPeer final : public WindowPeer {
+public:
+    explicit ListBoxPeer(ListBox& list) : WindowPeer(list), list_(list) {
+        CreateChild(L"LISTBOX",
+                    LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+                        (list.tabStop ? WS_TABSTOP : 0),
+                    WS_EX_CLIENTEDGE);
+        SendMessageW(window_, LB_SETITEMHEIGHT, 0, list.itemHeight);
+        ApplyContent();
+    }
+
+private:
+    void ApplyCaption() override {}
+
+    void ApplyContent() override {
+        SendMessageW(window_, LB_RESETCONTENT, 0, 0);
+        for (const std::string& item : list_.Items())
+            SendMessageW(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+        ApplySelection();
+    }
+
+    void ApplySelection() override {
+        if (SendMessageW(window_, LB_GETCURSEL, 0, 0) != list_.ItemIndex())
+            SendMessageW(window_, LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
+    }
+
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message == WM_COMMAND && HIWORD(first) == LBN_SELCHANGE) {
+            list_.ClickItem(static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0)));
+            return true;
+        }
+        if (message == WM_DRAWITEM) {
+            Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(second));
+            result = TRUE;
+            return true;
+        }
+        return WindowPeer::HandleNotification(message, first, second, result);
+    }
+
+    void Draw(const DRAWITEMSTRUCT& item) const {
+        if (item.itemID == static_cast<UINT>(-1)) return;  // an empty list getting the focus
+        const bool selected = (item.itemState & ODS_SELECTED) != 0;
+        FillRect(item.hDC, &item.rcItem,
+                 selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : BrushHandle(list_.GetColor()));
+        const std::wstring text = Widen(list_.Items().at(item.itemID));
+        RECT area = item.rcItem;
+        area.left += 2;
+        const HGDIOBJ previousFont = SelectObject(item.hDC, FontHandle(list_.GetFont()));
+        SetBkMode(item.hDC, TRANSPARENT);
+        SetTextColor(item.hDC, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ColorRef(list_.GetFont().color));
+        DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &area,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SelectObject(item.hDC, previousFont);
+        if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+    }
+
+    ListBox& list_;
+};
+
+// Not an automatic check box: the model switches its state in Click.
+class CheckBoxPeer final : public WindowPeer {
+public:
+    explicit CheckBoxPeer(CheckBox& box) : WindowPeer(box), box_(box) {
+        CreateChild(L"BUTTON", BS_CHECKBOX | WS_TABSTOP);
+        ApplyState();
+    }
+
+private:
+    void ApplyState() override { SendMessageW(window_, BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0); }
+
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message == WM_COMMAND && HIWORD(first) == BN_CLICKED) {
+            box_.Click();
+            return true;
+        }
+        return WindowPeer::HandleNotification(message, first, second, result);
+    }
+
+    CheckBox& box_;
+};
+
+class TabStripPeer final : public WindowPeer {
+public:
+    explicit TabStripPeer(TabStrip& tabs) : WindowPeer(tabs), tabs_(tabs) {
+        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
+        InitCommonControlsEx(&classes);
+        CreateChild(WC_TABCONTROLW, WS_TABSTOP);
+        for (std::size_t i = 0; i < tabs.tabs.size(); ++i) {
+            std::wstring text = Widen(tabs.tabs[i]);
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text.data();
+            SendMessageW(window_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+        }
+        ApplySelection();
+    }
+
+private:
+    void ApplyCaption() override {}
+
+    void ApplySelection() override {
+        if (SendMessageW(window_, TCM_GETCURSEL, 0, 0) != tabs_.TabIndex())
+            SendMessageW(window_, TCM_SETCURSEL, static_cast<WPARAM>(tabs_.TabIndex()), 0);
+    }
+
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(second)->code == TCN_SELCHANGE) {
+            tabs_.SelectTab(static_cast<int>(SendMessageW(window_, TCM_GETCURSEL, 0, 0)));
+            return true;
+        }
+        return WindowPeer::HandleNotification(message, first, second, result);
+    }
+
+    TabStrip& tabs_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> MakeBitBtnPeer(BitBtn& button) { return std::make_unique<BitBtnPeer>(button); }
+std::unique_ptr<WindowPeer> MakeListBoxPeer(ListBox& list) { return std::make_unique<ListBoxPeer>(list); }
+std::unique_ptr<WindowPeer> MakeCheckBoxPeer(CheckBox& box) { return std::make_unique<CheckBoxPeer>(box); }
+std::unique_ptr<WindowPeer> MakeTabStripPeer(TabStrip& tabs) { return std::make_unique<TabStripPeer>(tabs); }
+
+}  // namespace mv::forms

@@ -1,0 +1,113 @@
+// The controls that we paint ourselves: panels, labels, speed buttons, images.
+#include "forms/win32/drawing.h"
+#include "forms/win32/gdi_cache.h"
+#include "forms/win32/painted_peer.h"
+#include "forms/win32/peer_kinds.h"
+#include "forms/win32/text_1252.h"
+
+namespace mv::forms {
+namespace {
+
+COLORREF TextColor(const Control& control) {
+    return control.Enabled() ? ColorRef(control.GetFont().color) : GetSysColor(COLOR_GRAYTEXT);
+}
+
+// The caption drawn with DrawText in the control's font and text colour.
+void DrawCaption(HDC dc, const Control& control, RECT area, UINT format) {
+    const std::wstring caption = Widen(control.Caption());
+    const HGDIOBJ previousFont = SelectObject(dc, FontHandle(control.GetFont()));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColor(control));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area, format | DT_NOPREFIX);
+    SelectObject(dc, previousFont);
+}
+
+// Children's notifications pass through a panel as through a form.
+class PanelPeer final : public PaintedPeer {
+public:
+    explicit PanelPeer(Panel& panel) : PaintedPeer(panel), panel_(panel) {
+        CreatePaintedChild(WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
+    }
+
+private:
+    void Paint(HDC dc, const RECT& client) override {
+        FillRect(dc, &client, BrushHandle(panel_.GetColor()));
+        RECT area = client;
+        if (panel_.outerBevel != Bevel::None)
+            DrawEdge(dc, &area, panel_.outerBevel == Bevel::Raised ? BDR_RAISEDOUTER : BDR_SUNKENOUTER,
+                     BF_RECT | BF_ADJUST);
+        if (panel_.innerBevel != Bevel::None)
+            DrawEdge(dc, &area, panel_.innerBevel == Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENINNER,
+                     BF_RECT | BF_ADJUST);
+        DrawCaption(dc, panel_, area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+
+    Panel& panel_;
+};
+
+// A caption on the background of whatever holds it.
+class LabelPeer final : public PaintedPeer {
+public:
+    explicit LabelPeer(Label& label) : PaintedPeer(label) { CreatePaintedChild(0); }
+
+private:
+    void Paint(HDC dc, const RECT& client) override {
+        FillRect(dc, &client, BrushHandle(control_.Parent()->GetColor()));
+        DrawCaption(dc, control_, client, DT_LEFT | DT_TOP);
+    }
+};
+
+// Flat: a thin raised border while the pointer is over it, sunken while
+// pressed or while a toggle is down. Never takes the focus.
+class SpeedButtonPeer final : public PaintedPeer {
+public:
+    explicit SpeedButtonPeer(SpeedButton& button) : PaintedPeer(button), button_(button) { CreatePaintedChild(0); }
+
+private:
+    void ApplyState() override { Repaint(); }
+
+    void Paint(HDC dc, const RECT& client) override {
+        const COLORREF background = ColorRef(button_.GetColor());
+        FillRect(dc, &client, BrushHandle(button_.GetColor()));
+        const bool sunken = (Pressed() && PointerInside()) || (button_.toggle && button_.Down());
+        RECT content = client;
+        if (sunken) {
+            DrawEdge(dc, &content, BDR_SUNKENOUTER, BF_RECT);
+            OffsetRect(&content, 1, 1);
+        } else if (Hovered() && button_.Enabled()) {
+            DrawEdge(dc, &content, BDR_RAISEDINNER, BF_RECT);
+        }
+        DrawGlyphAndCaption(dc, content, button_.glyph, button_.Caption(), button_.GetFont(), TextColor(button_),
+                            background);
+    }
+
+    SpeedButton& button_;
+};
+
+// The picture; its transparent pixels show the parent's colour.
+class ImagePeer final : public PaintedPeer {
+public:
+    explicit ImagePeer(Image& image) : PaintedPeer(image), image_(image) { CreatePaintedChild(0); }
+
+private:
+    void ApplyContent() override { Repaint(); }
+
+    void Paint(HDC dc, const RECT& client) override {
+        const Color& background = image_.Parent()->GetColor();
+        FillRect(dc, &client, BrushHandle(background));
+        DrawPicture(dc, 0, 0, image_.GetPicture(), ColorRef(background));
+    }
+
+    Image& image_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> MakePanelPeer(Panel& panel) { return std::make_unique<PanelPeer>(panel); }
+std::unique_ptr<WindowPeer> MakeLabelPeer(Label& label) { return std::make_unique<LabelPeer>(label); }
+std::unique_ptr<WindowPeer> MakeSpeedButtonPeer(SpeedButton& button) {
+    return std::make_unique<SpeedButtonPeer>(button);
+}
+std::unique_ptr<WindowPeer> MakeImagePeer(Image& image) { return std::make_unique<ImagePeer>(image); }
+
+}  // namespace mv::forms

@@ -1,0 +1,44 @@
+#pragma once
+// A window of our own window procedure that the peer paints itself: forms,
+// panels, labels, speed buttons, images and the grid. Such a window hosts
+// child controls too: their notifications go to their own peers. Mouse
+// presses become MouseDown; a left press and release inside becomes Click.
+
+#include "forms/win32/window_peer.h"
+
+namespace mv::forms {
+
+// The window class of painted child controls.
+inline constexpr const wchar_t* kPaintedControlClass = L"MarrowvaneControl";
+
+class PaintedPeer : public WindowPeer {
+protected:
+    using WindowPeer::WindowPeer;
+
+    // Registers a window class whose windows run this procedure; a class
+    // registered already is kept.
+    static void RegisterWindowClass(HINSTANCE instance, const wchar_t* name);
+
+    // Creates the child window of the painted class.
+    void CreatePaintedChild(DWORD style, DWORD extendedStyle = 0);
+    // Every message of the window; the default handles painting, the mouse
+    // and the children's notifications, and leaves the rest to DefWindowProc.
+    virtual LRESULT WindowProc(UINT message, WPARAM first, LPARAM second);
+    // Paints the whole client area.
+    virtual void Paint(HDC dc, const RECT& client) = 0;
+
+    // The left button went down here and has not come up yet.
+    bool Pressed() const { return pressed_; }
+    // The pointer is over the window.
+    bool Hovered() const { return hovered_; }
+    bool PointerInside() const;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM first, LPARAM second);
+    void TrackHover();
+
+    bool pressed_ = false;
+    bool hovered_ = false;
+};
+
+}  // namespace mv::forms

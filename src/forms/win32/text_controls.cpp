@@ -1,0 +1,155 @@
+// The text controls: one-line edits (also for numbers), memos and the
+// read-only rich text view. A peer reports the user's typing to the model and
+// writes the model's text to the window only when it differs, so a report
+// never comes back as an update.
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "forms/win32/gdi_cache.h"
+#include "forms/win32/peer_kinds.h"
+#include "forms/win32/text_1252.h"
+
+namespace mv::forms {
+namespace {
+
+void ShowText(HWND window, const std::string& text) {
+    if (WindowText(window) != text) SetWindowText1252(window, text);
+}
+
+// Digits only, and not above the largest value.
+bool FitsNumberEdit(const std::string& text, int maxValue) {
+    if (text.empty()) return true;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && text.front() != '-' && value <= maxValue;
+}
+
+class EditPeer final : public WindowPeer {
+public:
+    explicit EditPeer(Edit& edit) : WindowPeer(edit), edit_(edit), number_(dynamic_cast<NumberEdit*>(&edit)) {
+        CreateChild(L"EDIT",
+                    ES_AUTOHSCROLL | WS_TABSTOP | (edit.passwordChar != 0 ? ES_PASSWORD : 0) |
+                        (number_ != nullptr ? ES_NUMBER : 0),
+                    WS_EX_CLIENTEDGE);
+        if (edit.maxLength != 0) SendMessageW(window_, EM_LIMITTEXT, edit.maxLength, 0);
+        if (edit.passwordChar != 0)
+            SendMessageW(window_, EM_SETPASSWORDCHAR, Widen(std::string(1, edit.passwordChar)).front(), 0);
+        ApplyContent();
+    }
+
+private:
+    void ApplyCaption() override {}
+    void ApplyContent() override { ShowText(window_, edit_.Text()); }
+    void ApplyState() override {
+        if (edit_.Focused() && GetFocus() != window_) SetFocus(window_);
+    }
+
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message != WM_COMMAND) return WindowPeer::HandleNotification(message, first, second, result);
+        switch (HIWORD(first)) {
+            case EN_CHANGE: {
+                const std::string typed = WindowText(window_);
+                if (number_ == nullptr || FitsNumberEdit(typed, number_->maxValue)) edit_.Type(typed);
+                ApplyContent();  // what the model refused or cut comes back
+                return true;
+            }
+            case EN_SETFOCUS: edit_.FocusChangedByUser(true); return true;
+            case EN_KILLFOCUS: edit_.FocusChangedByUser(false); return true;
+            default: return false;
+        }
+    }
+
+    Edit& edit_;
+    NumberEdit* number_;
+};
+
+// The lines with CR LF between them; splitting at CR LF gives them back.
+std::string JoinMemoLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines[i];
+    return text;
+}
+
+std::vector<std::string> SplitMemoText(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+class MemoPeer final : public WindowPeer {
+public:
+    explicit MemoPeer(Memo& memo) : WindowPeer(memo), memo_(memo) {
+        CreateChild(L"EDIT",
+                    ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP |
+                        (memo.wordWrap ? 0 : ES_AUTOHSCROLL | WS_HSCROLL) | (memo.readOnly ? ES_READONLY : 0),
+                    WS_EX_CLIENTEDGE);
+        ApplyContent();
+    }
+
+private:
+    void ApplyCaption() override {}
+    void ApplyContent() override { ShowText(window_, JoinMemoLines(memo_.Lines())); }
+
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message == WM_COMMAND && HIWORD(first) == EN_CHANGE) {
+            memo_.SetLines(SplitMemoText(WindowText(window_)));
+            return true;
+        }
+        return WindowPeer::HandleNotification(message, first, second, result);
+    }
+
+    Memo& memo_;
+};
+
+// The newest rich edit class there is.
+const wchar_t* RichEditClass() {
+    static const wchar_t* const name = LoadLibraryW(L"Msftedit.dll") != nullptr ? L"RICHEDIT50W"
+                                       : LoadLibraryW(L"riched20.dll") != nullptr ? L"RichEdit20W"
+                                                                                   : nullptr;
+    if (name == nullptr) throw std::runtime_error("no rich edit control on this system");
+    return name;
+}
+
+class RichViewPeer final : public WindowPeer {
+public:
+    explicit RichViewPeer(RichView& view) : WindowPeer(view), view_(view) {
+        CreateChild(RichEditClass(), ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE);
+        SendMessageW(window_, EM_SETTEXTMODE, TM_PLAINTEXT, 0);  // only possible while empty
+        SendMessageW(window_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+        ApplyLook();
+        ApplyState();
+        ApplyContent();
+    }
+
+private:
+    void ApplyCaption() override {}
+    void ApplyContent() override { ShowText(window_, view_.Text()); }
+    void ApplyState() override { SendMessageW(window_, EM_SETTARGETDEVICE, 0, view_.WordWrap() ? 0 : 1); }
+    void ApplyLook() override {
+        WindowPeer::ApplyLook();
+        SendMessageW(window_, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorRef(view_.GetColor())));
+        CHARFORMAT2W format{};
+        format.cbSize = sizeof format;
+        format.dwMask = CFM_COLOR;
+        format.crTextColor = ColorRef(view_.GetFont().color);
+        SendMessageW(window_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+    }
+
+    RichView& view_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> MakeEditPeer(Edit& edit) { return std::make_unique<EditPeer>(edit); }
+std::unique_ptr<WindowPeer> MakeMemoPeer(Memo& memo) { return std::make_unique<MemoPeer>(memo); }
+std::unique_ptr<WindowPeer> MakeRichViewPeer(RichView& view) { return std::make_unique<RichViewPeer>(view); }
+
+}  // namespace mv::forms

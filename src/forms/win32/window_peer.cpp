@@ -1,0 +1,124 @@
+#include "forms/win32/window_peer.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "forms/win32/gdi_cache.h"
+#include "forms/win32/text_1252.h"
+#include "forms/win32/win32_toolkit.h"
+
+namespace mv::forms {
+namespace {
+
+constexpr const wchar_t* kPeerProperty = L"Marrowvane.Peer";
+
+HWND ParentWindow(const Control& control) { return reinterpret_cast<HWND>(control.Parent()->Handle()); }
+
+}  // namespace
+
+WindowPeer::~WindowPeer() {
+    if (window_ != nullptr && IsWindow(window_)) {
+        // No message of the dying window may reach this half-destroyed peer.
+        RemovePropW(window_, kPeerProperty);
+        RemovePropW(window_, kControlNameProperty);
+        DestroyWindow(window_);
+    }
+    if (nameAtom_ != 0) GlobalDeleteAtom(nameAtom_);
+}
+
+WindowPeer* WindowPeer::Of(HWND window) {
+    if (window == nullptr) return nullptr;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId()) return nullptr;
+    return static_cast<WindowPeer*>(GetPropW(window, kPeerProperty));
+}
+
+void WindowPeer::Adopt(HWND window) {
+    if (window_ == window) return;  // adopted already while the window was being created
+    window_ = window;
+    SetPropW(window, kPeerProperty, this);
+    nameAtom_ = GlobalAddAtomW(Widen(control_.Name()).c_str());
+    SetPropW(window, kControlNameProperty, reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(nameAtom_)));
+}
+
+void WindowPeer::CreateChild(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, void* creationData) {
+    static int nextId = 100;
+    const HWND parent = ParentWindow(control_);
+    const Bounds& bounds = control_.GetBounds();
+    style |= WS_CHILD | WS_CLIPSIBLINGS | (control_.Visible() ? WS_VISIBLE : 0) | (control_.Enabled() ? 0 : WS_DISABLED);
+    const HWND window = CreateWindowExW(
+        extendedStyle, windowClass, L"", style, bounds.left, bounds.top, bounds.width, bounds.height, parent,
+        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(nextId++)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), creationData);
+    if (window == nullptr) throw std::runtime_error("cannot create the window of " + control_.Name());
+    Adopt(window);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control_.GetFont())), FALSE);
+    ApplyCaption();
+}
+
+bool WindowPeer::HandleNotification(UINT message, WPARAM first, LPARAM, LRESULT& result) {
+    switch (message) {
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            const HDC dc = reinterpret_cast<HDC>(first);
+            SetTextColor(dc, ColorRef(control_.GetFont().color));
+            SetBkColor(dc, ColorRef(control_.GetColor()));
+            result = reinterpret_cast<LRESULT>(BrushHandle(control_.GetColor()));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void WindowPeer::Update(Change change) {
+    if (window_ == nullptr) return;
+    switch (change) {
+        case Change::Bounds: ApplyBounds(); break;
+        case Change::Visible: ApplyVisible(); break;
+        case Change::Enabled:
+            EnableWindow(window_, control_.Enabled());
+            Repaint();
+            break;
+        case Change::Caption: ApplyCaption(); break;
+        case Change::Look: ApplyLook(); break;
+        case Change::Content: ApplyContent(); break;
+        case Change::Selection: ApplySelection(); break;
+        case Change::State: ApplyState(); break;
+    }
+}
+
+void WindowPeer::ApplyBounds() {
+    const Bounds& bounds = control_.GetBounds();
+    MoveWindow(window_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
+}
+
+void WindowPeer::ApplyVisible() { ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
+
+void WindowPeer::ApplyCaption() {
+    SetWindowText1252(window_, control_.Caption());
+    Repaint();
+}
+
+void WindowPeer::ApplyLook() {
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control_.GetFont())), FALSE);
+    Repaint();
+}
+
+HWND NotifyingChild(UINT message, WPARAM, LPARAM second) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: return reinterpret_cast<HWND>(second);
+        case WM_NOTIFY: return reinterpret_cast<const NMHDR*>(second)->hwndFrom;
+        case WM_DRAWITEM: return reinterpret_cast<const DRAWITEMSTRUCT*>(second)->hwndItem;
+        default: return nullptr;
+    }
+}
+
+}  // namespace mv::forms

@@ -1,0 +1,223 @@
+// The Win32 backend on a real desktop (Wine on a virtual display): the model's
+// state reaches the windows, and real input reaches the model.
+#include "forms/win32/win32_toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace mv::forms {
+namespace {
+
+class TestForm : public Form {
+public:
+    explicit TestForm(Toolkit& toolkit) : Form(toolkit, "TestForm") {
+        SetBounds({120, 100, 320, 240});
+        SetCaption("Test form");
+        panel.SetBounds({10, 10, 200, 60});
+        toggle.SetBounds({20, 15, 60, 30});
+        toggle.toggle = true;
+        toggle.SetCaption("Toggle");
+        list.SetBounds({10, 80, 150, 100});
+        list.itemHeight = 16;
+        edit.SetBounds({170, 80, 100, 21});
+        edit.maxLength = 5;
+    }
+
+    Panel panel{this, "Panel"};
+    SpeedButton toggle{&panel, "Toggle"};
+    ListBox list{this, "List"};
+    Edit edit{this, "Name"};
+    Timer timer{*this, "Ticker"};
+};
+
+class DialogForm : public Form {
+public:
+    explicit DialogForm(Toolkit& toolkit) : Form(toolkit, "DialogForm") {
+        SetBounds({500, 150, 200, 100});
+        fixedSize = true;
+        ok.SetBounds({60, 30, 80, 30});
+        ok.SetCaption("OK");
+        ok.modalResult = kModalOk;
+    }
+
+    BitBtn ok{this, "OK"};
+};
+
+HWND WindowOf(const Control& control) { return reinterpret_cast<HWND>(control.Handle()); }
+
+// Runs the message loop until `done`, for at most `limit`: Wine passes
+// synthetic input on in its own time.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(5);
+    }
+    return done();
+}
+
+POINT ScreenPoint(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+POINT CentreOf(HWND window) {
+    RECT area{};
+    GetClientRect(window, &area);
+    return ScreenPoint(window, area.right / 2, area.bottom / 2);
+}
+
+void ClickAt(POINT point) {
+    SetCursorPos(point.x, point.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+}
+
+void TypeKeys(const char* keys) {
+    for (const char* key = keys; *key != '\0'; ++key) {
+        INPUT strokes[2] = {};
+        strokes[0].type = strokes[1].type = INPUT_KEYBOARD;
+        strokes[0].ki.wVk = strokes[1].ki.wVk = static_cast<WORD>(*key);
+        strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, strokes, sizeof(INPUT));
+    }
+}
+
+class Win32ToolkitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        toolkit.Realize(form);
+        form.Show();
+        // Without a window manager, a window shown later could cover this one.
+        form.SetTopmost(true);
+        SetForegroundWindow(WindowOf(form));
+    }
+
+    Win32Toolkit toolkit{GetModuleHandleW(nullptr), "Toolkit test"};
+    TestForm form{toolkit};
+};
+
+TEST_F(Win32ToolkitTest, WindowsShowTheModel) {
+    const HWND window = WindowOf(form);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    EXPECT_STREQ(className, L"TTestForm");
+    wchar_t title[64] = {};
+    GetWindowTextW(window, title, 64);
+    EXPECT_STREQ(title, L"Test form");
+
+    form.SetBounds({150, 130, 300, 200});
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    EXPECT_EQ(outer.left, 150);
+    EXPECT_EQ(outer.top, 130);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 200);
+
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    form.SetTopmost(false);
+    EXPECT_FALSE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    // Found by name at its place within the panel.
+    const HWND toggle = FindNamedControl(window, "Toggle");
+    ASSERT_EQ(toggle, WindowOf(form.toggle));
+    RECT toggleArea{};
+    GetWindowRect(toggle, &toggleArea);
+    const POINT expected = ScreenPoint(window, 10 + 20, 10 + 15);
+    EXPECT_EQ(toggleArea.left, expected.x);
+    EXPECT_EQ(toggleArea.top, expected.y);
+    EXPECT_EQ(toggleArea.right - toggleArea.left, 60);
+    EXPECT_EQ(FindNamedControl(window, "Missing"), nullptr);
+
+    form.list.SetItems({"one", "two", "three"});
+    form.list.SetItemIndex(2);
+    const HWND list = WindowOf(form.list);
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2);
+    form.edit.SetText("Hello");
+    wchar_t text[16] = {};
+    GetWindowTextW(WindowOf(form.edit), text, 16);
+    EXPECT_STREQ(text, L"Hello");
+
+    EXPECT_TRUE(toolkit.OwnsWindow(form.Handle()));
+    EXPECT_TRUE(toolkit.OwnsWindow(form.toggle.Handle()));
+    EXPECT_FALSE(toolkit.OwnsWindow(reinterpret_cast<WindowHandle>(GetDesktopWindow())));
+}
+
+TEST_F(Win32ToolkitTest, RealInputReachesTheModel) {
+    int toggleClicks = 0;
+    form.toggle.OnClick = [&] { ++toggleClicks; };
+    ClickAt(CentreOf(WindowOf(form.toggle)));
+    ASSERT_TRUE(PumpUntil([&] { return toggleClicks == 1; }));
+    EXPECT_TRUE(form.toggle.Down());
+    ClickAt(CentreOf(WindowOf(form.toggle)));
+    ASSERT_TRUE(PumpUntil([&] { return toggleClicks == 2; }));
+    EXPECT_FALSE(form.toggle.Down());
+
+    form.list.SetItems({"one", "two", "three"});
+    int listClicks = 0;
+    form.list.OnClick = [&] { ++listClicks; };
+    ClickAt(ScreenPoint(WindowOf(form.list), 20, 16 + 8));
+    ASSERT_TRUE(PumpUntil([&] { return listClicks == 1; }));
+    EXPECT_EQ(form.list.ItemIndex(), 1);
+
+    // Typing goes through the length limit into the model; the keys past the
+    // limit change nothing.
+    form.edit.SetFocus();
+    TypeKeys("ABCDEFG");
+    PumpUntil([&] { return form.edit.Text().size() == 5; });
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(form.edit.Text(), "abcde");
+    wchar_t shown[16] = {};
+    GetWindowTextW(WindowOf(form.edit), shown, 16);
+    EXPECT_STREQ(shown, L"abcde");
+    EXPECT_TRUE(form.edit.Focused());
+}
+
+TEST_F(Win32ToolkitTest, TimerTicksWhileMessagesArePumped) {
+    int ticks = 0;
+    form.timer.OnTimer = [&] { ++ticks; };
+    form.timer.Start(20);
+    EXPECT_TRUE(PumpUntil([&] { return ticks >= 3; }));
+    form.timer.Stop();
+    const int stoppedAt = ticks;
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(ticks, stoppedAt);
+}
+
+TEST_F(Win32ToolkitTest, ModalFormRunsUntilAClickGivesItsResult) {
+    DialogForm dialog(toolkit);
+    toolkit.Realize(dialog);
+    dialog.SetTopmost(true);
+    bool othersDisabled = false;
+    form.timer.OnTimer = [&] {
+        form.timer.Stop();
+        othersDisabled = !IsWindowEnabled(WindowOf(form));
+        ClickAt(CentreOf(WindowOf(dialog.ok)));
+    };
+    form.timer.Start(300);
+    // Should the click never arrive, the test fails instead of hanging.
+    Timer giveUp(form, "GiveUp");
+    giveUp.OnTimer = [&] { dialog.SetModalResult(kModalCancel); };
+    giveUp.Start(10000);
+
+    EXPECT_EQ(dialog.ShowModal(), kModalOk);
+    EXPECT_TRUE(othersDisabled);
+    EXPECT_TRUE(IsWindowEnabled(WindowOf(form)));
+    EXPECT_FALSE(IsWindowVisible(WindowOf(dialog)));
+}
+
+}  // namespace
+}  // namespace mv::forms
