@@ -6,7 +6,7 @@
 
 namespace mv {
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramPath() {
 #ifdef _WIN32
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -17,10 +17,12 @@ std::filesystem::path ProgramFolder() {
         }
         path.resize(path.size() * 2);
     }
-    return std::filesystem::path(path).parent_path();
+    return std::filesystem::path(path);
 #else
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return std::filesystem::read_symlink("/proc/self/exe");
 #endif
 }
+
+std::filesystem::path ProgramFolder() { return ProgramPath().parent_path(); }
 
 }  // namespace mv

@@ -4,6 +4,8 @@
 
 namespace mv {
 
+// The running executable's own file.
+std::filesystem::path ProgramPath();
 // The folder of the running executable, where the data files live by default.
 std::filesystem::path ProgramFolder();
 

@@ -1,0 +1,255 @@
+#include "ui/main_window.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "forms/toolkit.h"
+#include "store/password_lock.h"
+#include "store/settings.h"
+#include "ui/help_window.h"
+#include "ui/parameters_dialog.h"
+#include "ui/passphrase_dialog.h"
+#include "ui/pictures.h"
+#include "ui/program.h"
+
+namespace mv::ui {
+namespace {
+
+using forms::Bevel;
+using forms::Bounds;
+
+// "Marrowvane" and 32 spaces: the panel centres its caption, so the name shows at the left.
+const std::string kTitleCaption = "Marrowvane" + std::string(32, ' ');
+constexpr int kOutside = 180;  // left edge of the controls that are never seen
+
+}  // namespace
+
+TForm1::TForm1(Program& program) : Form(program.Services().toolkit, "Form1"), program_(program) {
+    LayOut();
+    ConnectEvents();
+    FormCreate();
+}
+
+void TForm1::LayOut() {
+    SetCaption("Marrowvane");
+    borderless = true;
+    SetTopmost(true);
+    SetColor(forms::kWindowBackground);
+    SetBounds({321, 131, kMainWindowWidth, kMainWindowHeight});
+
+    Image1.SetBounds({0, 0, kMainWindowWidth, kMainWindowHeight});
+    Image1.SetPicture(MainBackground());
+
+    Panel1.SetBounds({3, 3, 156, 18});
+    Panel1.innerBevel = Bevel::Lowered;
+    Panel1.SetColor(kTitlePanelColor);
+    Panel1.SetFontColor(forms::kNavy);
+    Panel1.SetCaption(kTitleCaption);
+    Image2.SetBounds({56, 7, 7, 5});
+    Image2.SetPicture(TitleMark());
+    Image3.SetBounds({56, 7, 7, 5});
+    Image3.SetPicture(TitleMarkBlink());
+    Image3.Hide();
+    SpeedButton10.SetBounds({112, 2, 14, 14});
+    SpeedButton10.glyph = PlusGlyph();
+    SpeedButton10.toggle = true;
+    SpeedButton8.SetBounds({126, 2, 14, 14});
+    SpeedButton8.glyph = HideGlyph();
+    SpeedButton7.SetBounds({140, 2, 14, 14});
+    SpeedButton7.glyph = CloseGlyph();
+
+    SpeedButton1.SetBounds({4, 21, 154, 19});
+    SpeedButton1.SetCaption("Decrypt");
+    SpeedButton1.glyph = DecryptGlyph();
+    SpeedButton1.hint = "Click 'Decrypt' and then click on the window \r\ncontaining the data to be decrypted.";
+    SpeedButton2.SetBounds({4, 40, 154, 18});
+    SpeedButton2.SetCaption("Cancel");
+    SpeedButton2.glyph = CancelGlyph();
+    SpeedButton2.hint = "Cancel a pending encrypt or decrypt operation.";
+
+    ListBox1.SetBounds({4, 59, 154, 188});
+    ListBox1.SetColor(forms::SystemWindowColor());
+    ListBox1.SetFontColor(forms::kNavy);
+    ListBox1.itemHeight = 13;
+    ListBox1.tabStop = false;
+
+    Panel5.SetBounds({4, 249, 154, 42});
+    Panel5.innerBevel = Bevel::Lowered;
+    Panel5.outerBevel = Bevel::Lowered;
+    Panel6.SetBounds({2, 20, 150, 2});
+    Panel6.innerBevel = Bevel::Lowered;
+    SpeedButton4.SetBounds({1, 1, 76, 19});
+    SpeedButton4.SetCaption("Control");
+    SpeedButton4.glyph = ControlGlyph();
+    SpeedButton4.hint = "Control parameters.";
+    SpeedButton5.SetBounds({77, 1, 76, 19});
+    SpeedButton5.SetCaption("Help");
+    SpeedButton5.glyph = HelpGlyph();
+    SpeedButton3.SetBounds({1, 22, 152, 19});
+    SpeedButton3.SetCaption("Quit");
+    SpeedButton3.glyph = QuitGlyph();
+    SpeedButton3.hint = "Quit program.";
+    for (forms::SpeedButton* button : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5,
+                                       &SpeedButton7, &SpeedButton8, &SpeedButton10})
+        button->SetFontColor(forms::kNavy);
+
+    Edit1.SetBounds({kOutside, 0, 120, 21});
+    ListBox2.SetBounds({kOutside, 24, 120, 40});
+    Memo4.SetBounds({kOutside, 68, 120, 40});
+    Memo5.SetBounds({kOutside, 112, 120, 40});
+    Panel3.SetBounds({kOutside, 156, 154, 270});  // covers all below the title panel when shown
+    Panel3.SetColor(forms::kWindowBackground);
+    Label1.SetBounds({8, 8, 138, 14});
+    Label1.SetCaption("Enter Password:");
+    Label1.SetFontColor(forms::kNavy);
+    umEdit2.SetBounds({8, 26, 138, 21});
+    umEdit2.passwordChar = '*';
+    SpeedButton6.SetBounds({8, 52, 138, 21});
+    SpeedButton6.SetCaption("Enter");
+    SpeedButton6.SetFontColor(forms::kNavy);
+    Panel3.Hide();
+    SysHookBtn.SetBounds({kOutside, 386, 120, 21});
+    SysHookBtn.SetCaption("Set System Hook");
+    TaskHookBtn.SetBounds({kOutside, 410, 120, 21});
+    TaskHookBtn.SetCaption("Set Task Hook");
+    RemoveHookBtn.SetBounds({kOutside, 434, 120, 21});
+    RemoveHookBtn.SetCaption("Remove Hook");
+    lblMousePos.SetBounds({kOutside, 458, 120, 14});
+
+    RxTrayIcon1.icon = SmallProgramIcon();
+    RxTrayIcon1.hint = "Marrowvane";
+    RxTrayIcon1.menu.items = {{"Quit", [this] { Quit1Click(); }}};
+}
+
+void TForm1::ConnectEvents() {
+    OnActivate = [this] { FormActivate(); };
+    OnDestroy = [this] { FormDestroy(); };
+    OnMessage = [this](std::uint32_t message, std::uintptr_t, std::intptr_t second) {
+        if (message != program_.Services().hook.ReportMessage()) return false;
+        ClickHandler(static_cast<forms::WindowHandle>(second));
+        return true;
+    };
+    Panel1.OnMouseDown = [this](forms::MouseButton button) { Panel1MouseDown(button); };
+    SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
+    SpeedButton4.OnClick = [this] { SpeedButton4Click(); };
+    SpeedButton5.OnClick = [this] { SpeedButton5Click(); };
+    SpeedButton7.OnClick = [this] { SpeedButton7Click(); };
+    SpeedButton8.OnClick = [this] { SpeedButton8Click(); };
+    SpeedButton6.OnClick = [this] { PasswordEnterClick(); };
+    RxTrayIcon1.OnClick = [this] { RxTrayIcon1Click(); };
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+    SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
+    SpeedButton10.OnClick = [this] { SpeedButton10Click(); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    SysHookBtn.OnClick = [this] { SysHookBtnClick(); };
+    TaskHookBtn.OnClick = [this] { TaskHookBtnClick(); };
+    RemoveHookBtn.OnClick = [this] { RemoveHookBtnClick(); };
+}
+
+void TForm1::FormCreate() {
+    captureList = std::make_unique<LineList>();
+    decryptionList = std::make_unique<LineList>();
+    resultList = std::make_unique<LineList>();
+
+    const ProgramServices& services = program_.Services();
+    if (!services.platform.AcquireSingleInstance(services.title)) {
+        std::string title = services.title;
+        for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        GetToolkit().ShowMessage(
+            {services.title, "You can only have one instance of [" + title + "] running at one time."});
+        GetToolkit().Terminate();
+        return;
+    }
+    SetClientSize(kMainWindowWidth, kMainWindowHeight);
+    fixedSize = true;
+    program_.GetApplication().hints = {forms::Rgb(255, 255, 204), 200, 9000};
+    RefreshHookControls();
+    RxTrayIcon1.Show();
+}
+
+void TForm1::FormActivate() {
+    if (started_) return;
+    InitializeParameters("PgmStart");
+    program_.Passphrase().LoadGrid();
+    program_.Passphrase().LoadListBoxs();
+    started_ = true;
+    if (program_.Passphrase().table.lock.passwordProtect) {
+        Panel3.SetPosition(4, 21);
+        Panel3.Show();
+        Panel3.SetEnabled(true);
+        umEdit2.SetFocus();
+    }
+}
+
+void TForm1::FormDestroy() {
+    MouseHook& hook = program_.Services().hook;
+    while (hook.IsHookSet()) hook.RemoveHook();
+}
+
+void TForm1::InitializeParameters(const std::string& mode) {
+    const std::filesystem::path& folder = program_.Services().dataFolder;
+    Settings& settings = program_.Parameters().settings;
+    if (mode == "PgmStart") {
+        // A new installation may have no preferences yet: the defaults stay.
+        if (!std::filesystem::exists(folder / kPreferencesFileName)) return;
+        settings.PgmStart(folder);
+        SpeedButton10.SetDown(settings.plusButtonDown);
+        SetPosition(settings.windowLeft, settings.windowTop);
+    } else if (mode == "ParmUpdate") {
+        settings.plusButtonDown = SpeedButton10.Down();
+        settings.windowLeft = Left();
+        settings.windowTop = Top();
+        settings.ParmUpdate(folder);
+    }
+}
+
+void TForm1::Panel1MouseDown(forms::MouseButton) { GetToolkit().BeginMove(*this); }
+
+void TForm1::SpeedButton3Click() {
+    if (operation.operationArmed || ended_) return;
+    InitializeParameters("ParmUpdate");
+    captureList.reset();
+    decryptionList.reset();
+    resultList.reset();
+    ended_ = true;
+    Close();
+}
+
+void TForm1::Quit1Click() {
+    ended_ = true;
+    Close();
+}
+
+void TForm1::SpeedButton4Click() {
+    if (operation.operationArmed) return;
+    Hide();
+    program_.Parameters().ShowModal();
+}
+
+void TForm1::SpeedButton5Click() {
+    if (operation.operationArmed) return;
+    program_.Help().ShowTopic(0);
+}
+
+void TForm1::SpeedButton8Click() {
+    if (operation.operationArmed) return;
+    Hide();
+}
+
+void TForm1::RxTrayIcon1Click() { Show(); }
+
+void TForm1::PasswordEnterClick() {
+    if (PasswordMatches(umEdit2.Text(), program_.Passphrase().table.lock.password)) {
+        Panel3.Hide();
+        Panel3.SetPosition(kOutside, Panel3.Top());
+    } else {
+        GetToolkit().ShowMessage({program_.Services().title, "Incorrect password!", forms::MessageIcon::Warning});
+    }
+}
+
+void TForm1::ShowPlainMessage(const std::string& text) {
+    GetToolkit().ShowMessage({program_.Services().title, text});
+}
+
+}  // namespace mv::ui

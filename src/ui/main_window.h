@@ -1,0 +1,132 @@
+#pragma once
+// The main window: a small borderless panel that stays on top of all other
+// windows. It lists the identifications, arms and cancels operations (the
+// operation controller, operation_controller.cpp), installs and removes the
+// mouse hook (main_window_hook.cpp), opens the other windows and ends the
+// program.
+
+#include <memory>
+#include <string>
+
+#include "common/line_list.h"
+#include "forms/components.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+
+namespace mv::ui {
+
+class Program;
+
+inline constexpr forms::Color kTitlePanelColor = forms::Rgb(192, 176, 144);
+inline constexpr int kMainWindowWidth = 162;
+inline constexpr int kMainWindowHeight = 294;
+inline constexpr int kIndicatorInterval = 400;  // milliseconds
+
+// What the operation controller holds between the user's clicks.
+struct OperationState {
+    bool encryptPending = false;
+    bool decryptPending = false;
+    bool registerMode = false;
+    bool operationArmed = false;
+    bool decryptRefusal = false;  // Decrypt does nothing while set
+    int selectedPosition = -1;    // the identification of the armed encryption
+    int indicatorMode = 1;        // 1 encrypt, 2 decrypt, 3 register, 4 warning, 5 after a registration
+    int blinkPhase = 1;
+    bool operator==(const OperationState&) const = default;
+};
+
+class TForm1 : public forms::Form {
+public:
+    explicit TForm1(Program& program);
+
+    // Creation and start.
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    // "PgmStart" reads prefs.mvd and applies every setting; "ParmUpdate"
+    // writes every setting to it; any other mode does nothing.
+    void InitializeParameters(const std::string& mode);
+
+    // The main window's own buttons.
+    void Panel1MouseDown(forms::MouseButton button);
+    void SpeedButton3Click();  // Quit
+    void SpeedButton4Click();  // Control
+    void SpeedButton5Click();  // Help
+    void SpeedButton7Click() { SpeedButton3Click(); }
+    void SpeedButton8Click();  // hide
+    void RxTrayIcon1Click();
+    void Quit1Click();
+    void PasswordEnterClick();
+
+    // The operation controller.
+    void ListBox1Click();
+    void SpeedButton1Click();  // Decrypt
+    void SpeedButton2Click();  // Cancel
+    void SpeedButton10Click();  // plus
+    void Timer1Timer();
+    void RemoveHookBtnClick();  // the disarm step
+
+    // The mouse hook.
+    void SysHookBtnClick();
+    void TaskHookBtnClick();
+    void RefreshHookControls();
+    // The hook's report of a click on `clicked`.
+    void ClickHandler(forms::WindowHandle clicked);
+
+    OperationState operation;
+    bool Started() const { return started_; }
+    // The capture list, the decryption list and the result list; released at Quit.
+    std::unique_ptr<LineList> captureList;
+    std::unique_ptr<LineList> decryptionList;
+    std::unique_ptr<LineList> resultList;
+
+    // The visible area.
+    forms::Image Image1{this, "Image1"};
+    forms::Panel Panel1{this, "Panel1"};
+    forms::Image Image2{&Panel1, "Image2"};
+    forms::Image Image3{&Panel1, "Image3"};
+    forms::SpeedButton SpeedButton10{&Panel1, "SpeedButton10"};
+    forms::SpeedButton SpeedButton8{&Panel1, "SpeedButton8"};
+    forms::SpeedButton SpeedButton7{&Panel1, "SpeedButton7"};
+    forms::SpeedButton SpeedButton1{this, "SpeedButton1"};
+    forms::SpeedButton SpeedButton2{this, "SpeedButton2"};
+    forms::ListBox ListBox1{this, "ListBox1"};
+    forms::Panel Panel5{this, "Panel5"};
+    forms::Panel Panel6{&Panel5, "Panel6"};
+    forms::SpeedButton SpeedButton4{&Panel5, "SpeedButton4"};
+    forms::SpeedButton SpeedButton5{&Panel5, "SpeedButton5"};
+    forms::SpeedButton SpeedButton3{&Panel5, "SpeedButton3"};
+
+    // Outside the visible area.
+    forms::Edit Edit1{this, "Edit1"};  // the class name of the last counted click
+    forms::ListBox ListBox2{this, "ListBox2"};  // the passphrases beside ListBox1
+    forms::Memo Memo4{this, "Memo4"};
+    forms::Memo Memo5{this, "Memo5"};
+    forms::Panel Panel3{this, "Panel3"};  // the password panel
+    forms::Label Label1{&Panel3, "Label1"};
+    forms::Edit umEdit2{&Panel3, "umEdit2"};
+    forms::SpeedButton SpeedButton6{&Panel3, "SpeedButton6"};
+    forms::BitBtn SysHookBtn{this, "SysHookBtn"};
+    forms::BitBtn TaskHookBtn{this, "TaskHookBtn"};
+    forms::BitBtn RemoveHookBtn{this, "RemoveHookBtn"};
+    forms::Label lblMousePos{this, "lblMousePos"};
+
+    forms::Timer Timer1{*this, "Timer1"};  // the indicator
+    forms::Timer Timer2{*this, "Timer2"};  // the clipboard
+    forms::Timer Timer3{*this, "Timer3"};  // the operation
+    forms::TrayIcon RxTrayIcon1{*this, "RxTrayIcon1"};
+
+private:
+    void LayOut();
+    void ConnectEvents();
+    bool IsIgnoredWindow(forms::WindowHandle window) const;
+    void InstallSystemHook();
+    void EnableDecryptButton();
+    void ShowPlainMessage(const std::string& text);
+
+    Program& program_;
+    bool started_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace mv::ui

@@ -1,0 +1,26 @@
+#include "ui/program.h"
+
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/mv_display.h"
+#include "ui/parameters_dialog.h"
+#include "ui/passphrase_dialog.h"
+#include "ui/register_window.h"
+#include "ui/warn_messages.h"
+
+namespace mv::ui {
+
+Program::Program(ProgramServices services)
+    : services_(std::move(services)), application_(services_.toolkit, services_.title) {
+    form1_ = &application_.CreateForm<TForm1>(*this);
+    passphrase_ = &application_.CreateForm<TPassphrase>(*this);
+    parameters_ = &application_.CreateForm<TParameters>(*this);
+    help_ = &application_.CreateForm<THelp>(*this);
+    registerWindow_ = &application_.CreateForm<TRegisterWindow>(*this);
+    warnMessages_ = &application_.CreateForm<TWarnMessages>(*this);
+    mvDisplay_ = &application_.CreateForm<TMVDisplay>(*this);
+}
+
+Program::~Program() = default;
+
+}  // namespace mv::ui

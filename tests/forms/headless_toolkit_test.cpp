@@ -1,0 +1,119 @@
+// The forms layer's own rules, on the headless backend: timers on the virtual
+// clock, modal forms and message boxes answered by script, failed handlers.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "forms/controls.h"
+#include "forms/components.h"
+#include "forms/headless/headless_toolkit.h"
+
+namespace mv::forms {
+namespace {
+
+class Dialog : public Form {
+public:
+    explicit Dialog(Toolkit& toolkit) : Form(toolkit, "Dialog") {}
+    BitBtn ok{this, "ok"};
+    Edit edit{this, "edit"};
+    Timer timer{*this, "timer"};
+};
+
+TEST(HeadlessToolkitTest, TimersFireOnTheVirtualClockUntilStopped) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    toolkit.Realize(dialog);
+    std::vector<int> ticks;
+    dialog.timer.OnTimer = [&] {
+        ticks.push_back(toolkit.Now());
+        if (ticks.size() == 3) dialog.timer.Stop();
+    };
+    dialog.timer.Start(400);
+    toolkit.Advance(399);
+    EXPECT_TRUE(ticks.empty());
+    toolkit.Advance(3000);
+    EXPECT_EQ(ticks, (std::vector<int>{400, 800, 1200}));
+
+    // Starting a running timer starts its interval again.
+    ticks.clear();
+    dialog.timer.OnTimer = [&] { ticks.push_back(toolkit.Now()); };
+    dialog.timer.Start(1000);
+    toolkit.Advance(600);
+    dialog.timer.Start(1000);
+    const int restartedAt = toolkit.Now();
+    toolkit.Advance(1000);
+    EXPECT_EQ(ticks, std::vector<int>{restartedAt + 1000});
+}
+
+TEST(HeadlessToolkitTest, ModalFormsRunTheirScriptAndMustClose) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    toolkit.Realize(dialog);
+    dialog.ok.modalResult = kModalOk;
+    int closings = 0;
+    dialog.OnClose = [&] { ++closings; };
+
+    EXPECT_THROW(dialog.ShowModal(), UnscriptedDialog);  // nothing scripted
+
+    toolkit.ScriptModal("Dialog", [](Form&) {});
+    EXPECT_THROW(dialog.ShowModal(), UnscriptedDialog);  // the script left it open
+
+    toolkit.ScriptModal("Dialog", [&](Form&) { dialog.ok.Click(); });
+    EXPECT_EQ(dialog.ShowModal(), kModalOk);
+    toolkit.ScriptModal("Dialog", [&](Form&) { dialog.Close(); });
+    EXPECT_EQ(dialog.ShowModal(), kModalCancel);
+    EXPECT_EQ(closings, 2);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_EQ(toolkit.ModalShowings().size(), 3u);  // the unscripted showing never began
+}
+
+TEST(HeadlessToolkitTest, MessageAndInputBoxesAreAnsweredAndRecorded) {
+    HeadlessToolkit toolkit;
+    EXPECT_THROW(toolkit.ShowMessage({"title", "unexpected"}), UnscriptedDialog);
+    toolkit.AnswerNextMessage(kModalNo);
+    toolkit.AnswerNextInput("typed");
+    toolkit.AnswerNextInput(std::nullopt);
+    EXPECT_EQ(toolkit.ShowMessage({"title", "Delete?", MessageIcon::Warning, MessageButtons::YesNo}), kModalNo);
+    EXPECT_EQ(toolkit.InputBox("title", "Name:", "old"), "typed");
+    EXPECT_EQ(toolkit.InputBox("title", "Name:", "old"), std::nullopt);
+    ASSERT_EQ(toolkit.Messages().size(), 3u);
+    EXPECT_EQ(toolkit.Messages()[0].request.text, "Delete?");
+}
+
+TEST(HeadlessToolkitTest, FailedHandlerIsReportedAndTheProgramGoesOn) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    toolkit.Realize(dialog);
+    dialog.ok.OnClick = [] { throw std::runtime_error("cannot open prefs.mvd"); };
+    dialog.ok.Click();
+    EXPECT_EQ(toolkit.ErrorReports(), std::vector<std::string>{"cannot open prefs.mvd"});
+
+    dialog.ok.OnClick = [] { throw std::logic_error("a programming error"); };
+    EXPECT_THROW(dialog.ok.Click(), std::logic_error);
+}
+
+TEST(HeadlessToolkitTest, ControlsTakeTheUsersInputWithinTheirLimits) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    toolkit.Realize(dialog);
+    dialog.edit.maxLength = 5;
+    dialog.edit.Type("password");
+    EXPECT_EQ(dialog.edit.Text(), "passw");
+
+    int clicks = 0;
+    dialog.ok.OnClick = [&] { ++clicks; };
+    dialog.ok.SetEnabled(false);
+    dialog.ok.Click();
+    dialog.edit.SetEnabled(false);
+    dialog.edit.Type("other");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(dialog.edit.Text(), "passw");
+
+    EXPECT_TRUE(toolkit.OwnsWindow(dialog.edit.Handle()));
+    EXPECT_EQ(toolkit.FormOf(dialog.Handle()), &dialog);
+    EXPECT_FALSE(toolkit.OwnsWindow(0x42));
+}
+
+}  // namespace
+}  // namespace mv::forms

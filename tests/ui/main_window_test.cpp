@@ -1,0 +1,230 @@
+// Start-up, the first activation, the main window's own buttons and quitting.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "program_fixture.h"
+#include "store/passphrase_store.h"
+#include "ui/help_window.h"
+#include "ui/parameters_dialog.h"
+#include "ui/register_window.h"
+
+namespace mv::test {
+namespace {
+
+using ui::TForm1;
+
+TEST(MainWindowTest, StartsWithTheWindowsInOrderAndTheStoreListed) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice", "", "carol"}, 500, 77);
+    TForm1& form = fixture.Start();
+
+    EXPECT_EQ(form.GetBounds(), (forms::Bounds{500, 77, 162, 294}));
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(form.Topmost());
+    EXPECT_TRUE(form.borderless);
+    EXPECT_TRUE(form.fixedSize);
+    EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "carol"}));
+    EXPECT_EQ(form.ListBox2.Items(), (std::vector<std::string>{"passphrase of alice", "passphrase of carol"}));
+    EXPECT_EQ(form.Panel1.Caption(), "Marrowvane" + std::string(32, ' '));
+    EXPECT_FALSE(form.Panel3.Visible());
+    EXPECT_FALSE(form.Timer1.Running() || form.Timer2.Running() || form.Timer3.Running());
+    ASSERT_EQ(fixture.toolkit.ShownTrayIcons().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.ShownTrayIcons()[0], &form.RxTrayIcon1);
+    EXPECT_TRUE(fixture.toolkit.Messages().empty());
+    EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
+    // The registered windows are loaded when their dialog is created.
+    EXPECT_EQ(fixture.program->RegisterWindow().registeredWindows.entries.size(), 6u);
+}
+
+TEST(MainWindowTest, FirstActivationLoadsOnce) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    TForm1& form = fixture.Start();
+    ASSERT_TRUE(form.Started());
+
+    // A store changed behind the program's back is not read at later activations.
+    PassphraseTable other;
+    other.SetCell(1, kIdentificationColumn, "mallory");
+    other.SetCell(1, kPassphraseColumn, "another passphrase");
+    PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).SaveGrid(other);
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(form.ListBox1.Items(), std::vector<std::string>{"alice"});
+}
+
+TEST(MainWindowTest, MissingPreferencesKeepTheDefaultsSilently) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    std::filesystem::remove(fixture.dataFolder / "prefs.mvd");
+    TForm1& form = fixture.Start();
+    EXPECT_TRUE(form.Started());
+    EXPECT_EQ(form.GetBounds(), (forms::Bounds{321, 131, 162, 294}));
+    EXPECT_EQ(form.ListBox1.Items(), std::vector<std::string>{"alice"});
+    EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
+}
+
+TEST(MainWindowTest, MissingStoreIsReportedAndTriedAgainAtTheNextActivation) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    std::filesystem::rename(fixture.dataFolder / "sgnypt.mvd", fixture.dataFolder / "kept.mvd");
+    TForm1& form = fixture.Start();
+    EXPECT_FALSE(form.Started());
+    ASSERT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
+    EXPECT_NE(fixture.toolkit.ErrorReports()[0].find("sgnypt.mvd"), std::string::npos);
+
+    std::filesystem::rename(fixture.dataFolder / "kept.mvd", fixture.dataFolder / "sgnypt.mvd");
+    form.Hide();
+    form.Show();
+    EXPECT_TRUE(form.Started());
+    EXPECT_EQ(form.ListBox1.Items(), std::vector<std::string>{"alice"});
+}
+
+TEST(MainWindowTest, SecondInstanceShowsTheMessageAndEnds) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    ASSERT_TRUE(fixture.desktop.AcquireSingleInstance("marrowvane"));  // the first instance runs
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    TForm1& form = fixture.Start();
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.Messages()[0].request.text,
+              "You can only have one instance of [MARROWVANE] running at one time.");
+    EXPECT_TRUE(fixture.toolkit.Terminated());
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Started());
+}
+
+TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"}, 400, 200);
+    TForm1& form = fixture.Start();
+    form.Panel1.MouseDown(forms::MouseButton::Right);
+    EXPECT_EQ(fixture.toolkit.MoveRequests(), 1);
+    form.BoundsChangedByUser({612, 48, 162, 294});  // where the drag ended
+
+    form.SpeedButton10.Click();  // the plus button saves at once
+    EXPECT_TRUE(form.SpeedButton10.Down());
+    Settings saved;
+    saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd");
+    EXPECT_TRUE(saved.plusButtonDown);
+
+    form.SpeedButton3.Click();
+    EXPECT_TRUE(fixture.toolkit.Terminated());
+    EXPECT_EQ(form.captureList, nullptr);
+    saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd");
+    EXPECT_EQ(saved.windowLeft, 612);
+    EXPECT_EQ(saved.windowTop, 48);
+    EXPECT_TRUE(saved.plusButtonDown);
+}
+
+TEST(MainWindowTest, TrayQuitEndsWithoutSaving) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"}, 400, 200);
+    TForm1& form = fixture.Start();
+    const std::string before = fixture.PreferencesText();
+    form.SetPosition(10, 10);
+    form.SpeedButton1.Click();  // even while an operation is armed
+    form.RxTrayIcon1.menu.ChooseItem(0);
+    EXPECT_TRUE(fixture.toolkit.Terminated());
+    EXPECT_EQ(fixture.PreferencesText(), before);
+}
+
+TEST(MainWindowTest, OwnButtonsDoNothingWhileArmed) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    TForm1& form = fixture.Start();
+    const std::string before = fixture.PreferencesText();
+    form.ListBox1.ClickItem(0);
+    // No modal form is scripted: opening one would fail the test.
+    for (forms::SpeedButton* button :
+         {&form.SpeedButton4, &form.SpeedButton5, &form.SpeedButton8, &form.SpeedButton3, &form.SpeedButton7})
+        button->Click();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(fixture.toolkit.Terminated());
+    EXPECT_TRUE(fixture.toolkit.ModalShowings().empty());
+    EXPECT_EQ(fixture.PreferencesText(), before);
+}
+
+TEST(MainWindowTest, ControlHelpAndHideOpenTheirWindows) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    TForm1& form = fixture.Start();
+
+    bool mainHiddenMeanwhile = false;
+    fixture.toolkit.ScriptModal("Parameters", [&](forms::Form& dialog) {
+        mainHiddenMeanwhile = !form.Visible();
+        static_cast<ui::TParameters&>(dialog).BitBtn1.Click();
+    });
+    form.SpeedButton4.Click();
+    EXPECT_TRUE(mainHiddenMeanwhile);
+    EXPECT_TRUE(form.Visible());  // the dialog shows it again as it closes
+
+    int openedAt = -1;
+    fixture.toolkit.ScriptModal("Help", [&](forms::Form& help) {
+        openedAt = static_cast<ui::THelp&>(help).TabControl1.TabIndex();
+        static_cast<ui::THelp&>(help).BitBtn2.Click();
+    });
+    fixture.program->Help().TabControl1.SetTabIndex(3);
+    form.SpeedButton5.Click();
+    EXPECT_EQ(openedAt, 0);
+    EXPECT_EQ(fixture.toolkit.ModalShowings(), (std::vector<std::string>{"Parameters", "Help"}));
+
+    form.SpeedButton8.Click();
+    EXPECT_FALSE(form.Visible());
+    form.RxTrayIcon1.Click();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.ListBox1.Items(), std::vector<std::string>{"alice"});
+}
+
+TEST(MainWindowTest, RepeatedQuitRequestsEndOnce) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    TForm1& form = fixture.Start();
+    int closings = 0;
+    form.OnClose = [&] { ++closings; };
+    form.SpeedButton3Click();
+    std::filesystem::remove(fixture.dataFolder / "prefs.mvd");
+    form.SpeedButton7Click();  // the display's OK may ask again
+    form.SpeedButton3Click();
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(fixture.toolkit.Terminated());
+    EXPECT_FALSE(std::filesystem::exists(fixture.dataFolder / "prefs.mvd"));  // saved once, not again
+    fixture.program.reset();  // the forms are destroyed once, without the lists
+}
+
+TEST(MainWindowTest, DestructionRemovesTheHook) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    TForm1& form = fixture.Start();
+    form.SpeedButton1.Click();
+    form.RxTrayIcon1.menu.ChooseItem(0);
+    ASSERT_TRUE(fixture.hook.IsHookSet());
+    fixture.program.reset();
+    EXPECT_FALSE(fixture.hook.IsHookSet());
+}
+
+TEST(MainWindowTest, PasswordPanelCoversTheWindowUntilThePasswordIsRight) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"}, 400, 200, /*locked=*/true);
+    TForm1& form = fixture.Start();
+    EXPECT_TRUE(form.Panel3.Visible());
+    EXPECT_EQ(form.Panel3.Left(), 4);
+    EXPECT_EQ(form.Panel3.Top(), 21);
+    EXPECT_TRUE(form.umEdit2.Focused());
+
+    form.umEdit2.Type("open sesame!");
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    form.SpeedButton6.Click();
+    EXPECT_EQ(fixture.toolkit.Messages().back().request.text, "Incorrect password!");
+    EXPECT_TRUE(form.Panel3.Visible());
+    EXPECT_EQ(form.umEdit2.Text(), "open sesame!");
+
+    form.umEdit2.Type("open sesame");
+    form.SpeedButton6.Click();
+    EXPECT_FALSE(form.Panel3.Visible());
+    EXPECT_EQ(form.Panel3.Left(), 180);
+}
+
+}  // namespace
+}  // namespace mv::test

@@ -1,0 +1,218 @@
+// Arming, blinking, disarming and cancelling operations from the main window.
+
+#include <gtest/gtest.h>
+
+#include "program_fixture.h"
+#include "ui/warn_messages.h"
+
+namespace mv::test {
+namespace {
+
+using forms::kNavy;
+using forms::kRed;
+using forms::kYellow;
+using ui::kTitlePanelColor;
+using ui::OperationState;
+
+class OperationControllerTest : public testing::Test {
+protected:
+    OperationControllerTest() {
+        fixture.PrepareDataFolder({"alice", "bob", "carol"});
+        form = &fixture.Start();
+    }
+    // The idle look: list and Decrypt enabled, plain colours, no prompt.
+    void ExpectIdleLook() {
+        EXPECT_TRUE(form->ListBox1.Enabled());
+        EXPECT_EQ(form->ListBox1.ItemIndex(), -1);
+        EXPECT_EQ(form->ListBox1.GetColor(), forms::SystemWindowColor());
+        EXPECT_TRUE(form->SpeedButton1.Enabled());
+        EXPECT_FALSE(form->SpeedButton1.GetFont().bold);
+        EXPECT_EQ(form->SpeedButton1.GetFont().color, kNavy);
+        EXPECT_EQ(form->Panel1.GetColor(), kTitlePanelColor);
+        EXPECT_FALSE(form->Image3.Visible());
+        EXPECT_FALSE(form->Timer1.Running());
+        EXPECT_FALSE(fixture.hook.IsHookSet());
+        EXPECT_EQ(fixture.desktop.CurrentPriority(), Priority::Normal);
+    }
+
+    ProgramFixture fixture;
+    ui::TForm1* form = nullptr;
+};
+
+TEST_F(OperationControllerTest, ClickOnIdentificationArmsEncryption) {
+    form->ListBox1.ClickItem(1);
+    EXPECT_EQ(form->operation, (OperationState{.encryptPending = true,
+                                               .operationArmed = true,
+                                               .decryptRefusal = true,
+                                               .selectedPosition = 1,
+                                               .indicatorMode = 1,
+                                               .blinkPhase = 1}));
+    EXPECT_FALSE(form->ListBox1.Enabled());
+    EXPECT_EQ(form->ListBox1.GetColor(), kYellow);
+    EXPECT_FALSE(form->SpeedButton1.Enabled());
+    EXPECT_TRUE(fixture.hook.IsHookSet());
+    EXPECT_TRUE(fixture.hook.lastSystemWide);
+    EXPECT_EQ(fixture.desktop.CurrentPriority(), Priority::RealTime);
+    EXPECT_FALSE(form->SysHookBtn.Enabled());
+    EXPECT_TRUE(form->RemoveHookBtn.Enabled());
+
+    // Decrypt and the list refuse while armed.
+    form->SpeedButton1.Click();
+    form->SpeedButton1Click();
+    form->ListBox1.ClickItem(2);
+    EXPECT_EQ(form->operation.selectedPosition, 1);
+    EXPECT_FALSE(form->operation.decryptPending);
+    EXPECT_EQ(fixture.hook.installCount, 1);
+}
+
+TEST_F(OperationControllerTest, DecryptArmsDecryptionOnce) {
+    form->SetTopmost(false);
+    form->SpeedButton1.Click();
+    const OperationState armed{.decryptPending = true,
+                               .operationArmed = true,
+                               .decryptRefusal = true,
+                               .indicatorMode = 2,
+                               .blinkPhase = 1};
+    EXPECT_EQ(form->operation, armed);
+    EXPECT_FALSE(form->ListBox1.Enabled());
+    EXPECT_EQ(form->ListBox1.GetColor(), kNavy);
+    EXPECT_TRUE(form->Topmost());
+    EXPECT_TRUE(fixture.hook.IsHookSet());
+
+    fixture.toolkit.Advance(400);
+    form->SpeedButton1Click();  // a second Decrypt changes nothing
+    EXPECT_EQ(fixture.hook.installCount, 1);
+    EXPECT_EQ(form->operation.blinkPhase, 0);
+}
+
+// What the prompt shows after each step of the virtual clock; before the
+// first tick the encryption's list still shows the clicked identification.
+struct PromptStep {
+    int milliseconds;
+    bool selected;  // encryption: the identification is selected
+    bool bold;      // decryption: the Decrypt caption is bold and yellow
+    bool alert;     // title panel red and Image3 shown
+};
+
+TEST_F(OperationControllerTest, PromptsBlinkWithAPeriodOf800Milliseconds) {
+    const std::vector<PromptStep> steps = {
+        {399, true, false, false},  {1, true, true, false},  {400, false, false, true},
+        {400, true, true, false},   {400, false, false, true},
+    };
+    for (bool encryption : {true, false}) {
+        SCOPED_TRACE(encryption ? "encryption" : "decryption");
+        if (encryption)
+            form->ListBox1.ClickItem(2);
+        else
+            form->SpeedButton1.Click();
+        for (const PromptStep& step : steps) {
+            fixture.toolkit.Advance(step.milliseconds);
+            SCOPED_TRACE(fixture.toolkit.Now());
+            if (encryption) {
+                EXPECT_EQ(form->ListBox1.ItemIndex(), step.selected ? 2 : -1);
+            } else {
+                EXPECT_EQ(form->SpeedButton1.GetFont().bold, step.bold);
+                EXPECT_EQ(form->SpeedButton1.GetFont().color, step.bold ? kYellow : kNavy);
+            }
+            EXPECT_EQ(form->Panel1.GetColor(), step.alert ? kRed : kTitlePanelColor);
+            EXPECT_EQ(form->Image3.Visible(), step.alert);
+        }
+        form->SpeedButton2.Click();
+    }
+}
+
+TEST_F(OperationControllerTest, CancelForgetsTheArmedOperation) {
+    for (bool encryption : {true, false}) {
+        SCOPED_TRACE(encryption ? "encryption" : "decryption");
+        if (encryption)
+            form->ListBox1.ClickItem(0);
+        else
+            form->SpeedButton1.Click();
+        fixture.toolkit.Advance(800 * 3 + 400);  // cancelled while the prompt shows its alert
+        form->SpeedButton2.Click();
+        // The position of the last encryption stays until the next one.
+        EXPECT_EQ(form->operation, (OperationState{.selectedPosition = 0,
+                                                   .indicatorMode = encryption ? 1 : 2,
+                                                   .blinkPhase = 1}));
+        ExpectIdleLook();
+        fixture.toolkit.Advance(2000);  // and nothing blinks afterwards
+        EXPECT_FALSE(form->Image3.Visible());
+    }
+}
+
+TEST_F(OperationControllerTest, CancelWithNothingArmedLeavesIdle) {
+    form->operation.registerMode = true;
+    form->SpeedButton2.Click();
+    EXPECT_EQ(form->operation, OperationState{});
+    ExpectIdleLook();
+}
+
+TEST_F(OperationControllerTest, DisarmKeepsThePendingOperation) {
+    form->ListBox1.ClickItem(2);
+    form->RemoveHookBtnClick();
+    EXPECT_EQ(form->operation, (OperationState{.encryptPending = true, .selectedPosition = 2, .indicatorMode = 1}));
+    ExpectIdleLook();
+    EXPECT_TRUE(form->SysHookBtn.Enabled());
+    EXPECT_FALSE(form->RemoveHookBtn.Enabled());
+    EXPECT_EQ(form->lblMousePos.Caption(), "Hook not set");
+}
+
+TEST_F(OperationControllerTest, CountedClickReadsTheClassNameAndDisarms) {
+    const WindowHandle notepad = fixture.desktop.AddWindow({.className = "Edit", .text = "hello"});
+    fixture.desktop.SetClipboardText("old clipboard");
+    form->ListBox1.ClickItem(0);
+
+    // Clicks on the program's own windows are not counted: the hook stays.
+    for (forms::Control* own : std::initializer_list<forms::Control*>{form, &form->Panel1, &form->SpeedButton2})
+        fixture.hook.Click(own->Handle());
+    EXPECT_TRUE(fixture.hook.IsHookSet());
+    EXPECT_EQ(form->Edit1.Text(), "");
+
+    fixture.hook.Click(notepad);
+    EXPECT_EQ(form->Edit1.Text(), "Edit");
+    EXPECT_EQ(fixture.desktop.ClipboardText(), std::nullopt);
+    EXPECT_FALSE(fixture.hook.IsHookSet());
+    EXPECT_EQ(form->operation, (OperationState{.encryptPending = true, .selectedPosition = 0, .indicatorMode = 1}));
+    ExpectIdleLook();
+
+    // The hook is gone: a further click is not reported.
+    const WindowHandle other = fixture.desktop.AddWindow({.className = "RichEdit20W"});
+    fixture.hook.Click(other);
+    EXPECT_EQ(form->Edit1.Text(), "Edit");
+}
+
+TEST_F(OperationControllerTest, RefusedHookIsReportedAndTheOperationStaysArmed) {
+    fixture.hook.refuseInstall = true;
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    form->SpeedButton1.Click();
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.Messages()[0].request.text, "Could not install mouse hook.  SetWindowsHookEx() failed.");
+    EXPECT_TRUE(form->operation.operationArmed);
+    fixture.toolkit.Advance(800);
+    EXPECT_TRUE(form->Timer1.Running());
+    form->SpeedButton2.Click();
+    ExpectIdleLook();
+}
+
+TEST_F(OperationControllerTest, TaskHookWatchesTheProgramsThread) {
+    form->TaskHookBtn.Click();
+    EXPECT_TRUE(fixture.hook.IsHookSet());
+    EXPECT_FALSE(fixture.hook.lastSystemWide);
+    EXPECT_EQ(fixture.hook.lastThreadId, fixture.desktop.CurrentThreadId());
+    EXPECT_FALSE(form->TaskHookBtn.Enabled());
+    form->RemoveHookBtn.Click();
+    EXPECT_FALSE(fixture.hook.IsHookSet());
+}
+
+TEST_F(OperationControllerTest, WarningModeRestacksOnceAndStops) {
+    form->SetTopmost(false);
+    form->operation.indicatorMode = 4;
+    form->Timer1.Start(ui::kIndicatorInterval);
+    fixture.toolkit.Advance(400);
+    EXPECT_TRUE(form->Topmost());
+    EXPECT_TRUE(fixture.program->WarnMessages().Topmost());
+    EXPECT_FALSE(form->Timer1.Running());
+}
+
+}  // namespace
+}  // namespace mv::test

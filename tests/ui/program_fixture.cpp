@@ -1,0 +1,43 @@
+#include "program_fixture.h"
+
+#include "common/file_io.h"
+#include "store/passphrase_store.h"
+#include "store/registered_windows.h"
+#include "store/settings.h"
+
+namespace mv::test {
+
+ProgramFixture::ProgramFixture()
+    : hook([this](WindowHandle target, std::uint32_t message, WindowHandle clicked) {
+          toolkit.PostMessage(target, message, 0, static_cast<std::intptr_t>(clicked));
+      }) {}
+
+void ProgramFixture::PrepareDataFolder(const std::vector<std::string>& identifications, int left, int top,
+                                       bool locked) {
+    PassphraseTable table;
+    for (std::size_t i = 0; i < identifications.size(); ++i) {
+        if (i + 1 >= table.RowCount()) table.AddRow();
+        table.SetCell(i + 1, kIdentificationColumn, identifications[i]);
+        table.SetCell(i + 1, kPassphraseColumn, "passphrase of " + identifications[i]);
+    }
+    table.lock = {locked, locked ? "open sesame" : ""};
+    PassphraseStore(dataFolder.path(), kTestStoreKey).SaveGrid(table);
+    Settings settings;
+    settings.windowLeft = left;
+    settings.windowTop = top;
+    settings.ParmUpdate(dataFolder.path());
+    WriteInstalledRegisteredWindows(dataFolder.path());
+}
+
+ui::TForm1& ProgramFixture::Start() {
+    program = std::make_unique<ui::Program>(
+        ui::ProgramServices{toolkit, desktop, hook, "marrowvane", dataFolder.path(), kTestStoreKey});
+    program->Run();
+    return program->Form1();
+}
+
+std::string ProgramFixture::PreferencesText() const {
+    return ReadFile(dataFolder / "prefs.mvd");
+}
+
+}  // namespace mv::test

@@ -1,0 +1,41 @@
+#pragma once
+// The whole desktop program on the headless toolkit, the simulated desktop
+// and the simulated mouse hook, with its data folder in a temporary folder.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capture/simulated_desktop.h"
+#include "capture/simulated_mouse_hook.h"
+#include "forms/headless/headless_toolkit.h"
+#include "support/temp_dir.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+
+namespace mv::test {
+
+inline constexpr const char* kTestStoreKey = "test store key";
+
+class ProgramFixture {
+public:
+    ProgramFixture();
+
+    // A store holding these identifications (with passphrases of their own),
+    // preferences that place the main window at (left, top), and the
+    // registered windows as installed.
+    void PrepareDataFolder(const std::vector<std::string>& identifications, int left = 400, int top = 200,
+                           bool locked = false);
+    // Creates the seven windows and shows the main window.
+    ui::TForm1& Start();
+    // The preferences file as it is on disk now.
+    std::string PreferencesText() const;
+
+    TempDir dataFolder;
+    forms::HeadlessToolkit toolkit;
+    SimulatedDesktop desktop;
+    SimulatedMouseHook hook;
+    std::unique_ptr<ui::Program> program;
+};
+
+}  // namespace mv::test
