@@ -71,7 +71,7 @@ private:
     }
 
     LRESULT WindowProc(UINT message, WPARAM first, LPARAM second) override {
-        if (form_.OnMessage && form_.OnMessage(message, first, second)) return 0;
+        if (form_.HandleMessage(message, first, second)) return 0;
         switch (message) {
             case WM_ACTIVATE:
                 if (LOWORD(first) != WA_INACTIVE) form_.Activated();

@@ -52,6 +52,9 @@ void WindowPeer::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exte
         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(nextId++)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), creationData);
     if (window == nullptr) throw std::runtime_error("cannot create the window of " + control_.Name());
+    // A new child goes below its siblings; controls created later lie above
+    // the earlier ones (a background picture below the buttons on it).
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Adopt(window);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control_.GetFont())), FALSE);
     ApplyCaption();
