@@ -12,10 +12,15 @@ COLORREF TextColor(const Control& control) {
     return control.Enabled() ? ColorRef(control.GetFont().color) : GetSysColor(COLOR_GRAYTEXT);
 }
 
-// The caption drawn with DrawText in the control's font and text colour.
+// The caption drawn with DrawText in the control's font and text colour. A
+// centred caption wider than its area starts at the left edge instead, so that
+// its beginning shows whatever the font's widths.
 void DrawCaption(HDC dc, const Control& control, RECT area, UINT format) {
     const std::wstring caption = Widen(control.Caption());
     const HGDIOBJ previousFont = SelectObject(dc, FontHandle(control.GetFont()));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    if ((format & DT_CENTER) && extent.cx > area.right - area.left) format &= ~UINT{DT_CENTER};
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, TextColor(control));
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area, format | DT_NOPREFIX);
