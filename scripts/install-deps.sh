@@ -2,13 +2,14 @@
 # Installs the Debian packages the project needs, only those that are missing.
 # Usage: scripts/install-deps.sh [build|test|windows]
 #   test adds the test, fuzz and benchmark tools; windows the cross compiler,
-#   Wine and a virtual display.
+#   Wine, a virtual display, xdotool to drive it and ImageMagick for pictures
+#   of it.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build)
 case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev clang libclang-rt-14-dev jq) ;;
-  windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb) ;;
+  windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps) ;;
 esac
 
 missing=()

@@ -1,0 +1,125 @@
+# Sourced by each scenario: a private copy of the program folder, the
+# programs a scenario starts (all stopped at its end), the probe, the pointer
+# and bounded waits.
+# Arguments of the scenario: PROGRAM_DIR PROBE_EXE. Needs DISPLAY and
+# WINEPREFIX (scripts/test-windows.sh).
+set -euo pipefail
+: "${DISPLAY:?needs the virtual display of scripts/test-windows.sh}"
+: "${WINEPREFIX:?needs the Wine prefix of scripts/test-windows.sh}"
+installed_program=$1
+probe_exe=$2
+
+work=$(mktemp -d)
+program=$work/program
+started_pids=()
+target_classes=()
+end_session() {
+  local pid class
+  for class in "${target_classes[@]}"; do
+    probe close "$class" || true
+    for _ in $(seq 25); do [ "$(probe count "$class")" = 0 ] && break; sleep 0.2; done
+  done
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap end_session EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# expect DESCRIPTION WANTED ACTUAL
+expect() {
+  [ "$3" = "$2" ] || fail "$1: wanted '$2', got '$3'"
+}
+
+probe() { wine "$probe_exe" "$@"; }
+
+# The path under Wine's drive Z:, which maps the Unix root.
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls until COMMAND succeeds.
+wait_until() {
+  local seconds=$1 description=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "not within $seconds s: $description"
+    sleep 0.2
+  done
+}
+
+probe_says() {
+  local wanted=$1
+  shift
+  [ "$(probe "$@" 2>/dev/null)" = "$wanted" ]
+}
+
+# A new start can take Wine many seconds on a busy machine.
+wait_for_window() { wait_until 30 "a window of class $1" window_shown "$1"; }
+window_shown() { [ "$(probe count "$1")" -ge 1 ]; }
+
+# start PROGRAM ARGUMENTS...: starts it under Wine; its PID in $started_pid.
+start() {
+  wine "$@" >/dev/null 2>&1 &
+  started_pid=$!
+  started_pids+=("$started_pid")
+}
+
+# start_target CLASS PROGRAM: another program, closed at the end by its window
+# of CLASS, since the PID of `wine write` is not wordpad's.
+start_target() {
+  start "$2"
+  target_classes+=("$1")
+  wait_for_window "$1"
+}
+
+start_program() { start "$program/marrowvane.exe"; }
+
+wait_for_exit() {
+  wait_until "$2" "process $1 ends" process_ended "$1"
+}
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# prepare_program LEFT TOP NAME...: a copy of the installed program folder
+# whose store holds the identifications NAME..., each with its own passphrase,
+# and whose preferences place the main window at LEFT, TOP.
+prepare_program() {
+  local left=$1 top=$2 name
+  shift 2
+  cp -r "$installed_program" "$program"
+  for name in "$@"; do
+    printf 'passphrase of %s' "$name" >"$work/passphrase"
+    wine "$program/marrowvane-cli.exe" ids add "$name" --data-dir "$(windows_path "$program")" \
+      --passphrase-file "$(windows_path "$work/passphrase")" >/dev/null
+  done
+  rm "$work/passphrase"
+  write_window_position "$left" "$top"
+}
+
+# Lines 5 and 6 of prefs.mvd, ended by CR LF as the others.
+write_window_position() {
+  { head -n 4 "$program/prefs.mvd"; printf '%s\r\n%s\r\n' "$1" "$2"; } >"$work/prefs.mvd"
+  mv "$work/prefs.mvd" "$program/prefs.mvd"
+}
+
+# Line N of prefs.mvd without its CR LF.
+preference_line() { sed -n "$1{s/\r\$//;p}" "$program/prefs.mvd"; }
+
+click_at() {
+  xdotool mousemove "$1" "$2" click 1
+}
+
+# drag FROM_X FROM_Y TO_X TO_Y: presses the left button, moves in steps, releases.
+drag() {
+  local step steps=10
+  xdotool mousemove "$1" "$2" mousedown 1
+  for step in $(seq $steps); do
+    sleep 0.05
+    xdotool mousemove $(($1 + ($3 - $1) * step / steps)) $(($2 + ($4 - $2) * step / steps))
+  done
+  sleep 0.1
+  xdotool mouseup 1
+}

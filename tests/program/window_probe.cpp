@@ -1,0 +1,214 @@
+// window_probe: answers questions about the windows on the desktop, for the
+// scripts that drive the real program. Usage:
+//   window_probe COMMAND [WINDOW] [ARGUMENTS]
+// WINDOW is a visible top-level window by class, optionally followed by
+// "/CHILD": a control name of our forms layer (TForm1/ListBox1) or, for
+// another program's window, the class of a child window (Notepad/Edit).
+// A command waits up to five seconds for its window to appear; it prints its
+// answer on one line (list items one per line) and exits with 0, or prints
+// the reason to stderr and exits with 1.
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "forms/win32/win32_toolkit.h"
+
+namespace {
+
+constexpr auto kWindowTimeout = std::chrono::seconds(5);
+
+std::wstring Widen(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string narrow(text.size() * 4, '\0');
+    narrow.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                                      static_cast<int>(narrow.size()), nullptr, nullptr));
+    return narrow;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+std::vector<HWND> VisibleTopLevelWindows(const std::wstring& className) {
+    struct Search {
+        std::wstring className;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && ClassOf(window) == wanted.className) wanted.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// "CLASS" of a window, "CLASS NAME" when it is a control of our forms layer.
+std::string Describe(HWND window) {
+    std::string description = Narrow(ClassOf(window));
+    const auto atom = static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(GetPropW(window, mv::forms::kControlNameProperty)));
+    wchar_t name[256] = {};
+    if (atom != 0 && GlobalGetAtomNameW(atom, name, 256) != 0) description += " " + Narrow(name);
+    return description;
+}
+
+HWND FindChild(HWND topLevel, const std::string& child) {
+    if (HWND named = mv::forms::FindNamedControl(topLevel, child)) return named;
+    return FindWindowExW(topLevel, nullptr, Widen(child).c_str(), nullptr);
+}
+
+std::optional<HWND> TryFind(const std::string& spec) {
+    const auto slash = spec.find('/');
+    const auto topLevels = VisibleTopLevelWindows(Widen(spec.substr(0, slash)));
+    if (topLevels.empty()) return std::nullopt;
+    if (slash == std::string::npos) return topLevels.front();
+    HWND child = FindChild(topLevels.front(), spec.substr(slash + 1));
+    return child ? std::optional<HWND>(child) : std::nullopt;
+}
+
+HWND Find(const std::string& spec) {
+    const auto deadline = std::chrono::steady_clock::now() + kWindowTimeout;
+    for (;;) {
+        if (auto window = TryFind(spec)) return *window;
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no window " + spec);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void PrintLine(const std::string& line) { std::printf("%s\n", line.c_str()); }
+
+void PrintCentre(const RECT& screenRect) {
+    PrintLine(std::to_string((screenRect.left + screenRect.right) / 2) + " " +
+              std::to_string((screenRect.top + screenRect.bottom) / 2));
+}
+
+RECT ScreenRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// left top width height client-width client-height topmost(0/1)
+void PrintGeometry(HWND window) {
+    const RECT rect = ScreenRect(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    const bool topmost = (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    PrintLine(std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
+              " " + std::to_string(rect.bottom - rect.top) + " " + std::to_string(client.right) + " " +
+              std::to_string(client.bottom) + " " + (topmost ? "1" : "0"));
+}
+
+// The ANSI LB_GETTEXT returns one character across processes under Wine.
+void PrintListItems(HWND listBox) {
+    const auto count = SendMessageW(listBox, LB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(listBox, LB_GETTEXTLEN, index, 0)) + 1, L'\0');
+        item.resize(static_cast<std::size_t>(SendMessageW(listBox, LB_GETTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
+        PrintLine(Narrow(item));
+    }
+}
+
+void PrintItemCentre(HWND listBox, int index) {
+    RECT item{};
+    if (SendMessageW(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+        throw std::runtime_error("no list item " + std::to_string(index));
+    MapWindowPoints(listBox, nullptr, reinterpret_cast<POINT*>(&item), 2);
+    PrintCentre(item);
+}
+
+// The message box's text: its non-empty static controls (the icon has none).
+void PrintMessageText(HWND dialog) {
+    for (HWND child = FindWindowExW(dialog, nullptr, L"Static", nullptr); child;
+         child = FindWindowExW(dialog, child, L"Static", nullptr)) {
+        const auto text = TextOf(child);
+        if (!text.empty()) PrintLine(Narrow(text));
+    }
+}
+
+void PressOk(HWND dialog) {
+    if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))))
+        throw std::runtime_error("cannot press OK");
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) throw std::runtime_error("usage: window_probe COMMAND [WINDOW] [ARGUMENTS]");
+    const auto& command = arguments[0];
+    const auto argument = [&](std::size_t index) {
+        if (index >= arguments.size()) throw std::runtime_error(command + ": missing argument");
+        return arguments[index];
+    };
+    if (command == "count") {
+        PrintLine(std::to_string(VisibleTopLevelWindows(Widen(argument(1))).size()));
+    } else if (command == "foreground") {
+        PrintLine(Narrow(ClassOf(GetForegroundWindow())));
+    } else if (command == "window-at") {
+        PrintLine(Describe(WindowFromPoint({std::stoi(argument(1)), std::stoi(argument(2))})));
+    } else if (command == "geometry") {
+        PrintGeometry(Find(argument(1)));
+    } else if (command == "centre") {
+        PrintCentre(ScreenRect(Find(argument(1))));
+    } else if (command == "item-centre") {
+        PrintItemCentre(Find(argument(1)), std::stoi(argument(2)));
+    } else if (command == "items") {
+        PrintListItems(Find(argument(1)));
+    } else if (command == "text") {
+        PrintLine(Narrow(TextOf(Find(argument(1)))));
+    } else if (command == "visible") {
+        PrintLine(IsWindowVisible(Find(argument(1))) ? "1" : "0");
+    } else if (command == "enabled") {
+        PrintLine(IsWindowEnabled(Find(argument(1))) ? "1" : "0");
+    } else if (command == "move") {
+        if (!SetWindowPos(Find(argument(1)), nullptr, std::stoi(argument(2)), std::stoi(argument(3)), std::stoi(argument(4)),
+                          std::stoi(argument(5)), SWP_NOZORDER | SWP_NOACTIVATE))
+            throw std::runtime_error("cannot move " + argument(1));
+    } else if (command == "close") {
+        for (HWND window : VisibleTopLevelWindows(Widen(argument(1)))) PostMessageW(window, WM_CLOSE, 0, 0);
+    } else if (command == "message") {
+        PrintMessageText(Find("#32770"));
+    } else if (command == "press-ok") {
+        PressOk(Find("#32770"));
+    } else {
+        throw std::runtime_error("unknown command " + command);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Plain LF line ends for the scripts that read the answers.
+    _setmode(_fileno(stdout), _O_BINARY);
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "window_probe: %s\n", error.what());
+        return 1;
+    }
+}
