@@ -1,0 +1,35 @@
+# Sourced by the scripts that run Windows programs: a fresh Wine prefix on a
+# virtual display of their own.
+#   start_wine_desktop DIR  exports WINEPREFIX (DIR/prefix), WINEDEBUG,
+#                           WINEDLLOVERRIDES and DISPLAY, starts Xvfb on a free
+#                           display, a persistent wineserver and wineboot
+#                           (its output in DIR/wineboot.log)
+#   stop_wine_desktop       ends every process of that prefix and the display
+# Call stop_wine_desktop from an EXIT trap set before start_wine_desktop.
+
+start_wine_desktop() {
+  local dir=$1
+  export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wine_display=99
+  while [ -e /tmp/.X11-unix/X$wine_display ] || [ -e /tmp/.X$wine_display-lock ]; do
+    wine_display=$((wine_display + 1))
+  done
+  Xvfb :$wine_display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  wine_xvfb_pid=$!
+  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$wine_display ] && break; sleep 0.1; done
+  # Another run may have taken the same display number in the meantime.
+  kill -0 "$wine_xvfb_pid" 2>/dev/null || { echo "Xvfb :$wine_display did not start" >&2; return 1; }
+  export DISPLAY=:$wine_display
+
+  # A persistent server first, and wineboot's output away from the programs:
+  # otherwise Wine's services inherit the first program's output and every
+  # later program waits for them.
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  wineboot -i >"$dir/wineboot.log" 2>&1
+}
+
+stop_wine_desktop() {
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+  if [ -n "${wine_xvfb_pid:-}" ]; then kill "$wine_xvfb_pid" 2>/dev/null || true; fi
+}
