@@ -4,6 +4,7 @@
 # Arguments of the scenario: PROGRAM_DIR PROBE_EXE. Needs DISPLAY and
 # WINEPREFIX (scripts/test-windows.sh).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/program-folder.sh"
 : "${DISPLAY:?needs the virtual display of scripts/test-windows.sh}"
 : "${WINEPREFIX:?needs the Wine prefix of scripts/test-windows.sh}"
 installed_program=$1
@@ -36,9 +37,6 @@ expect() {
 }
 
 probe() { wine "$probe_exe" "$@"; }
-
-# The path under Wine's drive Z:, which maps the Unix root.
-windows_path() { echo "Z:${1//\//\\}"; }
 
 # wait_until SECONDS DESCRIPTION COMMAND...: polls until COMMAND succeeds.
 wait_until() {
@@ -84,19 +82,11 @@ wait_for_exit() {
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # prepare_program LEFT TOP NAME...: a copy of the installed program folder
-# whose store holds the identifications NAME..., each with its own passphrase,
-# and whose preferences place the main window at LEFT, TOP.
+# whose store holds the identifications NAME... and whose preferences place
+# the main window at LEFT, TOP.
 prepare_program() {
-  local left=$1 top=$2 name
-  shift 2
-  cp -r "$installed_program" "$program"
-  for name in "$@"; do
-    printf 'passphrase of %s' "$name" >"$work/passphrase"
-    wine "$program/marrowvane-cli.exe" ids add "$name" --data-dir "$(windows_path "$program")" \
-      --passphrase-file "$(windows_path "$work/passphrase")" >/dev/null
-  done
-  rm "$work/passphrase"
-  write_window_position "$left" "$top"
+  copy_program_folder "$installed_program" "$program" "${@:3}"
+  write_window_position "$1" "$2"
 }
 
 # Lines 5 and 6 of prefs.mvd, ended by CR LF as the others.

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Takes a picture of the program's main window, as a new installation shows it
+# with three identifications, on a virtual display under Wine.
+# Usage: scripts/screenshot.sh [OUTPUT.png]   (default docs/main-window.png)
+set -euo pipefail
+output=$(realpath -m "${1:-$(dirname "$0")/../docs/main-window.png}")
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh windows
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target marrowvane_desktop marrowvane mv_program_data
+
+source scripts/wine-env.sh
+source scripts/program-folder.sh
+work=$(mktemp -d)
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  stop_wine_desktop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_wine_desktop "$work"
+
+copy_program_folder build/windows/program "$work/program" "Alice Archer" "Bob Brennan" "Carol Chen"
+wine "$work/program/marrowvane.exe" >/dev/null 2>&1 &
+program_pid=$!
+
+# The program has more windows captioned "Marrowvane"; only the main one is shown.
+window=""
+for _ in $(seq 150); do
+  window=$(xdotool search --onlyvisible --name '^Marrowvane$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "screenshot: the main window did not appear within 30 s" >&2; exit 1; }
+# Time to paint the controls after the window is mapped.
+sleep 2
+
+mkdir -p "$(dirname "$output")"
+/usr/bin/import -display "$DISPLAY" -window "$window" "$output"
+echo "Wrote $output"
