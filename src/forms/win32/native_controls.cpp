@@ -12,23 +12,18 @@
 namespace mv::forms {
 namespace {
 
-// An owner-drawn push button with glyph and caption. Buttons that close a
-// modal form with OK or Cancel carry the dialog identifiers, so that Enter
-// and Escape press them.
-class BitBtnPeer final : public WindowPeer {
-public:
-    explicit BitBtnPeer(BitBtn& button) : WindowPeer(button), button_(button) {
-        CreateChild(L"BUTTON", BS_OWNERDRAW | (button.tabStop ? WS_TABSTOP : 0));
-        if (button.modalResult == kModalOk || button.modalResult == kModalCancel)
-            SetWindowLongPtrW(window_, GWLP_ID, button.modalResult);
-    }
+// A system control that we draw: WM_DRAWITEM goes to Draw, the control's
+// WM_COMMAND notification codes to Command.
+class OwnerDrawnPeer : public WindowPeer {
+protected:
+    using WindowPeer::WindowPeer;
+    virtual void Draw(const DRAWITEMSTRUCT& item) const = 0;
+    // True when the notification `code` was handled.
+    virtual bool Command(WORD code) = 0;
 
 private:
     bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
-        if (message == WM_COMMAND && HIWORD(first) == BN_CLICKED) {
-            button_.Click();
-            return true;
-        }
+        if (message == WM_COMMAND && Command(HIWORD(first))) return true;
         if (message == WM_DRAWITEM) {
             Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(second));
             result = TRUE;
@@ -36,8 +31,27 @@ private:
         }
         return WindowPeer::HandleNotification(message, first, second, result);
     }
+};
 
-    void Draw(const DRAWITEMSTRUCT& item) const {
+// An owner-drawn push button with glyph and caption. Buttons that close a
+// modal form with OK or Cancel carry the dialog identifiers, so that Enter
+// and Escape press them.
+class BitBtnPeer final : public OwnerDrawnPeer {
+public:
+    explicit BitBtnPeer(BitBtn& button) : OwnerDrawnPeer(button), button_(button) {
+        CreateChild(L"BUTTON", BS_OWNERDRAW | (button.tabStop ? WS_TABSTOP : 0));
+        if (button.modalResult == kModalOk || button.modalResult == kModalCancel)
+            SetWindowLongPtrW(window_, GWLP_ID, button.modalResult);
+    }
+
+private:
+    bool Command(WORD code) override {
+        if (code != BN_CLICKED) return false;
+        button_.Click();
+        return true;
+    }
+
+    void Draw(const DRAWITEMSTRUCT& item) const override {
         const bool pressed = (item.itemState & ODS_SELECTED) != 0;
         RECT face = item.rcItem;
         DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
@@ -57,9 +71,9 @@ private:
 };
 
 // Owner-drawn, so that item height and colours are exactly the model's.
-class ListBoxPeer final : public WindowPeer {
+class ListBoxPeer final : public OwnerDrawnPeer {
 public:
-    explicit ListBoxPeer(ListBox& list) : WindowPeer(list), list_(list) {
+    explicit ListBoxPeer(ListBox& list) : OwnerDrawnPeer(list), list_(list) {
         CreateChild(L"LISTBOX",
                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
                         (list.tabStop ? WS_TABSTOP : 0),
@@ -83,20 +97,13 @@ private:
             SendMessageW(window_, LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
     }
 
-    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
-        if (message == WM_COMMAND && HIWORD(first) == LBN_SELCHANGE) {
-            list_.ClickItem(static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0)));
-            return true;
-        }
-        if (message == WM_DRAWITEM) {
-            Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(second));
-            result = TRUE;
-            return true;
-        }
-        return WindowPeer::HandleNotification(message, first, second, result);
+    bool Command(WORD code) override {
+        if (code != LBN_SELCHANGE) return false;
+        list_.ClickItem(static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0)));
+        return true;
     }
 
-    void Draw(const DRAWITEMSTRUCT& item) const {
+    void Draw(const DRAWITEMSTRUCT& item) const override {
         if (item.itemID == static_cast<UINT>(-1)) return;  // an empty list getting the focus
         const bool selected = (item.itemState & ODS_SELECTED) != 0;
         FillRect(item.hDC, &item.rcItem,
