@@ -4,9 +4,19 @@
 // WINDOW is a visible top-level window by class, optionally followed by
 // "/CHILD": a control name of our forms layer (TForm1/ListBox1) or, for
 // another program's window, the class of a child window (Notepad/Edit).
+// Commands:
+//   count CLASS              visible top-level windows of CLASS
+//   foreground               class of the foreground window
+//   window-at X Y            class (and control name) of the window at a screen point
+//   geometry WINDOW          left top width height client-width client-height topmost
+//   centre WINDOW            screen centre
+//   item-centre WINDOW N     screen centre of list item N
+//   items WINDOW             list items, one per line
+//   text WINDOW | enabled WINDOW (1/0)
+//   move WINDOW LEFT TOP WIDTH HEIGHT | close CLASS (WM_CLOSE to each)
+//   message | press-ok       the message box ("#32770"): its text, its OK button
 // A command waits up to five seconds for its window to appear; it prints its
-// answer on one line (list items one per line) and exits with 0, or prints
-// the reason to stderr and exits with 1.
+// answer and exits with 0, or prints the reason to stderr and exits with 1.
 
 #include <windows.h>
 
@@ -180,8 +190,6 @@ int Run(const std::vector<std::string>& arguments) {
         PrintListItems(Find(argument(1)));
     } else if (command == "text") {
         PrintLine(Narrow(TextOf(Find(argument(1)))));
-    } else if (command == "visible") {
-        PrintLine(IsWindowVisible(Find(argument(1))) ? "1" : "0");
     } else if (command == "enabled") {
         PrintLine(IsWindowEnabled(Find(argument(1))) ? "1" : "0");
     } else if (command == "move") {
