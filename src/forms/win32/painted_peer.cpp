@@ -12,6 +12,8 @@ void PaintedPeer::RegisterWindowClass(HINSTANCE instance, const wchar_t* name) {
     windowClass.lpfnWndProc = PaintedPeer::Procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    // The program's icon: the first icon resource of the executable, if it has one.
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     windowClass.lpszClassName = name;
     RegisterClassExW(&windowClass);  // fails harmlessly when registered already
 }
