@@ -39,6 +39,7 @@ void Form::Close() {
     if (modal_) {
         if (modalResult_ == kModalNone) modalResult_ = kModalCancel;
     } else if (isMainForm) {
+        Hide();  // at once: ending the program takes the system a moment more
         toolkit_.Terminate();
     } else {
         Hide();

@@ -51,7 +51,7 @@ public:
     // A modal form closes once this is not 0.
     void SetModalResult(int result) { modalResult_ = result; }
     // Runs OnClose; then a modal form closes (with kModalCancel unless it has a
-    // result), the main form ends the program, any other form hides.
+    // result), the main form hides and ends the program, any other form hides.
     void Close();
 
     // backend: the form became the active window.

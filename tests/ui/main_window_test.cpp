@@ -111,6 +111,7 @@ TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
 
     form.SpeedButton3.Click();
     EXPECT_TRUE(fixture.toolkit.Terminated());
+    EXPECT_FALSE(form.Visible());
     EXPECT_EQ(form.captureList, nullptr);
     saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd");
     EXPECT_EQ(saved.windowLeft, 612);
