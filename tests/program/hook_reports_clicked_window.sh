@@ -1,6 +1,7 @@
-# Clicking an identification sets the mouse hook; the next click on another
-# program's window puts that window's class into Edit1 and removes the hook,
-# so a later click on a third program is not reported.
+# Clicking an identification sets the mouse hook; clicks on the program's own
+# windows are not counted; the next click on another program's window puts
+# that window's class into Edit1 and removes the hook, so a later click on a
+# third program is not reported.
 source "$(dirname "$0")/session.sh"
 
 # The target programs first: a window mapped later covers the topmost one.
@@ -16,6 +17,12 @@ expect "hook before any click" 0 "$(probe enabled TForm1/RemoveHookBtn)"
 
 click_at $(probe item-centre TForm1/ListBox1 1)
 wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
+
+# A click on the program's own title panel is not counted: the hook stays.
+click_at $(probe centre TForm1/Panel1)
+sleep 0.5
+expect "hook after a click on the title panel" 1 "$(probe enabled TForm1/RemoveHookBtn)"
+expect "Edit1 after a click on the title panel" "" "$(probe text TForm1/Edit1)"
 
 click_at $(probe centre Notepad/Edit)
 wait_until 5 "Edit1 holds notepad's text area class" probe_says Edit text TForm1/Edit1
