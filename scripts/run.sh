@@ -9,9 +9,10 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "No display (DISPLAY is not set), so the desktop program cannot be shown:"
   echo "running the command-line tool's demo instead."
   scripts/install-deps.sh build
-  cmake --preset dev -DMV_BUILD_TESTS=OFF >/dev/null
-  cmake --build --preset dev --target marrowvane
-  exec scripts/demo.sh build/dev/src/cli/marrowvane
+  # A folder of its own, so that the test build's settings stay as they are.
+  cmake --preset dev -B build/tool -DMV_BUILD_TESTS=OFF >/dev/null
+  cmake --build build/tool --target marrowvane
+  exec scripts/demo.sh build/tool/src/cli/marrowvane
 fi
 
 scripts/install-deps.sh desktop
