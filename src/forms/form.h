@@ -29,6 +29,8 @@ public:
     // The user cannot change the size (its smallest and largest size are the
     // client size).
     bool fixedSize = false;
+    // Placed at the centre of the desktop each time it is shown.
+    bool centredOnScreen = false;
     bool Topmost() const { return topmost_; }
     void SetTopmost(bool topmost);
 

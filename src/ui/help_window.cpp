@@ -6,6 +6,7 @@ namespace mv::ui {
 
 THelp::THelp(Program& program) : Form(program.Services().toolkit, "Help") {
     SetCaption("Help");
+    centredOnScreen = true;
     fixedSize = true;
     SetTopmost(true);
     SetBounds({0, 0, 519, 425});

@@ -6,6 +6,7 @@ namespace mv::ui {
 
 TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVDisplay") {
     SetCaption("Marrowvane");
+    centredOnScreen = true;
     fixedSize = true;
     SetBounds({0, 0, 665, 363});
 }

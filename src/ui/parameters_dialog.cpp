@@ -7,6 +7,7 @@ namespace mv::ui {
 
 TParameters::TParameters(Program& program) : Form(program.Services().toolkit, "Parameters") {
     SetCaption("Parameters");
+    centredOnScreen = true;
     fixedSize = true;
     SetBounds({0, 0, 300, 120});
     BitBtn1.SetCaption("OK");

@@ -8,6 +8,7 @@ namespace mv::ui {
 
 TPassphrase::TPassphrase(Program& program) : Form(program.Services().toolkit, "Passphrase"), program_(program) {
     SetCaption("ID and Passphrase Setup");
+    centredOnScreen = true;
 }
 
 void TPassphrase::LoadGrid() {

@@ -7,6 +7,7 @@ namespace mv::ui {
 
 TRegisterWindow::TRegisterWindow(Program& program) : Form(program.Services().toolkit, "RegisterWindow") {
     SetCaption("Register A Non-Standard Window");
+    centredOnScreen = true;
     fixedSize = true;
     SetBounds({0, 0, 290, 330});
     Panel1.SetCaption("Registered Windows");

@@ -6,6 +6,7 @@ namespace mv::ui {
 
 TWarnMessages::TWarnMessages(Program& program) : Form(program.Services().toolkit, "WarnMessages") {
     SetCaption("Warning");
+    centredOnScreen = true;
     fixedSize = true;
     SetTopmost(true);
     SetBounds({0, 0, 433, 86});

@@ -49,7 +49,19 @@ private:
         applyingBounds_ = false;
     }
 
-    void ApplyVisible() override { ShowWindow(window_, form_.Visible() ? SW_SHOW : SW_HIDE); }
+    void ApplyVisible() override {
+        if (form_.Visible() && form_.centredOnScreen) PlaceInCentre();
+        ShowWindow(window_, form_.Visible() ? SW_SHOW : SW_HIDE);
+    }
+
+    // In the middle of the desktop's work area (the screen without task bars).
+    void PlaceInCentre() {
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        const RECT outer = OuterRect();
+        form_.SetPosition(work.left + (work.right - work.left - (outer.right - outer.left)) / 2,
+                          work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2);
+    }
 
     void ApplyState() override {
         SetWindowPos(window_, form_.Topmost() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
