@@ -22,10 +22,10 @@ public:
     bool lastSystemWide = false;
     std::uint32_t lastThreadId = 0;
 
-    // A click on `window`, reported when a hook is set (a thread hook only
-    // sees the windows of its thread, which tests mark by `ownThread`).
-    void Click(WindowHandle window, bool ownThread = false) {
-        if (!set_ || (!systemWide_ && !ownThread)) return;
+    // A click on `window`, reported while a system-wide
+    // hook is set (a thread hook sees only the program's own windows).
+    void Click(WindowHandle window) {
+        if (!set_ || !systemWide_) return;
         post_(reportTo_, kReportMessage, window);
     }
 

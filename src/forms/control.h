@@ -75,7 +75,6 @@ public:
 
     // The native window of this element; 0 without a peer.
     WindowHandle Handle() const { return peer_ ? peer_->Handle() : 0; }
-    Peer* GetPeer() const { return peer_.get(); }
     void AttachPeer(std::unique_ptr<Peer> peer) { peer_ = std::move(peer); }
 
     // Events.

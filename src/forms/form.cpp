@@ -38,11 +38,9 @@ void Form::Close() {
     closeHandled_ = true;
     if (modal_) {
         if (modalResult_ == kModalNone) modalResult_ = kModalCancel;
-    } else if (isMainForm) {
-        Hide();  // at once: ending the program takes the system a moment more
-        toolkit_.Terminate();
     } else {
-        Hide();
+        Hide();  // the main form too, at once: ending the program takes the system a moment more
+        if (isMainForm) toolkit_.Terminate();
     }
 }
 
