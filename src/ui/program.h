@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "capture/mouse_hook.h"
-#include "capture/platform.h"
+#include "platform/mouse_hook.h"
+#include "platform/platform.h"
 #include "forms/application.h"
 
 namespace mv::ui {

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "capture/win32_mouse_hook.h"
-#include "capture/win32_platform.h"
+#include "platform/win32_mouse_hook.h"
+#include "platform/win32_platform.h"
 #include "common/program_folder.h"
 #include "forms/win32/win32_toolkit.h"
 #include "store/passphrase_store.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "capture/simulated_desktop.h"
-#include "capture/simulated_mouse_hook.h"
+#include "platform/simulated_desktop.h"
+#include "platform/simulated_mouse_hook.h"
 #include "forms/headless/headless_toolkit.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "capture/platform.h"
+#include "platform/platform.h"
 
 namespace mv {
 

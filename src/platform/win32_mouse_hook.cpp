@@ -1,6 +1,6 @@
-#include "capture/win32_mouse_hook.h"
+#include "platform/win32_mouse_hook.h"
 
-#include "capture/hookdll/hookdll.h"
+#include "platform/hookdll/hookdll.h"
 
 namespace mv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The mouse hook through HOOKDLL.DLL, which lies beside the program.
 
-#include "capture/mouse_hook.h"
+#include "platform/mouse_hook.h"
 
 namespace mv {
 

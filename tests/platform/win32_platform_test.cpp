@@ -1,6 +1,6 @@
 // The Windows platform driven against a real program, Wine's notepad, the way
 // capture and write-back will drive it. Runs under Wine on a virtual display.
-#include "capture/win32_platform.h"
+#include "platform/win32_platform.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // messages, the clipboard, SendInput, the pointer, a named mutex, priorities
 // and the system clock.
 
-#include "capture/platform.h"
+#include "platform/platform.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "capture/win32_platform.h"
+#include "platform/win32_platform.h"
 
 #include <windows.h>
 

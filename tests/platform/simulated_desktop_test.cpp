@@ -1,7 +1,7 @@
 // The simulated desktop must answer the program's capture and write-back
 // sequences as real edit controls do, or the tests of the program built on it
 // would prove nothing.
-#include "capture/simulated_desktop.h"
+#include "platform/simulated_desktop.h"
 
 #include <gtest/gtest.h>
 

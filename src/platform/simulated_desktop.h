@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "capture/platform.h"
+#include "platform/platform.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "capture/simulated_desktop.h"
+#include "platform/simulated_desktop.h"
 
 #include <algorithm>
 

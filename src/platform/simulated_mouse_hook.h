@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "capture/mouse_hook.h"
+#include "platform/mouse_hook.h"
 
 namespace mv {
 

@@ -1,5 +1,5 @@
 #define HOOKDLL_BUILDING
-#include "capture/hookdll/hookdll.h"
+#include "platform/hookdll/hookdll.h"
 
 namespace {
 
