@@ -31,8 +31,10 @@ std::string TrimControlsAndBlanks(std::string_view text) {
 bool SetTextWriteBack(Platform& platform, WindowHandle target, std::string_view block) {
     platform.SetText(target, block, kMessageLimit);
     // Read back before the keys, which the window handles in its own time;
-    // windows hand back their text with line breaks of their own.
-    const bool taken = SplitLines(platform.GetText(target, kCaptureBufferSize)) == SplitLines(block);
+    // windows hand back their text with line breaks of their own. A window
+    // that answers the get-text message with nothing cannot be checked.
+    const std::string windowText = platform.GetText(target, kCaptureBufferSize);
+    const bool taken = windowText.empty() || SplitLines(windowText) == SplitLines(block);
     SendKeystroke(platform, Key::Space);
     SendKeystroke(platform, Key::Backspace);
     return taken;

@@ -24,9 +24,10 @@ std::string TrimControlsAndBlanks(std::string_view text);
 
 // Replaces the whole text of `target` with `block` by the set-text message,
 // then types a space and erases it, so that the program sees a keyboard edit.
-// Returns false when the window did not take the text (it refused it, cut it
-// short, or no longer exists): the caller shows the block elsewhere, since
-// the user's text may be gone.
+// Returns false when the window shows it did not take the text (it answers
+// the get-text message with another text: it refused the block or cut it
+// short): the caller shows the block elsewhere, since the user's text may be
+// gone. A window that answers with no text at all is taken at its word.
 bool SetTextWriteBack(Platform& platform, WindowHandle target, std::string_view block);
 
 // Puts `block` on the clipboard and pastes it over the selection that the

@@ -46,6 +46,8 @@ void Form::Close() {
 
 void Form::Activated() { RunEvent(OnActivate); }
 
+void Form::Painted() { RunEvent(OnPaint); }
+
 void Form::Destroyed() {
     if (destroyed_) return;
     destroyed_ = true;

@@ -218,6 +218,12 @@ void Win32Toolkit::Terminate() {
 
 bool Win32Toolkit::Terminated() const { return state_->terminated; }
 
+Point Win32Toolkit::ClientOrigin(const Control& control) const {
+    POINT origin{0, 0};
+    ClientToScreen(reinterpret_cast<HWND>(control.Handle()), &origin);
+    return {origin.x, origin.y};
+}
+
 bool Win32Toolkit::OwnsWindow(WindowHandle window) const {
     const HWND handle = reinterpret_cast<HWND>(window);
     return IsWindow(handle) && WindowPeer::Of(GetAncestor(handle, GA_ROOT)) != nullptr;
