@@ -73,6 +73,7 @@ private:
     bool topmost_ = false;
     bool modal_ = false;
     bool destroyed_ = false;
+    bool activating_ = false;
     bool closeHandled_ = false;
     int modalResult_ = kModalNone;
 };

@@ -6,6 +6,7 @@
 
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
+#include "edit_window_sequences.h"
 #include "platform/simulated_desktop.h"
 
 namespace mv {
@@ -149,3 +150,19 @@ TEST(RegisterCheck, StandardControlsAndDataAwareClassesAreQuestioned) {
 
 }  // namespace
 }  // namespace mv
+
+namespace mv::test {
+namespace {
+
+TEST(EditWindowSequences, SimulatedEditWindowAnswersAsARealOne) {
+    SimulatedDesktop desktop;
+    const WindowHandle edit = desktop.AddWindow({.className = "Edit"});
+    desktop.Focus(edit);
+    const EditWindowUnderTest target{desktop, edit, [](const auto& done) { return done(); },
+                                     [](const auto& copy) { copy(); return true; }};
+    ExpectGetTextCaptureAndSetTextWriteBack(target);
+    ExpectKeystrokeCaptureAndPasteWriteBack(target);
+}
+
+}  // namespace
+}  // namespace mv::test
