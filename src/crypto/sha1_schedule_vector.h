@@ -45,7 +45,7 @@ struct Sha1Group {
 // afterwards; from t = 32 on, the equivalent W(t) = rotl2(W(t-6) ^ W(t-16) ^
 // W(t-28) ^ W(t-32)) needs no word of its own step.
 template <class Lanes>
-MV_SHA1_VECTOR_TARGET [[gnu::always_inline]] inline void Sha1ScheduleStep(int q, const Sha1Group<Lanes>& group,
+[[gnu::always_inline]] MV_SHA1_VECTOR_TARGET inline void Sha1ScheduleStep(int q, const Sha1Group<Lanes>& group,
                                                                           Sha1Schedule<Lanes>& schedule) {
     using V = typename Lanes::Vector;
     const V* w = schedule.w;
@@ -68,7 +68,7 @@ MV_SHA1_VECTOR_TARGET [[gnu::always_inline]] inline void Sha1ScheduleStep(int q,
 // The 80 rounds of block i of a group on the chaining words. `afterFive(h)`
 // runs after rounds 5h to 5h + 4.
 template <class Lanes, class AfterFive>
-MV_SHA1_VECTOR_TARGET [[gnu::always_inline]] inline void RunSha1Rounds(std::uint32_t chain[5],
+[[gnu::always_inline]] MV_SHA1_VECTOR_TARGET inline void RunSha1Rounds(std::uint32_t chain[5],
                                                                        const Sha1Schedule<Lanes>& schedule,
                                                                        std::size_t i, const AfterFive& afterFive) {
 #define MV_SHA1_SCHEDULED(t) schedule.words[(t) / 4][4 * i + (t) % 4]
@@ -86,7 +86,7 @@ MV_SHA1_VECTOR_TARGET [[gnu::always_inline]] inline void RunSha1Rounds(std::uint
 // spread among them: the steps do not depend on the rounds, so the processor
 // runs the vector work beside the rounds' serial chain.
 template <class Lanes, std::size_t... i>
-MV_SHA1_VECTOR_TARGET [[gnu::always_inline]] inline void RunSha1RoundsScheduling(
+[[gnu::always_inline]] MV_SHA1_VECTOR_TARGET inline void RunSha1RoundsScheduling(
     std::index_sequence<i...>, std::uint32_t chain[5], const Sha1Schedule<Lanes>& current,
     const Sha1Group<Lanes>& nextGroup, Sha1Schedule<Lanes>& next) {
     constexpr int kHooks = 16 * static_cast<int>(Lanes::kBlocks);
