@@ -63,8 +63,13 @@ public:
     std::size_t maxLength = 0;
     char passwordChar = 0;
     std::function<void()> OnChange;
+    // Runs on the Enter key in the field, which the field then consumes;
+    // without it Enter does what it does in the form.
+    std::function<void()> OnEnter;
     // user: typing replaces the text, cut to the length limit.
     void Type(std::string text);
+    // user: the Enter key.
+    void PressEnter() { RunEvent(OnEnter); }
     void SetFocus();
     bool Focused() const { return focused_; }
     void FocusChangedByUser(bool focused) { focused_ = focused; }

@@ -141,6 +141,7 @@ void TForm1::ConnectEvents() {
     SpeedButton7.OnClick = [this] { SpeedButton7Click(); };
     SpeedButton8.OnClick = [this] { SpeedButton8Click(); };
     SpeedButton6.OnClick = [this] { PasswordEnterClick(); };
+    umEdit2.OnEnter = [this] { PasswordEnterClick(); };
     RxTrayIcon1.OnClick = [this] { RxTrayIcon1Click(); };
     ListBox1.OnClick = [this] { ListBox1Click(); };
     SpeedButton1.OnClick = [this] { SpeedButton1Click(); };

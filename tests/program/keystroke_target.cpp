@@ -4,9 +4,7 @@
 //   keystroke_target FILE
 // It starts with the UTF-8 text of FILE and writes its text back to FILE at
 // every change, so that the tests can read what it holds. A click gives it
-// the focus and leaves its selection: Wine may hand on the program's
-// synthetic clicks before its synthetic keys, which an edit control's
-// dropping of the selection would turn into a copy of nothing. Its top-level
+// the focus and drops the selection, as in an edit control. Its top-level
 // window has the class "KeystrokeTarget", the pane "MailPane".
 
 #include <windows.h>
@@ -88,6 +86,7 @@ LRESULT CALLBACK PaneProcedure(HWND pane, UINT message, WPARAM first, LPARAM sec
         case WM_SETTEXT: return 0;
         case WM_LBUTTONDOWN:
             SetFocus(pane);
+            allSelected = false;
             return 0;
         case WM_KEYDOWN:
             if (GetKeyState(VK_CONTROL) < 0) {

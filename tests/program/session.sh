@@ -95,6 +95,10 @@ write_window_position() {
   mv "$work/prefs.mvd" "$program/prefs.mvd"
 }
 
+write_operation_delay() {
+  sed -i "2s/.*/$1\r/" "$program/prefs.mvd"
+}
+
 # Line N of prefs.mvd without its CR LF.
 preference_line() { sed -n "$1{s/\r\$//;p}" "$program/prefs.mvd"; }
 

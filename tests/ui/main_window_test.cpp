@@ -222,7 +222,7 @@ TEST(MainWindowTest, PasswordPanelCoversTheWindowUntilThePasswordIsRight) {
     EXPECT_EQ(form.umEdit2.Text(), "open sesame!");
 
     form.umEdit2.Type("open sesame");
-    form.SpeedButton6.Click();
+    form.umEdit2.PressEnter();  // Enter compares as the button does
     EXPECT_FALSE(form.Panel3.Visible());
     EXPECT_EQ(form.Panel3.Left(), 180);
 }

@@ -102,10 +102,21 @@ private:
         if (form_.HandleMessage(message, first, second)) return 0;
         switch (message) {
             case WM_ACTIVATE:
-                if (LOWORD(first) != WA_INACTIVE && activeForm != &form_) {
+                if (LOWORD(first) == WA_INACTIVE) {
+                    if (IsChild(window_, GetFocus())) focusedChild_ = GetFocus();
+                    break;
+                }
+                if (activeForm != &form_) {
                     activeForm = &form_;
                     form_.Activated();
                 }
+                // The control that had the focus, or that the activation
+                // focused, keeps it; the default would give it to the form.
+                if (IsChild(window_, GetFocus())) focusedChild_ = GetFocus();
+                if (!RestoreFocusedChild()) break;
+                return 0;
+            case WM_SETFOCUS:
+                if (RestoreFocusedChild()) return 0;
                 break;
             case WM_CLOSE: form_.Close(); return 0;  // the form decides what closing means
             case WM_MOVE:
@@ -124,7 +135,15 @@ private:
         return PaintedPeer::WindowProc(message, first, second);
     }
 
+    // Gives the focus back to the control that had it last; false when there is none.
+    bool RestoreFocusedChild() {
+        if (!IsWindow(focusedChild_) || !IsChild(window_, focusedChild_)) return false;
+        if (GetFocus() != focusedChild_) SetFocus(focusedChild_);
+        return true;
+    }
+
     Form& form_;
+    HWND focusedChild_ = nullptr;
     bool created_ = false;
     bool applyingBounds_ = false;
 };

@@ -4,6 +4,7 @@
 // never comes back as an update.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <richedit.h>
 
 #include <charconv>
@@ -38,10 +39,36 @@ public:
         if (edit.maxLength != 0) SendMessageW(window_, EM_LIMITTEXT, edit.maxLength, 0);
         if (edit.passwordChar != 0)
             SendMessageW(window_, EM_SETPASSWORDCHAR, Widen(std::string(1, edit.passwordChar)).front(), 0);
+        SetWindowSubclass(window_, EnterKeyProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
         ApplyContent();
     }
 
 private:
+    // A field with an Enter handler takes the Enter key itself, before the
+    // dialog navigation presses the form's default button with it.
+    static LRESULT CALLBACK EnterKeyProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+                                              DWORD_PTR data) {
+        Edit& edit = reinterpret_cast<EditPeer*>(data)->edit_;
+        const bool enterHandled = edit.OnEnter && first == VK_RETURN;
+        switch (message) {
+            case WM_GETDLGCODE:
+                if (enterHandled) return DefSubclassProc(window, message, first, second) | DLGC_WANTALLKEYS;
+                break;
+            case WM_KEYDOWN:
+                if (enterHandled) {
+                    edit.PressEnter();
+                    return 0;
+                }
+                break;
+            case WM_CHAR:
+                if (edit.OnEnter && first == '\r') return 0;  // no beep for the consumed key
+                break;
+            case WM_NCDESTROY: RemoveWindowSubclass(window, EnterKeyProcedure, 0); break;
+            default: break;
+        }
+        return DefSubclassProc(window, message, first, second);
+    }
+
     void ApplyCaption() override {}
     void ApplyContent() override { ShowText(window_, edit_.Text()); }
     void ApplyState() override {
