@@ -10,6 +10,8 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows
 
 source scripts/wine-env.sh
+# The scenarios of the real program leave pictures of its windows here.
+export MV_SCREENSHOT_DIR=${MV_SCREENSHOT_DIR:-$PWD/build/windows/screenshots}
 work=$(mktemp -d)
 cleanup() {
   stop_wine_desktop

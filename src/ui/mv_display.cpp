@@ -5,6 +5,7 @@
 #include "capture/write_back.h"
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 #include "ui/program.h"
 
 namespace mv::ui {
@@ -14,6 +15,7 @@ struct ButtonPlace {
     forms::BitBtn& button;
     const char* caption;
     forms::Bounds bounds;
+    forms::Picture glyph;
 };
 
 }  // namespace
@@ -34,14 +36,15 @@ TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVD
     Panel1.SetColor(forms::Rgb(0, 0, 255));
     Panel1.SetFontColor(forms::kYellow);
     Panel1.Hide();
-    for (const ButtonPlace& place : {ButtonPlace{BitBtn1, "OK", {138, 337, 75, 25}},
-                                     ButtonPlace{BitBtn4, "Return", {215, 337, 77, 25}},
-                                     ButtonPlace{BitBtn2, "Clipboard", {294, 337, 78, 25}},
-                                     ButtonPlace{BitBtn3, "Save", {374, 337, 76, 25}},
-                                     ButtonPlace{BitBtn5, "Print", {452, 337, 75, 25}},
-                                     ButtonPlace{BitBtn6, "Wrap", {529, 337, 75, 25}}}) {
+    for (const ButtonPlace& place : {ButtonPlace{BitBtn1, "OK", {138, 337, 75, 25}, OkGlyph()},
+                                     ButtonPlace{BitBtn4, "Return", {215, 337, 77, 25}, ReturnGlyph()},
+                                     ButtonPlace{BitBtn2, "Clipboard", {294, 337, 78, 25}, ClipboardGlyph()},
+                                     ButtonPlace{BitBtn3, "Save", {374, 337, 76, 25}, SaveGlyph()},
+                                     ButtonPlace{BitBtn5, "Print", {452, 337, 75, 25}, PrintGlyph()},
+                                     ButtonPlace{BitBtn6, "Wrap", {529, 337, 75, 25}, WrapGlyph()}}) {
         place.button.SetCaption(place.caption);
         place.button.SetBounds(place.bounds);
+        place.button.glyph = place.glyph;
         place.button.SetFontColor(forms::kNavy);
         place.button.tabStop = false;
     }

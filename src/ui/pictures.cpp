@@ -316,6 +316,112 @@ Picture SmallProgramIcon() {
 
 namespace mv::ui {
 
+// The display window's buttons: 12 x 12.
+Picture OkGlyph() {
+    return FromRows({
+        "............",
+        "..........NN",
+        ".........NN.",
+        "........NN..",
+        ".......NN...",
+        "NN....NN....",
+        ".NN..NN.....",
+        "..NNNN......",
+        "...NN.......",
+        "............",
+        "............",
+        "............",
+    });
+}
+
+// An arrow back into the window the text came from.
+Picture ReturnGlyph() {
+    return FromRows({
+        "..........N.",
+        "..........N.",
+        "..........N.",
+        "...N......N.",
+        "..NN......N.",
+        ".NNNNNNNNNN.",
+        "NNNNNNNNNNN.",
+        ".NNNNNNNNNN.",
+        "..NN........",
+        "...N........",
+        "............",
+        "............",
+    });
+}
+
+Picture ClipboardGlyph() {
+    return FromRows({
+        "....NNNN....",
+        ".NNNYYYYNNN.",
+        ".NGGNNNNGGN.",
+        ".NGGGGGGGGN.",
+        ".NGNNNNNNGN.",
+        ".NGGGGGGGGN.",
+        ".NGNNNNNNGN.",
+        ".NGGGGGGGGN.",
+        ".NGNNNNGGGN.",
+        ".NGGGGGGGGN.",
+        ".NggggggggN.",
+        ".NNNNNNNNNN.",
+    });
+}
+
+// A floppy disk.
+Picture SaveGlyph() {
+    return FromRows({
+        "NNNNNNNNNNN.",
+        "NSYYYYYYYSNN",
+        "NSYYYYYYYSSN",
+        "NSYYYYYYYSSN",
+        "NSSSSSSSSSSN",
+        "NSSSSSSSSSSN",
+        "NSSNNNNNNSSN",
+        "NSSNYYNNNSSN",
+        "NSSNYYNNNSSN",
+        "NSSNYYNNNSSN",
+        "NSSNNNNNNSSN",
+        "NNNNNNNNNNNN",
+    });
+}
+
+Picture PrintGlyph() {
+    return FromRows({
+        "...NNNNNN...",
+        "...NYYYYN...",
+        "...NYNNYN...",
+        "...NYYYYN...",
+        ".NNNNNNNNNN.",
+        "NSSSSSSSSSSN",
+        "NSSSSSSSGGSN",
+        "NSSSSSSSSSSN",
+        "NNNNNNNNNNNN",
+        "..NYYYYYYN..",
+        "..NYNNNNYN..",
+        "..NNNNNNNN..",
+    });
+}
+
+// Lines that turn at the right edge.
+Picture WrapGlyph() {
+    return FromRows({
+        "............",
+        "NNNNNNNNNN..",
+        "..........N.",
+        "NNNNNNNN...N",
+        "..........N.",
+        "NNNNN..NNN..",
+        "......N.....",
+        ".....NNN....",
+        "......N.....",
+        "NNNNNNNNN...",
+        "............",
+        "............",
+    });
+}
+
 // A yellow triangle with a black edge and an exclamation mark, computed: the
 // apex at the top centre, the base along the bottom row but one.
 Picture WarningSign() {

@@ -26,6 +26,14 @@ forms::Picture ControlGlyph();
 forms::Picture HelpGlyph();
 forms::Picture QuitGlyph();
 
+// 12 x 12, for the display window's buttons.
+forms::Picture OkGlyph();
+forms::Picture ReturnGlyph();
+forms::Picture ClipboardGlyph();
+forms::Picture SaveGlyph();
+forms::Picture PrintGlyph();
+forms::Picture WrapGlyph();
+
 // 35 x 35: the warning dialog's sign.
 forms::Picture WarningSign();
 

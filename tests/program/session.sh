@@ -102,14 +102,17 @@ write_operation_delay() {
 # Line N of prefs.mvd without its CR LF.
 preference_line() { sed -n "$1{s/\r\$//;p}" "$program/prefs.mvd"; }
 
-# screenshot NAME CLASS: a picture of the top-level window CLASS as
+# screenshot NAME CLASS: a picture of the client area of the top-level window
+# CLASS (without a window manager nobody draws its frame) as
 # $MV_SCREENSHOT_DIR/NAME.png, when that folder is set.
 screenshot() {
   [ -n "${MV_SCREENSHOT_DIR:-}" ] || return 0
-  local left top width height
-  read -r left top width height _ < <(probe geometry "$2")
+  local left top width height client_width client_height border
+  read -r left top width height client_width client_height _ < <(probe geometry "$2")
+  border=$(((width - client_width) / 2))
   mkdir -p "$MV_SCREENSHOT_DIR"
-  /usr/bin/import -display "$DISPLAY" -window root -crop "${width}x${height}+${left}+${top}" +repage \
+  /usr/bin/import -display "$DISPLAY" -window root \
+    -crop "${client_width}x${client_height}+$((left + border))+$((top + height - client_height - border))" +repage \
     "$MV_SCREENSHOT_DIR/$1.png"
 }
 

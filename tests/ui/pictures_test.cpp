@@ -30,6 +30,13 @@ const PictureCase kPictures[] = {
     {"QuitGlyph", QuitGlyph, 13, 12, true},
     {"ProgramIcon", ProgramIcon, 32, 32, true},
     {"SmallProgramIcon", SmallProgramIcon, 16, 16, true},
+    {"OkGlyph", OkGlyph, 12, 12, true},
+    {"ReturnGlyph", ReturnGlyph, 12, 12, true},
+    {"ClipboardGlyph", ClipboardGlyph, 12, 12, true},
+    {"SaveGlyph", SaveGlyph, 12, 12, true},
+    {"PrintGlyph", PrintGlyph, 12, 12, true},
+    {"WrapGlyph", WrapGlyph, 12, 12, true},
+    {"WarningSign", WarningSign, 35, 35, true},
 };
 
 TEST(PicturesTest, EachHasItsSizeAFullMaskAndSomethingToSee) {
