@@ -8,7 +8,6 @@
 #include "cli/message_commands.h"
 #include "cli/store_commands.h"
 #include "cli/text_rule.h"
-#include "common/io_error.h"
 #include "ops/operations.h"
 
 namespace mv {
@@ -20,11 +19,12 @@ int Report(Console& console, const CommandFailure& failure) {
     return static_cast<int>(failure.status());
 }
 
-// encrypt or decrypt; the result is printed only after the working files are
-// scrubbed, so that a failed scrub is never reported as success.
+// encrypt or decrypt, with the working data in memory only: nothing of the
+// text or the passphrase reaches the disk, and runs on one data folder cannot
+// meet. The result is printed only after the working data is scrubbed.
 void RunMessageCommand(const CliOptions& options, const TextRule& rule, Console& console,
                        const std::filesystem::path& dataFolder) {
-    Operations operations(WorkingFiles::In(dataFolder));
+    Operations operations(WorkingMemory());
     std::optional<CommandFailure> failure;
     LineList result;
     try {
@@ -39,11 +39,7 @@ void RunMessageCommand(const CliOptions& options, const TextRule& rule, Console&
         failure.emplace(ExitStatus::IoFailure, error.what());
     }
 
-    try {
-        operations.ScrubWorkingFiles();
-    } catch (const IoError& error) {
-        if (!failure) failure.emplace(ExitStatus::IoFailure, std::string("cannot scrub a working file: ") + error.what());
-    }
+    operations.ScrubWorkingFiles();
     if (failure) throw *failure;
     rule.WriteLines(console.out, result);
 }
