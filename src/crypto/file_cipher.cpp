@@ -5,7 +5,6 @@
 #include <cstring>
 #include <functional>
 
-#include "common/file_io.h"
 #include "common/secure_wipe.h"
 #include "common/binary_file.h"
 #include "crypto/check_block.h"
@@ -142,7 +141,7 @@ void FileCipher::CDecryptBtnClick(std::string_view passphrase, const std::filesy
 void FileCipher::CDecryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
                                   std::string& plainDestination) {
     BinaryFile encrypted = BinaryFile::OpenForReading(source);
-    PrepareBuffer(plainDestination, FileSizeOrZero(source));
+    PrepareBuffer(plainDestination, encrypted.Size());
     PassphraseMismatch = 0;
     const bool matched = DecryptFrom(DCP_blowfish1, passphrase, ReaderOf(encrypted), WriterOf(plainDestination));
     encrypted.Close();
