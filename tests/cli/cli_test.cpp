@@ -76,5 +76,10 @@ TEST_F(CliTest, OnlyTheStoreCommandsNeedTheDataFolder) {
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
 }
 
+TEST_F(CliTest, RunningOutOfMemoryIsReportedAsSuch) {
+    terminal = [](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); };
+    ExpectFailure(Run({"ids", "add", "Bob"}), {{}, {}, ExitStatus::OutOfMemory, "out of memory"});
+}
+
 }  // namespace
 }  // namespace mv
