@@ -82,7 +82,7 @@ std::string ReadInput(const std::optional<std::filesystem::path>& file, std::ist
     std::string bytes = file ? ReadFileUpTo(*file, kInputLimit + 1) : ReadStreamUpTo(in, kInputLimit + 1);
     if (bytes.size() > kInputLimit) {
         throw CommandFailure(ExitStatus::TooLong,
-                             "the input is larger than " + std::to_string(kInputLimit) + " bytes; nothing was read");
+                             "the input is larger than " + std::to_string(kInputLimit) + " bytes");
     }
     return bytes;
 }
@@ -101,7 +101,10 @@ std::string ReadSecretLine(std::istream& in, const std::string& what) {
     std::string bytes;
     bytes.reserve(kSecretLineLimit + 1);  // never regrown: no stray copies of the secret
     for (char c; bytes.size() <= kSecretLineLimit && in.get(c) && c != '\n';) bytes += c;
-    if (in.bad()) throw CommandFailure(ExitStatus::UnreadableInput, "cannot read standard input");
+    if (in.bad()) {
+        SecureWipe(bytes);
+        throw CommandFailure(ExitStatus::UnreadableInput, "cannot read standard input");
+    }
     return FirstSecretLine(bytes, what);
 }
 

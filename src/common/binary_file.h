@@ -6,9 +6,9 @@
 // Data files (the data folder's files and the working files) are opened
 // without following a link at their name and only when they are regular files,
 // so that nobody who can write the folder redirects a read or a write through a
-// link or into a pipe. Files they create get mode 600 whatever the umask, and a
-// file opened for writing is set to 600. Files the user names as input
-// (OpenInput) are opened as they are.
+// link or into a pipe. On POSIX systems the files they create get mode 600
+// whatever the umask, and a file opened for writing is set to 600. Files the
+// user names as input (OpenInput) are opened as they are.
 
 #include <cstddef>
 #include <cstdint>
