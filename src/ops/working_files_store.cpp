@@ -1,3 +1,5 @@
+#include <exception>
+
 #include "armour/armour_code.h"
 #include "common/file_io.h"
 #include "crypto/scrub_file.h"
@@ -25,9 +27,17 @@ public:
     void Armour(std::string& armourBuffer) override { UUencode(files_.encrypted, armourBuffer); }
     void Unarmour(std::string& armourBuffer) override { UUdecode(files_.source, files_.encrypted, armourBuffer); }
 
+    // Each file is scrubbed even when the other fails: the plain text must not stay.
     void Scrub() override {
-        ScrubFile(files_.encrypted);
-        ScrubFile(files_.source);
+        std::exception_ptr failure;
+        for (const std::filesystem::path* file : {&files_.encrypted, &files_.source}) {
+            try {
+                ScrubFile(*file);
+            } catch (const IoError&) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
     }
 
 private:

@@ -125,7 +125,7 @@ TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
     form.SpeedButton3.Click();
     EXPECT_TRUE(fixture.toolkit.Terminated());
     EXPECT_FALSE(form.Visible());
-    EXPECT_EQ(form.captureList, nullptr);
+    EXPECT_TRUE(form.captureList.empty());
     saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd");
     EXPECT_EQ(saved.windowLeft, 612);
     EXPECT_EQ(saved.windowTop, 48);

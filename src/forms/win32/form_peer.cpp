@@ -9,6 +9,11 @@
 namespace mv::forms {
 namespace {
 
+// The program's active form. Activation runs when it changes between the
+// program's own forms and message boxes, not when the user comes back from
+// another program or from a common dialog.
+Form* activeForm = nullptr;
+
 class FormPeer final : public PaintedPeer {
 public:
     FormPeer(Form& form, HINSTANCE instance) : PaintedPeer(form), form_(form) {
@@ -27,11 +32,19 @@ public:
 private:
     DWORD Style() const {
         if (form_.borderless) return WS_POPUP | WS_CLIPCHILDREN;
-        DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+        DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+        switch (form_.titleBarButtons) {
+            case TitleBarButtons::MinimiseAndClose: style |= WS_SYSMENU | WS_MINIMIZEBOX; break;
+            case TitleBarButtons::CloseOnly: style |= WS_SYSMENU; break;
+            case TitleBarButtons::None: break;
+        }
         if (!form_.fixedSize) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
         return style;
     }
-    DWORD ExtendedStyle() const { return WS_EX_CONTROLPARENT | (form_.Topmost() ? WS_EX_TOPMOST : 0); }
+    DWORD ExtendedStyle() const {
+        const DWORD dialogFrame = form_.titleBarButtons == TitleBarButtons::None ? WS_EX_DLGMODALFRAME : 0;
+        return WS_EX_CONTROLPARENT | dialogFrame | (form_.Topmost() ? WS_EX_TOPMOST : 0);
+    }
 
     // The outer frame on the screen around the client area of the bounds.
     RECT OuterRect() const {
@@ -51,7 +64,10 @@ private:
 
     void ApplyVisible() override {
         if (form_.Visible() && form_.centredOnScreen) PlaceInCentre();
-        ShowWindow(window_, form_.Visible() ? SW_SHOW : SW_HIDE);
+        // A form disabled under a modal one is shown without taking the
+        // activation from it, which would activate the modal form once more.
+        const int shown = IsWindowEnabled(window_) ? SW_SHOW : SW_SHOWNA;
+        ShowWindow(window_, form_.Visible() ? shown : SW_HIDE);
     }
 
     // In the middle of the desktop's work area (the screen without task bars).
@@ -86,7 +102,10 @@ private:
         if (form_.HandleMessage(message, first, second)) return 0;
         switch (message) {
             case WM_ACTIVATE:
-                if (LOWORD(first) != WA_INACTIVE) form_.Activated();
+                if (LOWORD(first) != WA_INACTIVE && activeForm != &form_) {
+                    activeForm = &form_;
+                    form_.Activated();
+                }
                 break;
             case WM_CLOSE: form_.Close(); return 0;  // the form decides what closing means
             case WM_MOVE:
@@ -111,6 +130,8 @@ private:
 };
 
 }  // namespace
+
+void ForgetActiveForm() { activeForm = nullptr; }
 
 std::unique_ptr<WindowPeer> MakeFormPeer(Form& form, HINSTANCE instance) {
     return std::make_unique<FormPeer>(form, instance);

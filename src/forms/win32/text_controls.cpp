@@ -121,9 +121,12 @@ const wchar_t* RichEditClass() {
 class RichViewPeer final : public WindowPeer {
 public:
     explicit RichViewPeer(RichView& view) : WindowPeer(view), view_(view) {
-        CreateChild(RichEditClass(), ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE);
+        CreateChild(RichEditClass(),
+                    ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_NOHIDESEL | (view.readOnly ? ES_READONLY : 0),
+                    WS_EX_CLIENTEDGE);
         SendMessageW(window_, EM_SETTEXTMODE, TM_PLAINTEXT, 0);  // only possible while empty
         SendMessageW(window_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+        SendMessageW(window_, EM_SETEVENTMASK, 0, ENM_CHANGE);
         ApplyLook();
         ApplyState();
         ApplyContent();
@@ -131,8 +134,22 @@ public:
 
 private:
     void ApplyCaption() override {}
-    void ApplyContent() override { ShowText(window_, view_.Text()); }
+    void ApplyContent() override {
+        showing_ = true;
+        ShowText(window_, view_.Text());
+        showing_ = false;
+    }
+    void ApplySelection() override { SendMessageW(window_, EM_SETSEL, 0, -1); }
     void ApplyState() override { SendMessageW(window_, EM_SETTARGETDEVICE, 0, view_.WordWrap() ? 0 : 1); }
+
+    // The user's edits become the view's text.
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message == WM_COMMAND && HIWORD(first) == EN_CHANGE) {
+            if (!showing_) view_.Edit(WindowText(window_));
+            return true;
+        }
+        return WindowPeer::HandleNotification(message, first, second, result);
+    }
     void ApplyLook() override {
         WindowPeer::ApplyLook();
         SendMessageW(window_, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorRef(view_.GetColor())));
@@ -144,6 +161,7 @@ private:
     }
 
     RichView& view_;
+    bool showing_ = false;
 };
 
 }  // namespace
