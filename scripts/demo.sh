@@ -24,6 +24,6 @@ marrowvane decrypt "$data/block.txt" | tee "$data/decrypted.txt"
 
 cmp -s "$data/sample.txt" "$data/decrypted.txt" || { echo "The decrypted text differs from the sample" >&2; exit 1; }
 for file in source.mvd encrypted.mvd; do
-  [ -f "$data/$file" ] && [ ! -s "$data/$file" ] || { echo "Working file $file was not scrubbed" >&2; exit 1; }
+  [ ! -e "$data/$file" ] || { echo "The tool wrote the working file $file" >&2; exit 1; }
 done
-echo "== The round trip gave the sample back; the working files are scrubbed."
+echo "== The round trip gave the sample back; nothing of it was written to the data folder."

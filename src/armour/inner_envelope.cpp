@@ -4,14 +4,23 @@
 
 namespace mv {
 
+namespace {
+
+// The envelope's last line: the end marker three times.
+std::string EnvelopeEndLine() {
+    std::string endLine;
+    for (int copy = 0; copy < 3; ++copy) endLine += kEndMarker;
+    return endLine;
+}
+
+}  // namespace
+
 LineList WrapInEnvelope(const LineList& capturedLines) {
     LineList envelope;
     envelope.reserve(capturedLines.size() + 2);
     envelope.emplace_back(kStartMarker);
     envelope.insert(envelope.end(), capturedLines.begin(), capturedLines.end());
-    std::string endLine;
-    for (int copy = 0; copy < 3; ++copy) endLine += kEndMarker;
-    envelope.push_back(std::move(endLine));
+    envelope.push_back(EnvelopeEndLine());
     return envelope;
 }
 
@@ -22,8 +31,11 @@ std::string CutEnvelope(std::string_view decryptedText) {
         // The start marker's line and its CR LF.
         message.remove_prefix(std::min(start + kStartMarker.size() + 2, message.size()));
     }
-    // Cut to the very end, so any trailing decryption bytes go too.
-    message = message.substr(0, message.find(kEndMarker));
+    // The end line follows the message's last line, so a message may hold the
+    // end marker, even the whole end line, and still come back whole. Cut to
+    // the very end, so any trailing decryption bytes go too.
+    const std::size_t endLine = message.rfind(EnvelopeEndLine());
+    message = message.substr(0, endLine != std::string_view::npos ? endLine : message.find(kEndMarker));
     return JoinLines(SplitLines(message));
 }
 

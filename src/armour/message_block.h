@@ -63,8 +63,10 @@ LineList WrapInEnvelope(const LineList& capturedLines);
 
 // The message text, each line followed by CR LF, cut out of the decrypted
 // working file's text: everything through the start marker's line is dropped
-// (nothing when it is missing), and everything from the first end marker on
-// (nothing when it is missing), trailing decryption bytes included.
+// (nothing when it is missing), and everything from the last occurrence of the
+// end line (the end marker three times) on, trailing decryption bytes included;
+// without an end line, everything from the first end marker on (nothing when
+// that is missing too).
 std::string CutEnvelope(std::string_view decryptedText);
 
 }  // namespace mv

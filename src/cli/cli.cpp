@@ -1,15 +1,17 @@
 #include "cli/cli.h"
 
-#include <optional>
+#include <cstdlib>
+#include <new>
 #include <ostream>
 
 #include "cli/cli_options.h"
 #include "cli/command_failure.h"
+#include "cli/data_folder.h"
 #include "cli/message_commands.h"
 #include "cli/store_commands.h"
 #include "cli/text_rule.h"
-#include "common/io_error.h"
 #include "ops/operations.h"
+#include "store/data_folder_lock.h"
 
 namespace mv {
 
@@ -20,37 +22,26 @@ int Report(Console& console, const CommandFailure& failure) {
     return static_cast<int>(failure.status());
 }
 
-// encrypt or decrypt; the result is printed only after the working files are
-// scrubbed, so that a failed scrub is never reported as success.
+// encrypt or decrypt, with the working data in memory only: nothing of the
+// text or the passphrase reaches the disk, and runs on one data folder cannot
+// meet. The working data is wiped however the command ends.
 void RunMessageCommand(const CliOptions& options, const TextRule& rule, Console& console,
                        const std::filesystem::path& dataFolder) {
-    Operations operations(WorkingFiles::In(dataFolder));
-    std::optional<CommandFailure> failure;
-    LineList result;
-    try {
-        result = options.command == CliCommand::Encrypt
-                     ? EncryptCommand(options, rule, console, dataFolder, operations)
-                     : DecryptCommand(options, rule, console, dataFolder, operations);
-    } catch (const CommandFailure& commandFailure) {
-        failure = commandFailure;
-    } catch (const UnusablePassphrase& error) {
-        failure.emplace(ExitStatus::UnusablePassphrase, error.what());
-    } catch (const std::exception& error) {
-        failure.emplace(ExitStatus::IoFailure, error.what());
-    }
-
-    try {
-        operations.ScrubWorkingFiles();
-    } catch (const IoError& error) {
-        if (!failure) failure.emplace(ExitStatus::IoFailure, std::string("cannot scrub a working file: ") + error.what());
-    }
-    if (failure) throw *failure;
+    Operations operations(WorkingMemory());
+    const LineList result = options.command == CliCommand::Encrypt
+                                ? EncryptCommand(options, rule, console, dataFolder, operations)
+                                : DecryptCommand(options, rule, console, dataFolder, operations);
+    operations.ScrubWorkingFiles();
     rule.WriteLines(console.out, result);
 }
 
 void RunCommand(const CliOptions& options, Console& console, const std::filesystem::path& programFolder) {
     const TextRule rule(options.raw);
-    const std::filesystem::path dataFolder = options.dataFolder.value_or(programFolder);
+    const DataFolderChoice choice =
+        ChooseDataFolder(options.dataFolder, [](const char* name) { return std::getenv(name); }, programFolder);
+    const std::filesystem::path& dataFolder = choice.folder;
+    // Only ids add writes a new data folder's first files.
+    if (choice.isDefault && options.command == CliCommand::AddId) CreateDefaultDataFolder(dataFolder);
     switch (options.command) {
         case CliCommand::Encrypt:
         case CliCommand::Decrypt:
@@ -83,6 +74,12 @@ int RunCli(std::span<const std::string> arguments, Console& console, const std::
         RunCommand(options, console, programFolder);
     } catch (const CommandFailure& failure) {
         return Report(console, failure);
+    } catch (const UnusablePassphrase& error) {
+        return Report(console, CommandFailure(ExitStatus::UnusablePassphrase, error.what()));
+    } catch (const DataFolderBusy& error) {
+        return Report(console, CommandFailure(ExitStatus::DataFolderBusy, error.what()));
+    } catch (const std::bad_alloc&) {
+        return Report(console, CommandFailure(ExitStatus::OutOfMemory, "out of memory"));
     } catch (const std::exception& error) {
         return Report(console, CommandFailure(ExitStatus::IoFailure, error.what()));
     }

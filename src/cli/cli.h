@@ -11,8 +11,8 @@
 namespace mv {
 
 // Runs one command; returns the exit status (exit_status.h). Messages go to
-// the console's error stream as one line each. The working files are scrubbed
-// after every encrypt or decrypt, failures included.
+// the console's error stream as one line each. encrypt and decrypt keep their
+// working data in memory and write nothing to the data folder.
 int RunCli(std::span<const std::string> arguments, Console& console, const std::filesystem::path& programFolder);
 
 }  // namespace mv

@@ -23,7 +23,7 @@ struct CliOptions {
     std::vector<std::filesystem::path> passphraseFiles;
     std::optional<std::string> recipient;               // --to: an identification of the store
     std::optional<std::string> identification;          // --id: named in the begin line; or the NAME of ids add/remove
-    std::optional<std::filesystem::path> dataFolder;    // --data-dir: folder of the data and working files
+    std::optional<std::filesystem::path> dataFolder;    // --data-dir: the data folder (data_folder.h)
     std::optional<std::filesystem::path> storeKeyFile;  // --store-key-file
     std::optional<std::filesystem::path> passwordFile;  // --password-file: opens a locked store
     std::optional<std::filesystem::path> input;         // absent or "-": standard input

@@ -7,7 +7,7 @@ namespace mv {
 enum class ExitStatus : int {
     Success = 0,
     Usage = 2,                  // bad command line
-    TooLong = 3,                // the text exceeds the message limit
+    TooLong = 3,                // the text exceeds the message limit, or the input the input limits
     NoBlock = 4,                // the input holds no message block
     NoPassphraseFits = 5,       // no passphrase decrypts the block
     UnreadableInput = 6,        // input, passphrase or key file missing, unreadable or not convertible
@@ -17,6 +17,8 @@ enum class ExitStatus : int {
     StoreUnreadable = 10,       // no store, or it does not open with this store key
     StoreLocked = 11,           // the store is password protected and no right password was given
     RefusedByChecks = 12,       // the table's checks refused a change; nothing was saved
+    DataFolderBusy = 13,        // another Marrowvane held the data folder's lock; nothing was changed
+    OutOfMemory = 14,           // memory ran out
 };
 
 }  // namespace mv

@@ -42,11 +42,20 @@ std::string RecipientPassphrase(const std::string& recipient, StoreSession& stor
     return listed.values[static_cast<std::size_t>(found - lists.identifications.begin())];
 }
 
+// The input as lines, within the input limits. Throws CommandFailure.
+LineList ReadMessageInput(const CliOptions& options, const TextRule& rule, Console& console) {
+    const std::string text = rule.FromOutside(ReadInput(options.input, console.in), "input");
+    if (CountLines(text) > kInputLineLimit) {
+        throw CommandFailure(ExitStatus::TooLong, "the input has more than " + std::to_string(kInputLineLimit) + " lines");
+    }
+    return SplitLines(text);
+}
+
 }  // namespace
 
 LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
                         const std::filesystem::path& dataFolder, Operations& operations) {
-    const LineList captured = SplitLines(rule.FromOutside(ReadInput(options.input, console.in), "input"));
+    const LineList captured = ReadMessageInput(options, rule, console);
 
     Passphrases passphrase;
     std::optional<std::string> named;
@@ -70,7 +79,7 @@ LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console
 
 LineList DecryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
                         const std::filesystem::path& dataFolder, Operations& operations) {
-    const LineList captured = SplitLines(rule.FromOutside(ReadInput(options.input, console.in), "input"));
+    const LineList captured = ReadMessageInput(options, rule, console);
 
     Passphrases table;
     if (options.passphraseFiles.empty()) {

@@ -1,5 +1,5 @@
 #pragma once
-// encrypt and decrypt: the message operations over the working files.
+// encrypt and decrypt: the message operations, with their working data in memory.
 
 #include <filesystem>
 

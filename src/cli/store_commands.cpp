@@ -6,6 +6,7 @@
 #include "cli/command_failure.h"
 #include "cli/store_session.h"
 #include "common/secret_text.h"
+#include "store/data_folder_lock.h"
 #include "store/ok_checks.h"
 #include "store/passphrase_generator.h"
 #include "store/registered_windows.h"
@@ -49,10 +50,22 @@ std::string NewPassphrase(const CliOptions& options, const TextRule& rule, Conso
         again.text = console.promptHidden("The same passphrase again: ").value_or("");
         if (again.text != typed.text) throw CommandFailure(ExitStatus::UnreadableInput, "the two passphrases differ");
     } else {
-        std::getline(console.in, typed.text);
-        if (!typed.text.empty() && typed.text.back() == '\r') typed.text.pop_back();
+        typed.text = ReadSecretLine(console.in, "the passphrase on standard input");
     }
-    return rule.FromOutside(typed.text, "passphrase");
+    return rule.SecretFromOutside(typed.text, "the passphrase");
+}
+
+// The store keeps an identification as it is given or not at all: the checks
+// would cut a long one to a name that no later command is given, and a line
+// break cannot be stored.
+void RefuseUnstorableName(const std::string& name) {
+    if (name.find_first_of("\r\n") != std::string::npos) {
+        throw CommandFailure(ExitStatus::RefusedByChecks, "an identification cannot hold a line break");
+    }
+    if (name.size() > kMaxIdentificationLength) {
+        throw CommandFailure(ExitStatus::RefusedByChecks, "an identification has at most " +
+                                                              std::to_string(kMaxIdentificationLength) + " characters");
+    }
 }
 
 std::size_t FirstBlankRow(const PassphraseTable& table) {
@@ -73,31 +86,38 @@ void ListIdsCommand(const CliOptions& options, const TextRule& rule, Console& co
 void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
                   const std::filesystem::path& dataFolder) {
     const std::string name = rule.FromOutside(*options.identification, "NAME");
+    RefuseUnstorableName(name);
     StoreSession store(options, rule, dataFolder, console);
+    SecretText passphrase;
+    passphrase.text = NewPassphrase(options, rule, console, *options.identification);
+
+    const DataFolderLock lock(dataFolder);
     PassphraseTable table = store.LoadOrStart();
-    // A data folder that starts here gets the registered windows as installed.
-    if (!std::filesystem::exists(dataFolder / kRegisteredWindowsFileName)) WriteInstalledRegisteredWindows(dataFolder);
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
-        if (table.Cell(row, kIdentificationColumn) == name.substr(0, kMaxIdentificationLength)) {
+        if (table.Cell(row, kIdentificationColumn) == name) {
             throw CommandFailure(ExitStatus::RefusedByChecks,
                                  "\"" + *options.identification + "\" is already in the store; remove it first");
         }
     }
-
     std::size_t row = FirstBlankRow(table);
     if (row == 0) {
         table.AddRow();
         row = table.RowCount() - 1;
     }
     table.SetCell(row, kIdentificationColumn, name);
-    table.SetCell(row, kPassphraseColumn, NewPassphrase(options, rule, console, *options.identification));
+    table.SetCell(row, kPassphraseColumn, std::move(passphrase.text));
+    // A data folder that starts here gets the registered windows as installed,
+    // once its store is saved.
+    const bool startsFolder = !std::filesystem::exists(dataFolder / kRegisteredWindowsFileName);
     CheckAndSave(table, store, console);
+    if (startsFolder) WriteInstalledRegisteredWindows(dataFolder);
 }
 
 void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
                      const std::filesystem::path& dataFolder) {
     const std::string name = rule.FromOutside(*options.identification, "NAME");
     StoreSession store(options, rule, dataFolder, console);
+    const DataFolderLock lock(dataFolder);
     PassphraseTable table = store.Load();
     bool removed = false;
     for (std::size_t row = table.RowCount() - 1; row >= 1; --row) {

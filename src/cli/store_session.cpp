@@ -13,7 +13,7 @@ std::string StoreKey(const CliOptions& options, const TextRule& rule) {
     if (options.storeKeyFile) return ReadSecretFile(*options.storeKeyFile, rule, "store key file");
     SecretText fromEnvironment;
     fromEnvironment.text = StoreKeyFromEnvironment();
-    return rule.FromOutside(fromEnvironment.text, kStoreKeyVariable);
+    return rule.SecretFromOutside(fromEnvironment.text, kStoreKeyVariable);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void StoreSession::Unlock(const PassphraseTable& table) {
     if (options_.passwordFile) {
         entered.text = ReadSecretFile(*options_.passwordFile, rule_, "password file");
     } else if (auto typed = console_.promptHidden ? console_.promptHidden("Password of the store: ") : std::nullopt) {
-        entered.text = rule_.FromOutside(*typed, "password");
+        entered.text = rule_.SecretFromOutside(*typed, "the password");
         SecureWipe(*typed);
     } else {
         throw CommandFailure(ExitStatus::StoreLocked, "the store is password protected: give --password-file");

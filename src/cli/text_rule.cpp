@@ -1,11 +1,12 @@
 #include "cli/text_rule.h"
 
 #include <istream>
-#include <iterator>
 
 #include "cli/command_failure.h"
 #include "cli/windows1252.h"
-#include "common/file_io.h"
+#include "common/binary_file.h"
+#include "common/io_error.h"
+#include "common/secret_text.h"
 #include "common/secure_wipe.h"
 
 namespace mv {
@@ -25,40 +26,86 @@ std::string TextRule::ToOutside(std::string_view text) const {
     return converts_ ? Windows1252ToUtf8(text) : std::string(text);
 }
 
-std::string ReadInput(const std::optional<std::filesystem::path>& file, std::istream& in) {
-    if (!file) {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) throw CommandFailure(ExitStatus::UnreadableInput, "cannot read standard input");
-        return bytes;
-    }
+std::string TextRule::SecretFromOutside(std::string_view bytes, const std::string& what) const {
+    if (!converts_) return std::string(bytes);
     try {
-        return ReadFile(*file);
-    } catch (const IoError& error) {
-        throw CommandFailure(ExitStatus::UnreadableInput, error.what());
+        return Utf8ToWindows1252(bytes);
+    } catch (const TextConversionError&) {
+        // The reason would name a character of the secret.
+        throw CommandFailure(ExitStatus::UnreadableInput,
+                             what + " is not valid UTF-8 or holds a character that Windows-1252 lacks");
     }
 }
 
-std::string ReadSecretFile(const std::filesystem::path& file, const TextRule& rule, const std::string& what) {
-    std::string bytes;
+namespace {
+
+// Up to `limit` bytes of the file. Throws CommandFailure(UnreadableInput).
+std::string ReadFileUpTo(const std::filesystem::path& file, std::size_t limit) {
+    std::string bytes(limit, '\0');
     try {
-        bytes = ReadFile(file);
+        BinaryFile opened = BinaryFile::OpenInput(file);
+        bytes.resize(opened.ReadUpTo(bytes.data(), limit));
+        opened.Close();
     } catch (const IoError& error) {
+        SecureWipe(bytes);
         throw CommandFailure(ExitStatus::UnreadableInput, error.what());
     }
-    std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
+    return bytes;
+}
+
+// Up to `limit` bytes of standard input. Throws CommandFailure(UnreadableInput).
+std::string ReadStreamUpTo(std::istream& in, std::size_t limit) {
+    std::string bytes(limit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) throw CommandFailure(ExitStatus::UnreadableInput, "cannot read standard input");
+    return bytes;
+}
+
+// The first line of `bytes`, which hold at most kSecretLineLimit + 1 bytes;
+// `bytes` are wiped.
+std::string FirstSecretLine(std::string& bytes, const std::string& what) {
+    const std::size_t end = bytes.find_first_of("\r\n");
+    const bool overlong = end == std::string::npos ? bytes.size() > kSecretLineLimit : end > kSecretLineLimit;
+    std::string firstLine = overlong ? std::string() : bytes.substr(0, end);
     SecureWipe(bytes);
-    std::string secret;
-    try {
-        secret = rule.FromOutside(firstLine, what + " " + file.string());
-    } catch (...) {
-        SecureWipe(firstLine);
-        throw;
+    if (overlong) {
+        throw CommandFailure(ExitStatus::UnreadableInput,
+                             what + ": the first line is longer than " + std::to_string(kSecretLineLimit) + " bytes");
     }
-    SecureWipe(firstLine);
-    if (secret.empty()) {
-        throw CommandFailure(ExitStatus::UnreadableInput, what + " " + file.string() + " holds nothing on its first line");
+    return firstLine;
+}
+
+}  // namespace
+
+std::string ReadInput(const std::optional<std::filesystem::path>& file, std::istream& in) {
+    std::string bytes = file ? ReadFileUpTo(*file, kInputLimit + 1) : ReadStreamUpTo(in, kInputLimit + 1);
+    if (bytes.size() > kInputLimit) {
+        throw CommandFailure(ExitStatus::TooLong,
+                             "the input is larger than " + std::to_string(kInputLimit) + " bytes");
     }
+    return bytes;
+}
+
+std::string ReadSecretFile(const std::filesystem::path& file, const TextRule& rule, const std::string& what) {
+    const std::string named = what + " " + file.string();
+    std::string bytes = ReadFileUpTo(file, kSecretLineLimit + 1);
+    SecretText firstLine;
+    firstLine.text = FirstSecretLine(bytes, named);
+    std::string secret = rule.SecretFromOutside(firstLine.text, named);
+    if (secret.empty()) throw CommandFailure(ExitStatus::UnreadableInput, named + " holds nothing on its first line");
     return secret;
+}
+
+std::string ReadSecretLine(std::istream& in, const std::string& what) {
+    std::string bytes;
+    bytes.reserve(kSecretLineLimit + 1);  // never regrown: no stray copies of the secret
+    for (char c; bytes.size() <= kSecretLineLimit && in.get(c) && c != '\n';) bytes += c;
+    if (in.bad()) {
+        SecureWipe(bytes);
+        throw CommandFailure(ExitStatus::UnreadableInput, "cannot read standard input");
+    }
+    return FirstSecretLine(bytes, what);
 }
 
 }  // namespace mv

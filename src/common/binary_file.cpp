@@ -5,11 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "common/data_file_open.h"
 #include "common/io_error.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <share.h>
+#include <sys/stat.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -30,6 +35,39 @@ std::FILE* OpenStdio(const std::filesystem::path& path, const char* mode) {
 #endif
 }
 
+const char* StdioModeFor(DataFileAccess access) {
+    switch (access) {
+        case DataFileAccess::Read: return "rb";
+        case DataFileAccess::Write: return "r+b";
+        case DataFileAccess::Truncate:
+        case DataFileAccess::CreateNew: return "wb";
+    }
+    return "rb";
+}
+
+std::FILE* OpenData(const std::filesystem::path& path, DataFileAccess access) {
+#ifdef _WIN32
+    RefuseLinkAt(path);
+    if (access == DataFileAccess::Write) {
+        // "r+b" does not create: a missing file is created first.
+        std::FILE* file = OpenStdio(path, "r+b");
+        return file != nullptr || errno != ENOENT ? file : OpenStdio(path, "wb");
+    }
+    if (access == DataFileAccess::CreateNew) {
+        int descriptor = -1;
+        errno = _wsopen_s(&descriptor, path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO,
+                          _S_IREAD | _S_IWRITE);
+        return descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
+    }
+    return OpenStdio(path, StdioModeFor(access));
+#else
+    const int descriptor = OpenDataFile(path, access);
+    std::FILE* file = ::fdopen(descriptor, StdioModeFor(access));
+    if (file == nullptr) ::close(descriptor);
+    return file;
+#endif
+}
+
 int SyncToDevice(std::FILE* file) {
 #ifdef _WIN32
     return _commit(_fileno(file));
@@ -41,21 +79,32 @@ int SyncToDevice(std::FILE* file) {
 }  // namespace
 
 BinaryFile BinaryFile::OpenForReading(const std::filesystem::path& path) {
-    std::FILE* file = OpenStdio(path, "rb");
+    std::FILE* file = OpenData(path, DataFileAccess::Read);
     if (file == nullptr) throw IoError(path, "cannot open for reading: " + ErrnoText());
     return BinaryFile(file, path);
 }
 
 BinaryFile BinaryFile::Create(const std::filesystem::path& path) {
-    std::FILE* file = OpenStdio(path, "wb");
+    std::FILE* file = OpenData(path, DataFileAccess::Truncate);
+    if (file == nullptr) throw IoError(path, "cannot create: " + ErrnoText());
+    return BinaryFile(file, path);
+}
+
+BinaryFile BinaryFile::CreateNew(const std::filesystem::path& path) {
+    std::FILE* file = OpenData(path, DataFileAccess::CreateNew);
     if (file == nullptr) throw IoError(path, "cannot create: " + ErrnoText());
     return BinaryFile(file, path);
 }
 
 BinaryFile BinaryFile::OpenForOverwrite(const std::filesystem::path& path) {
-    std::FILE* file = OpenStdio(path, "r+b");
-    if (file == nullptr && errno == ENOENT) file = OpenStdio(path, "wb");
+    std::FILE* file = OpenData(path, DataFileAccess::Write);
     if (file == nullptr) throw IoError(path, "cannot open for writing: " + ErrnoText());
+    return BinaryFile(file, path);
+}
+
+BinaryFile BinaryFile::OpenInput(const std::filesystem::path& path) {
+    std::FILE* file = OpenStdio(path, "rb");
+    if (file == nullptr) throw IoError(path, "cannot open for reading: " + ErrnoText());
     return BinaryFile(file, path);
 }
 
@@ -83,6 +132,31 @@ void BinaryFile::Write(const void* data, std::size_t size) {
 void BinaryFile::Rewind() {
     errno = 0;
     if (std::fseek(file_, 0, SEEK_SET) != 0) Fail("cannot seek");
+}
+
+std::uintmax_t BinaryFile::Size() {
+    errno = 0;
+    if (std::fflush(file_) != 0) Fail("cannot flush");
+#ifdef _WIN32
+    const long long size = _filelengthi64(_fileno(file_));
+    if (size < 0) Fail("cannot examine");
+    return static_cast<std::uintmax_t>(size);
+#else
+    struct stat status {};
+    if (::fstat(fileno(file_), &status) != 0) Fail("cannot examine");
+    return static_cast<std::uintmax_t>(status.st_size);
+#endif
+}
+
+void BinaryFile::Truncate() {
+    errno = 0;
+    if (std::fflush(file_) != 0) Fail("cannot flush");
+#ifdef _WIN32
+    if (_chsize_s(_fileno(file_), 0) != 0) Fail("cannot truncate");
+#else
+    if (::ftruncate(fileno(file_), 0) != 0) Fail("cannot truncate");
+#endif
+    Rewind();
 }
 
 void BinaryFile::FlushToDisk() {

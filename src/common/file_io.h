@@ -1,6 +1,7 @@
 #pragma once
-// Whole-file reads and writes of bytes. Every failure throws IoError with the
-// path and the reason; nothing fails silently.
+// Whole-file reads and writes of the bytes of data files (opened as
+// binary_file.h says: no link followed, regular files only, mode 600). Every
+// failure throws IoError with the path and the reason; nothing fails silently.
 
 #include <cstdint>
 #include <filesystem>

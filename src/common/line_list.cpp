@@ -2,20 +2,36 @@
 
 namespace mv {
 
-LineList SplitLines(std::string_view text) {
-    // One pass comparing each character with the two break characters:
-    // find_first_of with a set of two measured several times slower.
-    LineList lines;
+namespace {
+
+// Calls `visit` with each line of `text`, as SplitLines cuts them. One pass
+// comparing each character with the two break characters: find_first_of
+// with a set of two measured several times slower.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
+        visit(text.substr(start, i - start));
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < text.size()) visit(text.substr(start));
+}
+
+}  // namespace
+
+LineList SplitLines(std::string_view text) {
+    LineList lines;
+    ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+std::size_t CountLines(std::string_view text) {
+    std::size_t count = 0;
+    ForEachLine(text, [&](std::string_view) { ++count; });
+    return count;
 }
 
 std::string JoinLines(const LineList& lines) {

@@ -3,6 +3,7 @@
 // decrypted working file travel. A list's text is its lines, each followed by
 // CR LF; an empty list has the empty text.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ using LineList = std::vector<std::string>;
 // Splits at every CR LF, lone CR and lone LF (CR LF counts as one break).
 // A text that ends with a break has no empty line after it; "" gives no lines.
 LineList SplitLines(std::string_view text);
+
+// SplitLines(text).size(), without making the lines.
+std::size_t CountLines(std::string_view text);
 
 // The lines, each followed by CR LF.
 std::string JoinLines(const LineList& lines);

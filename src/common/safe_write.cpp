@@ -18,13 +18,44 @@ namespace mv {
 
 namespace {
 
-// A name that no other save, in this process or another, is using at the same time.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// "sgnypt.mvd.tmp-" for the target sgnypt.mvd: every temporary of that target starts so.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return target.filename().string() + std::string(kTemporaryMark);
+}
+
+// Creates a fresh temporary beside `target` under an unpredictable name, so
+// that nobody can prepare a file or a link there in advance; a name that is
+// taken all the same is never opened, and another is drawn.
+std::filesystem::path CreateTemporaryBeside(const std::filesystem::path& target) {
     std::random_device random;
-    const unsigned long long suffix = (static_cast<unsigned long long>(random()) << 32) | random();
-    std::filesystem::path temporary = target;
-    temporary += ".tmp-" + std::to_string(suffix);
-    return temporary;
+    for (int attempt = 1;; ++attempt) {
+        const unsigned long long suffix = (static_cast<unsigned long long>(random()) << 32) | random();
+        std::filesystem::path temporary = target;
+        temporary += std::string(kTemporaryMark) + std::to_string(suffix);
+        try {
+            BinaryFile::CreateNew(temporary).Close();
+            return temporary;
+        } catch (const IoError&) {
+            if (attempt == 3 || !std::filesystem::exists(std::filesystem::symlink_status(temporary))) throw;
+        }
+    }
+}
+
+// Temporaries of `target` left by a save that was killed: they may hold old
+// copies of the file. No other save of `target` runs meanwhile, so every one
+// found is stale.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 #ifdef _WIN32
@@ -56,7 +87,8 @@ void FlushFolderToDisk(const std::filesystem::path& folder) {
 
 void ReplaceFileSafely(const std::filesystem::path& target,
                        const std::function<void(const std::filesystem::path& temporary)>& writeTemporary) {
-    const std::filesystem::path temporary = TemporaryBeside(target);
+    RemoveStaleTemporaries(target);
+    const std::filesystem::path temporary = CreateTemporaryBeside(target);
     try {
         writeTemporary(temporary);
         BinaryFile written = BinaryFile::OpenForOverwrite(temporary);

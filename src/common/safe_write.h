@@ -12,11 +12,15 @@
 
 namespace mv {
 
-// Calls `writeTemporary` with the path of a fresh temporary file beside
-// `target` (the callback creates and fills it), flushes that file to disk and
-// renames it over `target`. On any failure the temporary is removed, `target`
-// keeps its old content (or stays absent), and the error propagates: IoError
-// for the steps taken here, whatever `writeTemporary` threw otherwise.
+// Removes the temporaries of `target` that killed saves left behind, creates a
+// fresh temporary file beside `target` (mode 600, exclusively, under an
+// unpredictable name), calls `writeTemporary` with its path (the callback
+// fills it, opening it with BinaryFile::Create), flushes it to disk and renames
+// it over `target`. On any failure the temporary is removed, `target` keeps its
+// old content (or stays absent), and the error propagates: IoError for the
+// steps taken here, whatever `writeTemporary` threw otherwise.
+// Requires that no other save of `target`, in any process, runs at the same
+// time: the data folder's lock (store/data_folder_lock.h) sees to that.
 void ReplaceFileSafely(const std::filesystem::path& target,
                        const std::function<void(const std::filesystem::path& temporary)>& writeTemporary);
 

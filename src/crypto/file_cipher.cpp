@@ -5,7 +5,6 @@
 #include <cstring>
 #include <functional>
 
-#include "common/file_io.h"
 #include "common/secure_wipe.h"
 #include "common/binary_file.h"
 #include "crypto/check_block.h"
@@ -18,9 +17,37 @@ namespace {
 // is shorter, possibly empty.
 constexpr std::size_t kPieceBytes = 8192;
 
-// Fills `piece` with up to kPieceBytes plain bytes; fewer only at the end.
-using ReadPlain = std::function<std::size_t(std::uint8_t* piece)>;
-using WritePlain = std::function<void(const std::uint8_t* piece, std::size_t count)>;
+// Fills `data` with up to `size` bytes; fewer only at the end.
+using ReadBytes = std::function<std::size_t(std::uint8_t* data, std::size_t size)>;
+using WriteBytes = std::function<void(const std::uint8_t* data, std::size_t size)>;
+
+ReadBytes ReaderOf(BinaryFile& file) {
+    return [&file](std::uint8_t* data, std::size_t size) { return file.ReadUpTo(data, size); };
+}
+WriteBytes WriterOf(BinaryFile& file) {
+    return [&file](const std::uint8_t* data, std::size_t size) { file.Write(data, size); };
+}
+// Reads from the front of `rest`, which shrinks as it is read.
+ReadBytes ReaderOf(std::string_view& rest) {
+    return [&rest](std::uint8_t* data, std::size_t size) {
+        const std::size_t count = std::min(rest.size(), size);
+        std::memcpy(data, rest.data(), count);
+        rest.remove_prefix(count);
+        return count;
+    };
+}
+WriteBytes WriterOf(std::string& bytes) {
+    return [&bytes](const std::uint8_t* data, std::size_t size) {
+        bytes.append(reinterpret_cast<const char*>(data), size);
+    };
+}
+
+// Wipes `destination` and makes room for `size` bytes at once: growing would
+// leave copies of the old bytes behind.
+void PrepareBuffer(std::string& destination, std::size_t size) {
+    SecureWipe(destination);
+    destination.reserve(size);
+}
 
 // One operation's hold on the shared cipher: keys it, and wipes it, the check
 // block and the piece buffer when the operation ends, however it ends.
@@ -48,29 +75,29 @@ private:
     std::array<std::uint8_t, kPieceBytes> piece_{};
 };
 
-void EncryptInto(TDCP_blowfish& cipher, std::string_view passphrase, const ReadPlain& readPlain,
-                 BinaryFile& encrypted) {
+void EncryptInto(TDCP_blowfish& cipher, std::string_view passphrase, const ReadBytes& readPlain,
+                 const WriteBytes& writeEncrypted) {
     KeyedRun run(cipher);
     const CheckBlock& checkBlock = run.KeyWith(passphrase);
-    encrypted.Write(checkBlock.data(), checkBlock.size());
+    writeEncrypted(checkBlock.data(), checkBlock.size());
     std::size_t count;
     do {
-        count = readPlain(run.piece());
+        count = readPlain(run.piece(), kPieceBytes);
         cipher.EncryptChained(run.piece(), run.piece(), static_cast<std::uint32_t>(count));
-        encrypted.Write(run.piece(), count);
+        writeEncrypted(run.piece(), count);
     } while (count == kPieceBytes);
 }
 
 // True when the check block matched and the body was decrypted.
-bool DecryptFrom(TDCP_blowfish& cipher, std::string_view passphrase, BinaryFile& encrypted,
-                 const WritePlain& writePlain) {
+bool DecryptFrom(TDCP_blowfish& cipher, std::string_view passphrase, const ReadBytes& readEncrypted,
+                 const WriteBytes& writePlain) {
     KeyedRun run(cipher);
     const CheckBlock& expected = run.KeyWith(passphrase);
     CheckBlock found;
-    if (encrypted.ReadUpTo(found.data(), found.size()) != found.size() || found != expected) return false;
+    if (readEncrypted(found.data(), found.size()) != found.size() || found != expected) return false;
     std::size_t count;
     do {
-        count = encrypted.ReadUpTo(run.piece(), kPieceBytes);
+        count = readEncrypted(run.piece(), kPieceBytes);
         cipher.DecryptChained(run.piece(), run.piece(), static_cast<std::uint32_t>(count));
         writePlain(run.piece(), count);
     } while (count == kPieceBytes);
@@ -83,8 +110,7 @@ void FileCipher::CEncryptBtnClick(std::string_view passphrase, const std::filesy
                                   const std::filesystem::path& destination) {
     BinaryFile plain = BinaryFile::OpenForReading(source);
     BinaryFile encrypted = BinaryFile::Create(destination);
-    EncryptInto(DCP_blowfish1, passphrase, [&](std::uint8_t* piece) { return plain.ReadUpTo(piece, kPieceBytes); },
-                encrypted);
+    EncryptInto(DCP_blowfish1, passphrase, ReaderOf(plain), WriterOf(encrypted));
     encrypted.Close();
     plain.Close();
 }
@@ -92,15 +118,13 @@ void FileCipher::CEncryptBtnClick(std::string_view passphrase, const std::filesy
 void FileCipher::CEncryptBtnClick(std::string_view passphrase, PlainBuffer source,
                                   const std::filesystem::path& destination) {
     BinaryFile encrypted = BinaryFile::Create(destination);
-    std::string_view rest = source.bytes;
-    const auto takePiece = [&](std::uint8_t* piece) {
-        const std::size_t count = std::min(rest.size(), kPieceBytes);
-        std::memcpy(piece, rest.data(), count);
-        rest.remove_prefix(count);
-        return count;
-    };
-    EncryptInto(DCP_blowfish1, passphrase, takePiece, encrypted);
+    EncryptInto(DCP_blowfish1, passphrase, ReaderOf(source.bytes), WriterOf(encrypted));
     encrypted.Close();
+}
+
+void FileCipher::CEncryptBtnClick(std::string_view passphrase, PlainBuffer source, std::string& encryptedDestination) {
+    PrepareBuffer(encryptedDestination, std::tuple_size_v<CheckBlock> + source.bytes.size());
+    EncryptInto(DCP_blowfish1, passphrase, ReaderOf(source.bytes), WriterOf(encryptedDestination));
 }
 
 void FileCipher::CDecryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
@@ -108,8 +132,7 @@ void FileCipher::CDecryptBtnClick(std::string_view passphrase, const std::filesy
     BinaryFile encrypted = BinaryFile::OpenForReading(source);
     BinaryFile plain = BinaryFile::Create(destination);
     PassphraseMismatch = 0;
-    const bool matched = DecryptFrom(DCP_blowfish1, passphrase, encrypted,
-                                     [&](const std::uint8_t* piece, std::size_t count) { plain.Write(piece, count); });
+    const bool matched = DecryptFrom(DCP_blowfish1, passphrase, ReaderOf(encrypted), WriterOf(plain));
     plain.Close();
     encrypted.Close();
     PassphraseMismatch = matched ? 0 : 1;
@@ -118,15 +141,17 @@ void FileCipher::CDecryptBtnClick(std::string_view passphrase, const std::filesy
 void FileCipher::CDecryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
                                   std::string& plainDestination) {
     BinaryFile encrypted = BinaryFile::OpenForReading(source);
-    SecureWipe(plainDestination);
-    // Room for the whole body at once: growing would leave copies of plain text behind.
-    plainDestination.reserve(FileSizeOrZero(source));
+    PrepareBuffer(plainDestination, encrypted.Size());
     PassphraseMismatch = 0;
-    const bool matched =
-        DecryptFrom(DCP_blowfish1, passphrase, encrypted, [&](const std::uint8_t* piece, std::size_t count) {
-            plainDestination.append(reinterpret_cast<const char*>(piece), count);
-        });
+    const bool matched = DecryptFrom(DCP_blowfish1, passphrase, ReaderOf(encrypted), WriterOf(plainDestination));
     encrypted.Close();
+    PassphraseMismatch = matched ? 0 : 1;
+}
+
+void FileCipher::CDecryptBtnClick(std::string_view passphrase, EncryptedBuffer source, std::string& plainDestination) {
+    PrepareBuffer(plainDestination, source.bytes.size());
+    PassphraseMismatch = 0;
+    const bool matched = DecryptFrom(DCP_blowfish1, passphrase, ReaderOf(source.bytes), WriterOf(plainDestination));
     PassphraseMismatch = matched ? 0 : 1;
 }
 

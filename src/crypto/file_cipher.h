@@ -4,8 +4,7 @@
 // encrypted with EncryptChained, the chain restarted before the first body
 // byte. No header, no length, no padding: 32 + n bytes for n plain bytes.
 //
-// The plain side of either operation may be a file or bytes in memory; the
-// encrypted side is always a file. Failures to open, create, read, write or
+// Either side of either operation may be a file or bytes in memory. Failures to open, create, read, write or
 // close a file throw IoError naming the file. The input is opened before the
 // output, so a missing input leaves the output untouched. The Blowfish object
 // is wiped at the end of every operation, however it ends.
@@ -24,6 +23,11 @@ struct PlainBuffer {
     std::string_view bytes;
 };
 
+// An encrypted side held in memory.
+struct EncryptedBuffer {
+    std::string_view bytes;
+};
+
 class FileCipher {
 public:
     // Outcome of the last CDecryptBtnClick: 0 when the check block matched and
@@ -35,6 +39,8 @@ public:
     void CEncryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
                           const std::filesystem::path& destination);
     void CEncryptBtnClick(std::string_view passphrase, PlainBuffer source, const std::filesystem::path& destination);
+    // All in memory: `encryptedDestination` is wiped, then receives the encrypted form.
+    void CEncryptBtnClick(std::string_view passphrase, PlainBuffer source, std::string& encryptedDestination);
 
     // Creates or truncates `destination`; fills it with the decrypted body when
     // the passphrase's check block begins `source`. Otherwise (a different
@@ -45,6 +51,8 @@ public:
     // receives the body; it stays empty on a mismatch.
     void CDecryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
                           std::string& plainDestination);
+    // All in memory, as above.
+    void CDecryptBtnClick(std::string_view passphrase, EncryptedBuffer source, std::string& plainDestination);
 
 private:
     TDCP_blowfish DCP_blowfish1;

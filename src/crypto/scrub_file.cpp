@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <system_error>
 
-#include "common/file_io.h"
-#include "common/io_error.h"
 #include "common/binary_file.h"
 
 namespace mv {
@@ -24,12 +21,9 @@ std::array<char, kChunkBytes> PatternChunk() {
     return chunk;
 }
 
-}  // namespace
-
-void OverwriteInPlace(const std::filesystem::path& path, int passes) {
-    const std::uintmax_t size = FileSizeOrZero(path);
+void OverwriteOpenFile(BinaryFile& file, int passes) {
+    const std::uintmax_t size = file.Size();
     static const std::array<char, kChunkBytes> chunk = PatternChunk();
-    BinaryFile file = BinaryFile::OpenForOverwrite(path);
     for (int pass = 0; pass < passes; ++pass) {
         file.Rewind();
         for (std::uintmax_t left = size; left > 0;) {
@@ -39,14 +33,23 @@ void OverwriteInPlace(const std::filesystem::path& path, int passes) {
         }
         file.FlushToDisk();
     }
+}
+
+}  // namespace
+
+void OverwriteInPlace(const std::filesystem::path& path, int passes) {
+    BinaryFile file = BinaryFile::OpenForOverwrite(path);
+    OverwriteOpenFile(file, passes);
     file.Close();
 }
 
 void ScrubFile(const std::filesystem::path& path) {
-    OverwriteInPlace(path, kScrubPasses);
-    std::error_code error;
-    std::filesystem::resize_file(path, 0, error);
-    if (error) throw IoError(path, "cannot truncate: " + error.message());
+    // One open from the first pass to the truncation: the same file throughout.
+    BinaryFile file = BinaryFile::OpenForOverwrite(path);
+    OverwriteOpenFile(file, kScrubPasses);
+    file.Truncate();
+    file.FlushToDisk();
+    file.Close();
 }
 
 }  // namespace mv

@@ -1,13 +1,11 @@
 #include "ops/operations.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <string_view>
 
 #include "armour/armour_code.h"
 #include "armour/message_block.h"
-#include "common/file_io.h"
 #include "crypto/check_block.h"
 
 namespace mv {
@@ -47,16 +45,16 @@ EncryptOutcome Operations::Encrypt(const LineList& captureList, std::size_t sele
         }
     }
 
-    UUencode(files_.encrypted, armourBuffer_);
+    store_->Armour(armourBuffer_);
     resultList_ = BreakLines(armourBuffer_, identificationOption ? std::optional<std::string_view>(identification)
                                                                  : std::nullopt);
     return EncryptOutcome::Block;
 }
 
 bool Operations::EncryptEnvelope(const LineList& envelope, const std::string& passphrase) {
-    WriteFile(files_.source, JoinLines(envelope));
-    cipher_.CEncryptBtnClick(passphrase, files_.source, files_.encrypted);
-    const std::string encrypted = ReadFile(files_.encrypted);
+    store_->WriteSource(JoinLines(envelope));
+    store_->EncryptSource(cipher_, passphrase);
+    const std::string encrypted = store_->ReadEncrypted();
     // The check block depends on the passphrase alone: no filler can help it.
     if (!ArmourCarries(std::string_view(encrypted).substr(0, std::tuple_size_v<CheckBlock>))) throw UnusablePassphrase();
     return ArmourCarries(encrypted);
@@ -67,8 +65,8 @@ DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const 
     if (!body) return DecryptOutcome::NoBlock;
 
     resultList_ = SplitLines(*body);
-    WriteFile(files_.source, JoinLines(resultList_));
-    UUdecode(files_.source, files_.encrypted, armourBuffer_);
+    store_->WriteSource(JoinLines(resultList_));
+    store_->Unarmour(armourBuffer_);
     if (tablePassphrases.empty()) return DecryptOutcome::NoPassphraseFits;
 
     // Comparing check blocks finds the fitting row many times faster than a
@@ -78,7 +76,7 @@ DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const 
     // very same state. A table of one row needs no search.
     std::optional<std::size_t> fittingRow;
     if (tablePassphrases.size() > 1) {
-        const std::string encrypted = ReadFile(files_.encrypted);
+        const std::string encrypted = store_->ReadEncrypted();
         if (encrypted.size() >= std::tuple_size_v<CheckBlock>) {
             CheckBlock expected;
             std::copy_n(encrypted.begin(), std::tuple_size_v<CheckBlock>, expected.begin());
@@ -86,25 +84,14 @@ DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const 
         }
     }
     const std::size_t row = fittingRow.value_or(tablePassphrases.size() - 1);
-    cipher_.CDecryptBtnClick(tablePassphrases[row], files_.encrypted, files_.source);
-    decryptionList_ = SplitLines(ReadFile(files_.source));
+    store_->DecryptEncrypted(cipher_, tablePassphrases[row]);
+    decryptionList_ = SplitLines(store_->ReadSource());
     if (cipher_.PassphraseMismatch == 1) return DecryptOutcome::NoPassphraseFits;
 
     resultList_ = SplitLines(CutEnvelope(JoinLines(decryptionList_)));
     return DecryptOutcome::PlainText;
 }
 
-// Each file is scrubbed even when the other fails: the plain text must not stay.
-void Operations::ScrubWorkingFiles() {
-    std::exception_ptr failure;
-    for (const std::filesystem::path* file : {&files_.encrypted, &files_.source}) {
-        try {
-            ScrubFile(*file);
-        } catch (const IoError&) {
-            if (!failure) failure = std::current_exception();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
-}
+void Operations::ScrubWorkingFiles() { store_->Scrub(); }
 
 }  // namespace mv

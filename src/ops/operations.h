@@ -1,8 +1,9 @@
 #pragma once
 // Encrypt and decrypt: a captured text becomes a message block for one
 // identification, and a block becomes the message text again by trying every
-// stored passphrase. Both work through the working files; they know nothing of
-// windows. Texts are single-byte Windows-1252 throughout.
+// stored passphrase. Both work through a working store (working_store.h): the
+// working files for the desktop program, memory for the command-line tool; they
+// know nothing of windows. Texts are single-byte Windows-1252 throughout.
 
 #include <cstddef>
 #include <span>
@@ -13,6 +14,7 @@
 #include "common/line_list.h"
 #include "crypto/file_cipher.h"
 #include "ops/working_files.h"
+#include "ops/working_store.h"
 #include "store/identification_lists.h"
 
 namespace mv {
@@ -35,7 +37,9 @@ public:
 
 class Operations {
 public:
-    explicit Operations(WorkingFiles files) : files_(std::move(files)) {}
+    // Over the working files in the data folder.
+    explicit Operations(WorkingFiles files) : store_(WorkingFilesStore(std::move(files))) {}
+    explicit Operations(std::unique_ptr<WorkingStore> store) : store_(std::move(store)) {}
 
     // Block: ResultList() holds the message block. TooLong: nothing written.
     // `selectedPosition` must be a valid position of `lists`. Throws IoError
@@ -48,7 +52,8 @@ public:
     // included; the first that fits wins. Throws IoError.
     DecryptOutcome Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases);
 
-    // Leaves both working files in place and empty. Throws IoError.
+    // Leaves the working store empty: both working files in place and empty.
+    // Throws IoError.
     void ScrubWorkingFiles();
 
     const LineList& ResultList() const { return resultList_; }
@@ -59,7 +64,7 @@ private:
     // carries the encrypted file unchanged.
     bool EncryptEnvelope(const LineList& envelope, const std::string& passphrase);
 
-    WorkingFiles files_;
+    std::unique_ptr<WorkingStore> store_;
     FileCipher cipher_;
     std::string armourBuffer_;
     LineList resultList_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/safe_write.h"
+#include "store/data_folder_lock.h"
 #include "common/secure_wipe.h"
 #include "store/grid_text.h"
 #include "common/secret_text.h"
@@ -36,6 +37,7 @@ void PassphraseStore::LoadGrid(PassphraseTable& table) {
 void PassphraseStore::SaveGrid(const PassphraseTable& table) {
     SecretText plain;
     plain.text = FormatGridText(table);
+    const DataFolderLock lock(file_.parent_path());
     ReplaceFileSafely(file_, [&](const std::filesystem::path& temporary) {
         cipher_.CEncryptBtnClick(storeKey_, PlainBuffer{plain.text}, temporary);
     });

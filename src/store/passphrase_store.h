@@ -43,8 +43,9 @@ public:
     void LoadGrid(PassphraseTable& table);
 
     // Writes `table` and its lock to the store, replacing the file safely
-    // (common/safe_write.h): on failure the old file stays whole and IoError is
-    // thrown. Throws std::invalid_argument, writing nothing, for a table that
+    // (common/safe_write.h) under the data folder's lock (data_folder_lock.h):
+    // on failure the old file stays whole and IoError is thrown, or
+    // DataFolderBusy when another Marrowvane holds the lock. Throws std::invalid_argument, writing nothing, for a table that
     // the store cannot keep (see FormatGridText in grid_text.h).
     void SaveGrid(const PassphraseTable& table);
 

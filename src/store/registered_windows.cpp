@@ -3,6 +3,7 @@
 #include "common/file_io.h"
 #include "common/line_list.h"
 #include "common/safe_write.h"
+#include "store/data_folder_lock.h"
 
 namespace mv {
 
@@ -17,6 +18,7 @@ void RegisteredWindows::Load(const std::filesystem::path& dataFolder) {
 }
 
 void RegisteredWindows::Save(const std::filesystem::path& dataFolder) const {
+    const DataFolderLock lock(dataFolder);
     WriteFileSafely(dataFolder / kRegisteredWindowsFileName, JoinLines(entries));
 }
 

@@ -44,8 +44,9 @@ public:
     // the file cannot be read; the list then stays as it was.
     void Load(const std::filesystem::path& dataFolder);
     // Writes the list to regwins.mvd in `dataFolder`, replacing the file
-    // safely (common/safe_write.h). Throws IoError; the old file then stays
-    // whole.
+    // safely (common/safe_write.h) under the data folder's lock
+    // (data_folder_lock.h). Throws IoError or DataFolderBusy; the old file then
+    // stays whole.
     void Save(const std::filesystem::path& dataFolder) const;
 
     // In list order; an entry may be empty and the same entry may appear twice.

@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 #include "common/line_list.h"
 #include "common/safe_write.h"
+#include "store/data_folder_lock.h"
 #include "store/store_error.h"
 
 namespace mv {
@@ -88,6 +89,7 @@ void Settings::ParmUpdate(const std::filesystem::path& dataFolder) {
     preferenceFlags[kBrowserFlag] = browserOption ? '1' : '0';
     const LineList lines = {preferenceFlags, delayText,      "dummy", lastSaveFolder, std::to_string(windowLeft),
                             std::to_string(windowTop)};
+    const DataFolderLock lock(dataFolder);
     WriteFileSafely(dataFolder / kPreferencesFileName, JoinLines(lines));
 }
 

@@ -55,8 +55,9 @@ struct Settings {
 
     // "ParmUpdate": sets flag positions 1 and 2 to "0" and 3 to 5 from the
     // settings, then writes all six lines to prefs.mvd in `dataFolder`,
-    // replacing the file safely (common/safe_write.h). Throws IoError; the
-    // old file then stays whole.
+    // replacing the file safely (common/safe_write.h) under the data folder's
+    // lock (data_folder_lock.h). Throws IoError or DataFolderBusy; the old file
+    // then stays whole.
     void ParmUpdate(const std::filesystem::path& dataFolder);
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "forms/toolkit.h"
+#include "ops/leftover_working_files.h"
 #include "store/password_lock.h"
 #include "store/settings.h"
 #include "ui/help_window.h"
@@ -165,6 +166,7 @@ void TForm1::FormCreate() {
         GetToolkit().Terminate();
         return;
     }
+    ScrubLeftoverWorkingFiles(WorkingFiles::In(services.dataFolder));
     SetClientSize(kMainWindowWidth, kMainWindowHeight);
     fixedSize = true;
     program_.GetApplication().hints = {forms::Rgb(255, 255, 204), 200, 9000};

@@ -28,8 +28,13 @@ TEST(InnerEnvelope, CutsAtTheMarkersOnly) {
     const struct {
         std::string decrypted, message;
     } cases[] = {
-        // A message holding the end marker comes back cut there.
-        {kStart + "\r\nabc\r\nx" + std::string(kEndMarker) + "y\r\nz\r\n" + kEndMarkers + "\r\n", "abc\r\nx\r\n"},
+        // A message holding the end marker, or the whole end line, comes back whole.
+        {kStart + "\r\nabc\r\nx" + std::string(kEndMarker) + "y\r\nz\r\n" + kEndMarkers + "\r\n",
+         "abc\r\nx" + std::string(kEndMarker) + "y\r\nz\r\n"},
+        {kStart + "\r\n" + kEndMarkers + "\r\nz\r\n" + kEndMarkers + "\r\n#" + std::string(kEndMarker),
+         kEndMarkers + "\r\nz\r\n"},
+        // Without the end line, the first end marker cuts.
+        {kStart + "\r\nab" + std::string(kEndMarker) + "c\r\n" + std::string(kEndMarker), "ab\r\n"},
         {"abc\r\nd\r\n" + kEndMarkers + "\r\n", "abc\r\nd\r\n"},  // no start marker: nothing cut at the front
         {"abc\r\n" + kStart + "\r\nd\r\n", "d\r\n"},              // no end marker: nothing cut at the back
         {kStart + "\na\rb\r\n" + kEndMarkers, "a\r\nb\r\n"},       // any line break counts

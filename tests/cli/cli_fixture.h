@@ -74,10 +74,10 @@ protected:
         EXPECT_EQ(result.out, "");
     }
 
-    void ExpectWorkingFilesScrubbed() {
+    // encrypt and decrypt work in memory: no working file appears.
+    void ExpectNoWorkingFiles() {
         for (const char* name : {"source.mvd", "encrypted.mvd"}) {
-            EXPECT_TRUE(std::filesystem::exists(dataFolder / name)) << name;
-            EXPECT_EQ(FileSizeOrZero(dataFolder / name), 0u) << name;
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dataFolder / name))) << name;
         }
     }
 

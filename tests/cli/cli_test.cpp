@@ -15,14 +15,14 @@ TEST_F(CliTest, EncryptThenDecryptGivesTheTextBack) {
     ASSERT_EQ(encrypted.status, 0) << encrypted.err;
     EXPECT_TRUE(encrypted.out.starts_with(Output("*** Begin Marrowvane Message ***    Bob\n        V 003.007.000\n")));
     EXPECT_TRUE(encrypted.out.ends_with(Output("\n*** End Marrowvane Message ***\n")));
-    ExpectWorkingFilesScrubbed();
+    ExpectNoWorkingFiles();
 
     const auto block = WriteInFolder("block.txt", "> quoted reply\n" + encrypted.out + "-- \nsignature\n");
     const CliResult decrypted = Run({"decrypt", "--passphrase-file", wrongKey, "--passphrase-file", rightKey, block});
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
     EXPECT_EQ(decrypted.out, Output(text));
     EXPECT_EQ(decrypted.err, "");
-    ExpectWorkingFilesScrubbed();
+    ExpectNoWorkingFiles();
 }
 
 TEST_F(CliTest, RawBytesAndConvertedTextMeetInTheSameCodePage) {
@@ -55,7 +55,7 @@ TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
     };
     for (const auto& c : cases) {
         ExpectFailure(Run(c.arguments, c.input), c);
-        if (c.status != ExitStatus::Usage) ExpectWorkingFilesScrubbed();
+        if (c.status != ExitStatus::Usage) ExpectNoWorkingFiles();
     }
 }
 
@@ -64,15 +64,21 @@ TEST_F(CliTest, InputThatIsNotUtf8IsRefusedNamingTheLine) {
     const auto key = WriteInFolder("key", "mutual passphrase");
     ExpectFailure(Run({"encrypt", "--passphrase-file", key}, "fine\nbad \xFF\n"),
                   {{}, {}, ExitStatus::UnreadableInput, "input, line 2: not valid UTF-8"});
-    ExpectWorkingFilesScrubbed();
+    ExpectNoWorkingFiles();
 }
 
-TEST_F(CliTest, AMissingDataFolderIsAnIoFailure) {
+TEST_F(CliTest, OnlyTheStoreCommandsNeedTheDataFolder) {
     const auto key = WriteInFolder("key", "mutual passphrase");
     dataFolder = dir / "no-such-folder";
-    const CliResult result = Run({"encrypt", "--passphrase-file", key}, "hello\n");
+    EXPECT_EQ(Run({"encrypt", "--passphrase-file", key}, "hello\n").status, 0);
+    const CliResult result = Run({"ids", "add", "Bob", "--passphrase-file", key});
     EXPECT_EQ(result.status, static_cast<int>(ExitStatus::IoFailure));
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
+}
+
+TEST_F(CliTest, RunningOutOfMemoryIsReportedAsSuch) {
+    terminal = [](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); };
+    ExpectFailure(Run({"ids", "add", "Bob"}), {{}, {}, ExitStatus::OutOfMemory, "out of memory"});
 }
 
 }  // namespace

@@ -138,13 +138,40 @@ TEST_F(StoreCommandsTest, TheIdentificationOptionNamesTheRecipient) {
     EXPECT_TRUE(block.out.starts_with(Output("*** Begin Marrowvane Message ***    Alice\n"))) << block.out << block.err;
 }
 
-TEST_F(StoreCommandsTest, LongIdentificationsAreCutWithANote) {
-    const CliResult result = Run({"ids", "add", std::string(30, 'N')}, "a good passphrase\n");
-    EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.err.find("note: One or more Identification lengths greater than 24. Identifications truncated"),
-              std::string::npos)
-        << result.err;
-    EXPECT_EQ(Run({"ids"}).out, Output(std::string(24, 'N') + "\n"));
+// Each refusal says why with its own status, writes no file into the empty
+// data folder, and names nothing of a secret.
+TEST_F(StoreCommandsTest, RefusalsInAnEmptyFolderWriteNothing) {
+    const std::string snowman = "\xE2\x98\x83";  // U+2603, which Windows-1252 lacks
+    const auto unconvertible = WriteInFolder("unconvertible", "passphrase " + snowman + "\n");
+    const auto key = WriteInFolder("key", "a good passphrase\n");
+    std::vector<FailureCase> cases = {
+        {{"ids", "add", "Dave"}, "short\n", ExitStatus::RefusedByChecks, "Passphrase length"},
+        {{"ids", "add", std::string(25, 'N')}, "a good passphrase\n", ExitStatus::RefusedByChecks, "at most 24"},
+        {{"ids", "add", "Da\nve"}, "a good passphrase\n", ExitStatus::RefusedByChecks, "line break"},
+        {{"ids", "add", "Dave"}, std::string(5000, 'p') + "\n", ExitStatus::UnreadableInput, "longer than 4096"},
+        {{"encrypt", "--passphrase-file", key}, std::string(19501, 'x'), ExitStatus::TooLong, "19500"},
+    };
+    if (kPlatformConvertsText) {
+        cases.push_back({{"encrypt", "--passphrase-file", unconvertible}, "hello\n", ExitStatus::UnreadableInput,
+                         "unconvertible"});
+    }
+    for (const auto& c : cases) {
+        const CliResult result = Run(c.arguments, c.input);
+        ExpectFailure(result, c);
+        EXPECT_EQ(result.err.find("U+2603"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find(snowman), std::string::npos) << result.err;
+        for (const char* name : {"sgnypt.mvd", "regwins.mvd", "prefs.mvd", "source.mvd", "encrypted.mvd"}) {
+            EXPECT_FALSE(std::filesystem::exists(dataFolder / name)) << name << " after " << c.messagePart;
+        }
+    }
+}
+
+TEST_F(StoreCommandsTest, ANameOf24CharactersServesEveryCommand) {
+    const std::string name(24, 'N');
+    ASSERT_EQ(Run({"ids", "add", name}, "a good passphrase\n").status, 0);
+    EXPECT_EQ(Run({"ids"}).out, Output(name + "\n"));
+    EXPECT_EQ(Run({"encrypt", "--to", name}, "hello\n").status, 0);
+    EXPECT_EQ(Run({"ids", "remove", name}).status, 0);
 }
 
 TEST_F(StoreCommandsTest, GeneratedPassphrasesHave56CharactersOfTheCodePage) {

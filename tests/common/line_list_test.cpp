@@ -19,7 +19,10 @@ TEST(LineList, SplitsAtEveryKindOfBreak) {
         {"a\r\n\r\n", {"a", ""}},
         {"\n\n", {"", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+        EXPECT_EQ(CountLines(c.text), c.lines.size()) << c.text;
+    }
 }
 
 TEST(LineList, JoinEndsEveryLineWithCrLf) {

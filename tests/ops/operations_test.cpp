@@ -11,17 +11,28 @@ namespace mv {
 namespace {
 
 
-class OperationsTest : public ::testing::Test {
+enum class StoreKind { Files, Memory };
+
+std::unique_ptr<WorkingStore> MakeStore(StoreKind kind, const std::filesystem::path& folder) {
+    return kind == StoreKind::Files ? WorkingFilesStore(WorkingFiles::In(folder)) : WorkingMemory();
+}
+
+// Every test runs on both kinds of working store.
+class OperationsTest : public ::testing::TestWithParam<StoreKind> {
 protected:
-    std::string Source() { return ReadFile(files.source); }
+    std::string Source() { return store.ReadSource(); }
 
     test::TempDir dir;
-    WorkingFiles files = WorkingFiles::In(dir.path());
-    Operations operations{files};
+    std::unique_ptr<WorkingStore> owned = MakeStore(GetParam(), dir.path());
+    WorkingStore& store = *owned;
+    Operations operations{std::move(owned)};
     IdentificationLists lists{{"Alice", "Bob", "Carol"}, {"alice's passphrase", "bob's passphrase", "carol's one"}};
 };
 
-TEST_F(OperationsTest, RandomTextsComeBackLineForLine) {
+INSTANTIATE_TEST_SUITE_P(WorkingStores, OperationsTest, ::testing::Values(StoreKind::Files, StoreKind::Memory),
+                         [](const auto& param) { return param.param == StoreKind::Files ? "Files" : "Memory"; });
+
+TEST_P(OperationsTest, RandomTextsComeBackLineForLine) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         const LineList text = test::RandomLines(seed, seed * 977 % kMessageLimit);
         const bool namesIdentification = seed % 2 == 0;
@@ -35,7 +46,7 @@ TEST_F(OperationsTest, RandomTextsComeBackLineForLine) {
     }
 }
 
-TEST_F(OperationsTest, MessageLimitCountsCharactersWithoutLineBreaks) {
+TEST_P(OperationsTest, MessageLimitCountsCharactersWithoutLineBreaks) {
     const LineList longest = {std::string(9000, 'a'), "", std::string(10500, 'b')};
     ASSERT_EQ(operations.Encrypt(longest, 0, false, lists), EncryptOutcome::Block);
     ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases), DecryptOutcome::PlainText);
@@ -44,16 +55,16 @@ TEST_F(OperationsTest, MessageLimitCountsCharactersWithoutLineBreaks) {
     operations.ScrubWorkingFiles();
     const LineList tooLong = {std::string(9000, 'a'), "", std::string(10501, 'b')};
     EXPECT_EQ(operations.Encrypt(tooLong, 0, false, lists), EncryptOutcome::TooLong);
-    EXPECT_EQ(FileSizeOrZero(files.source), 0u) << "nothing is written";
+    EXPECT_EQ(Source(), "") << "nothing is written";
 }
 
-TEST_F(OperationsTest, ASingleEmptyLineIsAMessage) {
+TEST_P(OperationsTest, ASingleEmptyLineIsAMessage) {
     ASSERT_EQ(operations.Encrypt({""}, 2, true, lists), EncryptOutcome::Block);
     ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases), DecryptOutcome::PlainText);
     EXPECT_EQ(operations.ResultList(), LineList{""});
 }
 
-TEST_F(OperationsTest, TextWithoutACompleteBlockIsNoBlock) {
+TEST_P(OperationsTest, TextWithoutACompleteBlockIsNoBlock) {
     ASSERT_EQ(operations.Encrypt({"hello"}, 0, false, lists), EncryptOutcome::Block);
     LineList withoutEndLine = operations.ResultList();
     withoutEndLine.pop_back();
@@ -63,13 +74,13 @@ TEST_F(OperationsTest, TextWithoutACompleteBlockIsNoBlock) {
 
     for (const LineList& captured : {LineList{}, LineList{"just a letter"}, withoutEndLine, withoutVersion}) {
         EXPECT_EQ(operations.Decrypt(captured, lists.passphrases), DecryptOutcome::NoBlock);
-        EXPECT_EQ(FileSizeOrZero(files.source), 0u) << "nothing is written";
+        EXPECT_EQ(Source(), "") << "nothing is written";
     }
 }
 
 // The fitting row is found by check blocks; the working file and the mismatch
 // flag must end exactly as trying every row with the file cipher leaves them.
-TEST_F(OperationsTest, TrialEndsAsTheRowByRowTrialWould) {
+TEST_P(OperationsTest, TrialEndsAsTheRowByRowTrialWould) {
     const std::string right = "the right passphrase";
     ASSERT_EQ(operations.Encrypt({"line one", "", "line three"}, 0, false, {{"X"}, {right}}), EncryptOutcome::Block);
     const LineList block = operations.ResultList();
@@ -87,9 +98,11 @@ TEST_F(OperationsTest, TrialEndsAsTheRowByRowTrialWould) {
         const std::string source = Source();
 
         FileCipher reference;
+        const auto referenceInput = dir / "reference.in";
         const auto referenceOutput = dir / "reference.out";
+        WriteFile(referenceInput, store.ReadEncrypted());
         for (const auto& passphrase : table) {
-            reference.CDecryptBtnClick(passphrase, files.encrypted, referenceOutput);
+            reference.CDecryptBtnClick(passphrase, referenceInput, referenceOutput);
             if (reference.PassphraseMismatch == 0) break;
         }
         EXPECT_EQ(source, ReadFile(referenceOutput)) << ::testing::PrintToString(table);
@@ -102,24 +115,71 @@ TEST_F(OperationsTest, TrialEndsAsTheRowByRowTrialWould) {
     }
 }
 
-TEST_F(OperationsTest, AnEmptyTableFitsNothingAndLeavesTheArmouredBody) {
+TEST_P(OperationsTest, AnEmptyTableFitsNothingAndLeavesTheArmouredBody) {
     ASSERT_EQ(operations.Encrypt({"hello"}, 0, false, lists), EncryptOutcome::Block);
     const LineList block = operations.ResultList();
     ASSERT_EQ(operations.Decrypt(block, {}), DecryptOutcome::NoPassphraseFits);
     EXPECT_TRUE(Source().starts_with(block[2] + block[3])) << "source.mvd holds the joined armour lines";
 }
 
-TEST_F(OperationsTest, ScrubbingEmptiesBothWorkingFiles) {
-    ASSERT_EQ(operations.Encrypt({"secret"}, 0, false, lists), EncryptOutcome::Block);
-    ASSERT_GT(FileSizeOrZero(files.source), 0u);
-    operations.ScrubWorkingFiles();
-    for (const auto& file : {files.source, files.encrypted}) {
-        EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(FileSizeOrZero(file), 0u);
+TEST_P(OperationsTest, TextsHoldingTheEnvelopeMarkersComeBackWhole) {
+    const std::string endLine = std::string(kEndMarker) + std::string(kEndMarker) + std::string(kEndMarker);
+    const LineList texts[] = {
+        {"before", std::string(kEndMarker), "after"},
+        {"before", endLine, "after"},
+        {std::string(kStartMarker), "a " + std::string(kEndMarker) + " b", endLine},
+    };
+    for (const LineList& text : texts) {
+        ASSERT_EQ(operations.Encrypt(text, 0, false, lists), EncryptOutcome::Block);
+        ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases), DecryptOutcome::PlainText);
+        EXPECT_EQ(operations.ResultList(), text);
     }
 }
 
-TEST_F(OperationsTest, AMissingDataFolderIsAnIoError) {
+TEST_P(OperationsTest, ScrubbingEmptiesBothSides) {
+    ASSERT_EQ(operations.Encrypt({"secret"}, 0, false, lists), EncryptOutcome::Block);
+    ASSERT_NE(Source(), "");
+    operations.ScrubWorkingFiles();
+    EXPECT_EQ(Source(), "");
+    EXPECT_EQ(store.ReadEncrypted(), "");
+    if (GetParam() == StoreKind::Files) {
+        for (const auto& file : {dir / "source.mvd", dir / "encrypted.mvd"}) EXPECT_TRUE(std::filesystem::exists(file));
+    }
+}
+
+// The two kinds of store are interchangeable: at every step they hold the same bytes.
+TEST(WorkingStores, FilesAndMemoryHoldTheSameBytesAtEveryStep) {
+    test::TempDir dir;
+    std::unique_ptr<WorkingStore> files = WorkingFilesStore(WorkingFiles::In(dir.path()));
+    std::unique_ptr<WorkingStore> memory = WorkingMemory();
+    WorkingStore* const stores[] = {files.get(), memory.get()};
+    Operations onFiles(std::move(files));
+    Operations inMemory(std::move(memory));
+    const IdentificationLists lists{{"Bob"}, {"bob's passphrase"}};
+    const auto expectSameSides = [&](const char* step) {
+        EXPECT_EQ(stores[0]->ReadSource(), stores[1]->ReadSource()) << step;
+        EXPECT_EQ(stores[0]->ReadEncrypted(), stores[1]->ReadEncrypted()) << step;
+    };
+
+    const LineList text = test::RandomLines(7, 5000);
+    ASSERT_EQ(onFiles.Encrypt(text, 0, true, lists), EncryptOutcome::Block);
+    ASSERT_EQ(inMemory.Encrypt(text, 0, true, lists), EncryptOutcome::Block);
+    EXPECT_EQ(onFiles.ResultList(), inMemory.ResultList());
+    expectSameSides("encrypt");
+
+    const LineList block = onFiles.ResultList();
+    const std::vector<std::string> tables[] = {{"wrong", "bob's passphrase"}, {"wrong"}};
+    for (const auto& table : tables) {
+        EXPECT_EQ(onFiles.Decrypt(block, table), inMemory.Decrypt(block, table));
+        EXPECT_EQ(onFiles.ResultList(), inMemory.ResultList());
+        EXPECT_EQ(onFiles.PassphraseMismatch(), inMemory.PassphraseMismatch());
+        expectSameSides("decrypt");
+    }
+}
+
+TEST(WorkingFilesOperations, AMissingDataFolderIsAnIoError) {
+    test::TempDir dir;
+    const IdentificationLists lists{{"Alice"}, {"alice's passphrase"}};
     Operations nowhere(WorkingFiles::In(dir / "missing"));
     EXPECT_THROW(nowhere.Encrypt({"x"}, 0, false, lists), IoError);
 }

@@ -81,7 +81,7 @@ TEST(FailedSaveTest, ASaveCutShortByAFullDiskKeepsTheOldFiles) {
     EXPECT_EQ(SaveWithFileSizeLimit(100, [&] { bigSettings.ParmUpdate(dir.path()); }), kReportedIoError);
     EXPECT_EQ(SaveWithFileSizeLimit(100, [&] { bigList.Save(dir.path()); }), kReportedIoError);
 
-    EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"prefs.mvd", "regwins.mvd", "sgnypt.mvd"}))
+    EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"marrowvane.lock", "prefs.mvd", "regwins.mvd", "sgnypt.mvd"}))
         << "no temporary file is left behind";
     EXPECT_EQ(ReadFile(dir / "sgnypt.mvd"), oldBytes[0]);
     EXPECT_EQ(ReadFile(dir / "prefs.mvd"), oldBytes[1]);

@@ -53,7 +53,7 @@ TEST(NewInstallationTest, TheFilesLoadBackAsAFreshStartReplacingWhatWasThere) {
     for (const StandardEntry& entry : kStandardEntries) standard.emplace_back(entry.entry);
     EXPECT_EQ(windows.entries, standard);
 
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << "no other file";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4) << "no other file than the lock";
 }
 
 TEST(NewInstallationTest, AMissingFolderIsAnError) {

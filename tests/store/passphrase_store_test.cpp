@@ -65,7 +65,7 @@ TEST_F(PassphraseStoreTest, TableAndLockComeBackExactlyAndNoCellIsInTheFile) {
         }
     }
     EXPECT_EQ(bytes.find("Lock Word"), std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no other file";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no other file than the lock";
 }
 
 TEST_F(PassphraseStoreTest, LockOffAndAnEmptyPasswordComeBack) {

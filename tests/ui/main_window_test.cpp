@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/file_io.h"
 #include "program_fixture.h"
 #include "store/passphrase_store.h"
 #include "ui/help_window.h"
@@ -36,6 +37,16 @@ TEST(MainWindowTest, StartsWithTheWindowsInOrderAndTheStoreListed) {
     EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
     // The registered windows are loaded when their dialog is created.
     EXPECT_EQ(fixture.program->RegisterWindow().registeredWindows.entries.size(), 6u);
+}
+
+TEST(MainWindowTest, StartUpScrubsWorkingFilesLeftByAnInterruptedRun) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    WriteFile(fixture.dataFolder / "source.mvd", "the plain text of a killed run");
+    WriteFile(fixture.dataFolder / "encrypted.mvd", "its ciphertext");
+    fixture.Start();
+    EXPECT_EQ(FileSizeOrZero(fixture.dataFolder / "source.mvd"), 0u);
+    EXPECT_EQ(FileSizeOrZero(fixture.dataFolder / "encrypted.mvd"), 0u);
 }
 
 TEST(MainWindowTest, FirstActivationLoadsOnce) {
@@ -85,8 +96,10 @@ TEST(MainWindowTest, SecondInstanceShowsTheMessageAndEnds) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice"});
     ASSERT_TRUE(fixture.desktop.AcquireSingleInstance("marrowvane"));  // the first instance runs
+    WriteFile(fixture.dataFolder / "source.mvd", "the first instance's operation");
     fixture.toolkit.AnswerNextMessage(forms::kModalOk);
     TForm1& form = fixture.Start();
+    EXPECT_EQ(ReadFile(fixture.dataFolder / "source.mvd"), "the first instance's operation") << "left alone";
     ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
     EXPECT_EQ(fixture.toolkit.Messages()[0].request.text,
               "You can only have one instance of [MARROWVANE] running at one time.");
