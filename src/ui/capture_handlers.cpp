@@ -5,6 +5,7 @@
 #include "capture/operation_run.h"
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
+#include "store/data_folder_lock.h"
 #include "ui/main_window.h"
 #include "ui/mv_display.h"
 #include "ui/parameters_dialog.h"
@@ -73,6 +74,8 @@ void TForm1::Timer3Timer() {
     const std::vector<std::string> tablePassphrases = TablePassphrases(passphrases.table);
     RunOutcome outcome;
     try {
+        // Another Marrowvane on this data folder waits while the working files are written.
+        const DataFolderLock lock(program_.Services().dataFolder);
         outcome = RunOperation(program_.Services().platform, operations_,
                                {.encryptPending = operation.encryptPending,
                                 .decryptPending = operation.decryptPending,
@@ -99,6 +102,7 @@ void TForm1::Timer3Timer() {
 void TForm1::EndOperation() {
     ClearPendingOperations();
     program_.Services().platform.ConfineCursor(std::nullopt);
+    const DataFolderLock lock(program_.Services().dataFolder);
     operations_.ScrubWorkingFiles();
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "forms/handler.h"
 #include "forms/toolkit.h"
 #include "ops/leftover_working_files.h"
 #include "store/password_lock.h"
@@ -166,7 +167,8 @@ void TForm1::FormCreate() {
         GetToolkit().Terminate();
         return;
     }
-    ScrubLeftoverWorkingFiles(WorkingFiles::In(services.dataFolder));
+    // A failed scrub is reported; the program starts all the same.
+    forms::RunHandler(GetToolkit(), [&] { ScrubLeftoverWorkingFiles(WorkingFiles::In(services.dataFolder)); });
     SetClientSize(kMainWindowWidth, kMainWindowHeight);
     fixedSize = true;
     program_.GetApplication().hints = {forms::Rgb(255, 255, 204), 200, 9000};
