@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit
-# tests, the same tests built for Windows and run under Wine, the fuzz targets
-# for a bounded time, and the benchmarks (ratios only; speed is never a
-# pass/fail test).
+# tests, the same again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# the tests built for Windows and run under Wine, the fuzz targets for a
+# bounded time, and the benchmarks (ratios only; speed is never a pass/fail
+# test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -10,6 +11,10 @@ scripts/install-deps.sh test
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci --parallel 2
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize --parallel 2
 
 scripts/test-windows.sh
 
