@@ -9,6 +9,7 @@
 #include "cli/store_commands.h"
 #include "cli/text_rule.h"
 #include "common/io_error.h"
+#include "common/program_version.h"
 #include "ops/operations.h"
 
 namespace mv {
@@ -65,6 +66,9 @@ void RunCommand(const CliOptions& options, Console& console, const std::filesyst
             return GeneratePassphraseCommand(rule, console);
         case CliCommand::Help:
             console.out << kUsageText;
+            return;
+        case CliCommand::Version:
+            console.out << "marrowvane " << kProgramVersion << "\n";
             return;
     }
 }
