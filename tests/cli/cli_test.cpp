@@ -50,7 +50,7 @@ TEST_F(CliTest, VersionIsTheProjectVersion) {
                                                        std::vector<std::string>{"decrypt", "--version"}}) {
         const CliResult result = Run(arguments);
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, Output("marrowvane 3.7.0\n"));
+        EXPECT_EQ(result.out, "marrowvane 3.7.0\n");  // like --help, not through the text rule
     }
 }
 
