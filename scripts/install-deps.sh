@@ -4,7 +4,7 @@
 #   test adds the test, fuzz and benchmark tools; desktop the cross compiler
 #   and Wine, to build the desktop program and run it; windows adds to those a
 #   virtual display, xdotool to drive it and ImageMagick for pictures of it;
-#   release the cross compiler, Wine, the virtual display and zip.
+#   release the cross compiler, Wine, the virtual display, zip and groff.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build)
@@ -12,7 +12,7 @@ case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps) ;;
-  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip) ;;
+  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base) ;;
 esac
 
 missing=()
