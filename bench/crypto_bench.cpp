@@ -1,6 +1,7 @@
 // The cipher core beside OpenSSL, each figure a pair NAME/marrowvane and
-// NAME/openssl measured in the same run. OpenSSL's CBC is the reference for the
-// chained operations: on whole blocks our chaining is CBC. Compare real_time:
+// NAME/openssl measured in the same run, and beside libgcrypt (NAME/libgcrypt)
+// for SHA-1 and the chained operations. CBC is the reference for the chained
+// operations: on whole blocks our chaining is CBC. Compare real_time:
 // the passphrase trial runs on several threads.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "crypto/check_block.h"
 #include "crypto/dcp_blowfish.h"
 #include "crypto/dcp_sha1.h"
+#include "libgcrypt_reference.h"
 #include "openssl_keying.h"
 
 namespace mv {
@@ -37,6 +39,11 @@ template <class Marrowvane, class OpenSsl>
 void RegisterPair(const std::string& name, Marrowvane marrowvane, OpenSsl openSsl) {
     benchmark::RegisterBenchmark((name + "/marrowvane").c_str(), marrowvane);
     benchmark::RegisterBenchmark((name + "/openssl").c_str(), openSsl);
+}
+
+template <class Libgcrypt>
+void RegisterLibgcrypt(const std::string& name, Libgcrypt libgcrypt) {
+    benchmark::RegisterBenchmark((name + "/libgcrypt").c_str(), libgcrypt);
 }
 
 void Sha1Pair() {
@@ -63,6 +70,16 @@ void Sha1Pair() {
             }
             state.SetBytesProcessed(state.iterations() * kHashBytes);
         });
+    RegisterLibgcrypt("sha1_64k", [](benchmark::State& state) {
+        bench::StartLibgcrypt();
+        const auto data = Filler(kHashBytes);
+        std::uint8_t digest[20];
+        for (auto _ : state) {
+            bench::LibgcryptSha1(data, digest);
+            benchmark::DoNotOptimize(digest);
+        }
+        state.SetBytesProcessed(state.iterations() * kHashBytes);
+    });
 }
 
 // Keys per timed batch of the key schedule pair.
@@ -124,6 +141,20 @@ void ChainedPair(const std::string& name, bool encrypt) {
             }
             state.SetBytesProcessed(state.iterations() * kChainedBytes);
         });
+    RegisterLibgcrypt(name, [encrypt](benchmark::State& state) {
+        auto data = Filler(kChainedBytes);
+        bench::LibgcryptBlowfishCbc cipher(kKey);
+        const std::uint8_t iv[8] = {};
+        for (auto _ : state) {
+            if (encrypt) {
+                cipher.Encrypt(data, iv);
+            } else {
+                cipher.Decrypt(data, iv);
+            }
+            benchmark::ClobberMemory();
+        }
+        state.SetBytesProcessed(state.iterations() * kChainedBytes);
+    });
 }
 
 // The check block of every passphrase one after another, with OpenSSL: what

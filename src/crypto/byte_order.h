@@ -1,7 +1,9 @@
 #pragma once
 // Big-endian 32-bit words in byte buffers: the byte order of SHA-1 and Blowfish.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace mv {
 
@@ -10,11 +12,11 @@ inline std::uint32_t LoadBigEndian32(const std::uint8_t* bytes) {
            (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
 }
 
+// One byte swap and one store: GCC turned the four byte stores into a chain of
+// shifts costing some 30 instructions per block in the chained ciphers.
 inline void StoreBigEndian32(std::uint32_t word, std::uint8_t* bytes) {
-    bytes[0] = static_cast<std::uint8_t>(word >> 24);
-    bytes[1] = static_cast<std::uint8_t>(word >> 16);
-    bytes[2] = static_cast<std::uint8_t>(word >> 8);
-    bytes[3] = static_cast<std::uint8_t>(word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap32(word);
+    std::memcpy(bytes, &word, sizeof word);
 }
 
 }  // namespace mv

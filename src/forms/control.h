@@ -72,6 +72,10 @@ public:
     void SetFontColor(Color color);
     // The text shown when the pointer rests on the control, where hints are shown.
     std::string hint;
+    // False for a control that is never shown: it holds its state and gets no
+    // native window, so no other program can read what it holds. Set before
+    // the form is realized.
+    bool nativeWindow = true;
 
     // The native window of this element; 0 without a peer.
     WindowHandle Handle() const { return peer_ ? peer_->Handle() : 0; }

@@ -52,6 +52,13 @@ void RichView::SetText(std::string text) {
     Changed(Change::Content);
 }
 
+void RichView::SelectAll() { Changed(Change::Selection); }
+
+void RichView::Edit(std::string text) {
+    text_ = std::move(text);
+    RunEvent(OnChange);
+}
+
 void RichView::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;
     wordWrap_ = wrap;

@@ -11,9 +11,11 @@
 
 namespace mv::forms {
 
+// A caption of one or more lines (separated by CR LF).
 class Label : public Control {
 public:
     using Control::Control;
+    Alignment alignment = Alignment::Left;
 };
 
 // A container with an optional bevel; its caption is centred.
@@ -61,8 +63,13 @@ public:
     std::size_t maxLength = 0;
     char passwordChar = 0;
     std::function<void()> OnChange;
+    // Runs on the Enter key in the field, which the field then consumes;
+    // without it Enter does what it does in the form.
+    std::function<void()> OnEnter;
     // user: typing replaces the text, cut to the length limit.
     void Type(std::string text);
+    // user: the Enter key.
+    void PressEnter() { RunEvent(OnEnter); }
     void SetFocus();
     bool Focused() const { return focused_; }
     void FocusChangedByUser(bool focused) { focused_ = focused; }
@@ -93,7 +100,8 @@ private:
     std::vector<std::string> lines_;
 };
 
-// A read-only view of a plain text, as long as needed, with switchable word wrap.
+// A view of a plain text, as long as needed, with switchable word wrap. An
+// editable view takes the user's changes into its text.
 class RichView : public Control {
 public:
     using Control::Control;
@@ -101,6 +109,12 @@ public:
     void SetText(std::string text);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);
+    // Selects the whole text, visibly.
+    void SelectAll();
+    bool readOnly = true;
+    std::function<void()> OnChange;
+    // user: edits the text of an editable view; runs OnChange.
+    void Edit(std::string text);
 
 private:
     std::string text_;

@@ -44,7 +44,16 @@ void Form::Close() {
     }
 }
 
-void Form::Activated() { RunEvent(OnActivate); }
+// An activation that fails reports its error in a message box; the form is
+// activated again under it when the box closes, and must not run again then.
+void Form::Activated() {
+    if (activating_) return;
+    activating_ = true;
+    RunEvent(OnActivate);
+    activating_ = false;
+}
+
+void Form::Painted() { RunEvent(OnPaint); }
 
 void Form::Destroyed() {
     if (destroyed_) return;

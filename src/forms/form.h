@@ -12,6 +12,8 @@ namespace mv::forms {
 
 class Toolkit;
 
+enum class TitleBarButtons { MinimiseAndClose, CloseOnly, None };
+
 // What closed a modal form; 0 while it is open.
 enum ModalResult : int { kModalNone = 0, kModalOk = 1, kModalCancel = 2, kModalYes = 6, kModalNo = 7 };
 
@@ -26,6 +28,8 @@ public:
     // size of its client area.
     void SetClientSize(int width, int height) { SetBounds({Left(), Top(), width, height}); }
     bool borderless = false;
+    // None also gives the form a dialog border.
+    TitleBarButtons titleBarButtons = TitleBarButtons::MinimiseAndClose;
     // The user cannot change the size (its smallest and largest size are the
     // client size).
     bool fixedSize = false;
@@ -56,8 +60,10 @@ public:
     // result), the main form hides and ends the program, any other form hides.
     void Close();
 
-    // backend: the form became the active window.
+    // backend: the form became the program's active form.
     void Activated();
+    // backend: the form's window was painted.
+    void Painted();
     // backend: the program ends; runs OnDestroy once.
     void Destroyed();
     bool isMainForm = false;
@@ -67,6 +73,7 @@ private:
     bool topmost_ = false;
     bool modal_ = false;
     bool destroyed_ = false;
+    bool activating_ = false;
     bool closeHandled_ = false;
     int modalResult_ = kModalNone;
 };

@@ -53,7 +53,16 @@ struct Picture {
     bool Empty() const { return pixels.empty(); }
 };
 
+// A point on the screen.
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
 enum class MouseButton { Left, Right, Middle };
+
+enum class Alignment { Left, Centre };
 
 enum class Bevel { None, Lowered, Raised };
 

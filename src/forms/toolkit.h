@@ -52,6 +52,8 @@ public:
     virtual bool Terminated() const = 0;
     // True for the native window of one of the program's forms or controls.
     virtual bool OwnsWindow(WindowHandle window) const = 0;
+    // The screen position of the top-left corner of the control's client area.
+    virtual Point ClientOrigin(const Control& control) const = 0;
 };
 
 }  // namespace mv::forms

@@ -1,6 +1,7 @@
 #include "ops/operations.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -102,9 +103,17 @@ DecryptOutcome Operations::DecryptAsWritten(std::string_view capturedText,
     return DecryptOutcome::PlainText;
 }
 
+// Each file is scrubbed even when the other fails: the plain text must not stay.
 void Operations::ScrubWorkingFiles() {
-    ScrubFile(files_.encrypted);
-    ScrubFile(files_.source);
+    std::exception_ptr failure;
+    for (const std::filesystem::path* file : {&files_.encrypted, &files_.source}) {
+        try {
+            ScrubFile(*file);
+        } catch (const IoError&) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace mv

@@ -26,7 +26,7 @@ std::string SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity)
 void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
     lastSetTextParameter_ = firstParameter;
     const auto found = windows_.find(window);
-    if (found == windows_.end()) return;
+    if (found == windows_.end() || found->second.refusesSetText) return;
     found->second.text = text;
     found->second.selectionStart = found->second.selectionEnd = 0;
 }

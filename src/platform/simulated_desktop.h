@@ -21,6 +21,7 @@ struct SimulatedWindow {
     bool topmost = false;
     bool ignoresKeys = false;    // a program that takes no synthetic input
     bool answersNoText = false;  // a window that answers the get-text message with nothing
+    bool refusesSetText = false;  // a window that ignores the set-text message
     std::size_t selectionStart = 0;
     std::size_t selectionEnd = 0;  // == selectionStart: no selection; the caret stands there
 };

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/program_folder.h"
@@ -116,10 +117,22 @@ void Win32Platform::SendKey(Key key, KeyMotion motion) {
     SendInput(1, &input, sizeof input);
 }
 
+// The press or release carries the pointer's position as it is now: the
+// system may handle it after the pointer has moved on, and it must still
+// reach the window that was under the pointer.
 void Win32Platform::SendMouseButton(ButtonMotion motion) {
+    POINT point{};
+    GetCursorPos(&point);
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1, 1);
+    const int height = std::max(GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1, 1);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = motion == ButtonMotion::LeftDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    input.mi.dx = MulDiv(point.x - left, 65535, width);
+    input.mi.dy = MulDiv(point.y - top, 65535, height);
+    input.mi.dwFlags = (motion == ButtonMotion::LeftDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP) |
+                       MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
     SendInput(1, &input, sizeof input);
 }
 

@@ -24,7 +24,10 @@ constexpr int kOutside = 180;  // left edge of the controls that are never seen
 
 }  // namespace
 
-TForm1::TForm1(Program& program) : Form(program.Services().toolkit, "Form1"), program_(program) {
+TForm1::TForm1(Program& program)
+    : Form(program.Services().toolkit, "Form1"),
+      program_(program),
+      operations_(WorkingFiles::In(program.Services().dataFolder)) {
     LayOut();
     ConnectEvents();
     FormCreate();
@@ -93,6 +96,8 @@ void TForm1::LayOut() {
                                        &SpeedButton7, &SpeedButton8, &SpeedButton10})
         button->SetFontColor(forms::kNavy);
 
+    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&ListBox2, &Memo4, &Memo5})
+        hidden->nativeWindow = false;
     Edit1.SetBounds({kOutside, 0, 120, 21});
     ListBox2.SetBounds({kOutside, 24, 120, 40});
     Memo4.SetBounds({kOutside, 68, 120, 40});
@@ -136,22 +141,21 @@ void TForm1::ConnectEvents() {
     SpeedButton7.OnClick = [this] { SpeedButton7Click(); };
     SpeedButton8.OnClick = [this] { SpeedButton8Click(); };
     SpeedButton6.OnClick = [this] { PasswordEnterClick(); };
+    umEdit2.OnEnter = [this] { PasswordEnterClick(); };
     RxTrayIcon1.OnClick = [this] { RxTrayIcon1Click(); };
     ListBox1.OnClick = [this] { ListBox1Click(); };
     SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
     SpeedButton10.OnClick = [this] { SpeedButton10Click(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+    Timer3.OnTimer = [this] { Timer3Timer(); };
     SysHookBtn.OnClick = [this] { SysHookBtnClick(); };
     TaskHookBtn.OnClick = [this] { TaskHookBtnClick(); };
     RemoveHookBtn.OnClick = [this] { RemoveHookBtnClick(); };
 }
 
 void TForm1::FormCreate() {
-    captureList = std::make_unique<LineList>();
-    decryptionList = std::make_unique<LineList>();
-    resultList = std::make_unique<LineList>();
-
     const ProgramServices& services = program_.Services();
     if (!services.platform.AcquireSingleInstance(services.title)) {
         std::string title = services.title;
@@ -209,9 +213,7 @@ void TForm1::Panel1MouseDown(forms::MouseButton) { GetToolkit().BeginMove(*this)
 void TForm1::SpeedButton3Click() {
     if (operation.operationArmed || ended_) return;
     InitializeParameters("ParmUpdate");
-    captureList.reset();
-    decryptionList.reset();
-    resultList.reset();
+    captureList.clear();
     ended_ = true;
     Close();
 }

@@ -5,13 +5,14 @@
 // mouse hook (main_window_hook.cpp), opens the other windows and ends the
 // program.
 
-#include <memory>
 #include <string>
 
+#include "capture/click_capture.h"
 #include "common/line_list.h"
 #include "forms/components.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "ops/operations.h"
 
 namespace mv::ui {
 
@@ -70,15 +71,22 @@ public:
     void SysHookBtnClick();
     void TaskHookBtnClick();
     void RefreshHookControls();
-    // The hook's report of a click on `clicked`.
+    // The hook's report of a click on `clicked` (operation_run_handlers.cpp).
     void ClickHandler(forms::WindowHandle clicked);
+    void Timer2Timer();  // the clipboard
+    void Timer3Timer();  // the operation run
+    // The register dialog's find button: the next click registers its window's class.
+    void ArmRegisterMode();
+    // The warning dialog's steps on the main window.
+    void StartWarningIndicator();
+    void ClearPendingOperations();
 
     OperationState operation;
     bool Started() const { return started_; }
-    // The capture list, the decryption list and the result list; released at Quit.
-    std::unique_ptr<LineList> captureList;
-    std::unique_ptr<LineList> decryptionList;
-    std::unique_ptr<LineList> resultList;
+    // The captured text; emptied, not released, at Quit, since a run may still read it.
+    LineList captureList;
+    CaptureMethod LastCaptureMethod() const { return captureMethod_; }
+    forms::WindowHandle TargetWindow() const { return targetWindow_; }
 
     // The visible area.
     forms::Image Image1{this, "Image1"};
@@ -97,7 +105,8 @@ public:
     forms::SpeedButton SpeedButton5{&Panel5, "SpeedButton5"};
     forms::SpeedButton SpeedButton3{&Panel5, "SpeedButton3"};
 
-    // Outside the visible area.
+    // Outside the visible area. The passphrases and the text buffers are never
+    // shown and get no window that another program could read.
     forms::Edit Edit1{this, "Edit1"};  // the class name of the last counted click
     forms::ListBox ListBox2{this, "ListBox2"};  // the passphrases beside ListBox1
     forms::Memo Memo4{this, "Memo4"};
@@ -123,8 +132,16 @@ private:
     void InstallSystemHook();
     void EnableDecryptButton();
     void ShowPlainMessage(const std::string& text);
+    void RegisterStep(const std::string& className);
+    ScreenRect CancelButtonRect() const;
+    int DelaySeconds() const;
+    // Clears the pending flags, scrubs the working files and releases the pointer.
+    void EndOperation();
 
     Program& program_;
+    Operations operations_;
+    CaptureMethod captureMethod_ = CaptureMethod::None;
+    forms::WindowHandle targetWindow_ = 0;
     bool started_ = false;
     bool ended_ = false;
 };

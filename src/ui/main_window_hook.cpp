@@ -1,6 +1,6 @@
 // The main window's side of the mouse hook: installing it when an operation
-// is armed, the hidden controls that show whether it is set, and the click
-// that it reports.
+// is armed, the hidden controls that show whether it is set, and the windows
+// whose clicks it does not count.
 
 #include <algorithm>
 
@@ -46,18 +46,6 @@ bool TForm1::IsIgnoredWindow(forms::WindowHandle window) const {
     const std::vector<forms::WindowHandle> dialog = program_.RegisterWindow().IgnoredWindows();
     ignored.insert(ignored.end(), dialog.begin(), dialog.end());
     return std::find(ignored.begin(), ignored.end(), window) != ignored.end();
-}
-
-void TForm1::ClickHandler(forms::WindowHandle clicked) {
-    if (IsIgnoredWindow(clicked)) return;  // the hook stays for the next click
-    Platform& platform = program_.Services().platform;
-    // The class name as a 255-character buffer holds it.
-    std::string className = platform.ClassName(clicked);
-    if (className.size() > 254) className.resize(254);
-    Edit1.SetText(className);
-    platform.EmptyClipboard();
-    captureList->clear();
-    RemoveHookBtnClick();
 }
 
 }  // namespace mv::ui

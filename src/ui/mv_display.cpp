@@ -1,14 +1,130 @@
 #include "ui/mv_display.h"
 
+#include "capture/click_capture.h"
+#include "capture/synthetic_input.h"
+#include "capture/write_back.h"
+#include "forms/toolkit.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 
 namespace mv::ui {
+namespace {
 
-TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVDisplay") {
+struct ButtonPlace {
+    forms::BitBtn& button;
+    const char* caption;
+    forms::Bounds bounds;
+};
+
+}  // namespace
+
+TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVDisplay"), program_(program) {
     SetCaption("Marrowvane");
+    titleBarButtons = forms::TitleBarButtons::CloseOnly;
     centredOnScreen = true;
     fixedSize = true;
     SetBounds({0, 0, 665, 363});
+
+    Memo1.SetBounds({0, 0, 665, 335});
+    Memo1.readOnly = false;
+    Memo1.SetWordWrap(false);
+    Memo1.SetColor(forms::SystemWindowColor());
+    Panel1.SetBounds({3, 337, 132, 25});
+    Panel1.SetCaption("Message not returnable.");
+    Panel1.SetColor(forms::Rgb(0, 0, 255));
+    Panel1.SetFontColor(forms::kYellow);
+    Panel1.Hide();
+    for (const ButtonPlace& place : {ButtonPlace{BitBtn1, "OK", {138, 337, 75, 25}},
+                                     ButtonPlace{BitBtn4, "Return", {215, 337, 77, 25}},
+                                     ButtonPlace{BitBtn2, "Clipboard", {294, 337, 78, 25}},
+                                     ButtonPlace{BitBtn3, "Save", {374, 337, 76, 25}},
+                                     ButtonPlace{BitBtn5, "Print", {452, 337, 75, 25}},
+                                     ButtonPlace{BitBtn6, "Wrap", {529, 337, 75, 25}}}) {
+        place.button.SetCaption(place.caption);
+        place.button.SetBounds(place.bounds);
+        place.button.SetFontColor(forms::kNavy);
+        place.button.tabStop = false;
+    }
+
+    OnActivate = [this] { FormActivate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { FormClose(); };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    BitBtn4.OnClick = [this] { BitBtn4Click(); };
+    BitBtn2.OnClick = [this] { BitBtn2Click(); };
+    BitBtn6.OnClick = [this] { BitBtn6Click(); };
+    Panel1.OnClick = [this] { Panel1Click(); };
 }
+
+void TMVDisplay::ShowResult(const std::string& text) {
+    Memo1.SetText(text);
+    TForm1& main = program_.Form1();
+    main.SetTopmost(false);
+    main.Hide();
+    ShowModal();
+}
+
+void TMVDisplay::CenterMouse(const forms::Control& control, int dx, int dy) {
+    const forms::Point origin = GetToolkit().ClientOrigin(control);
+    program_.Services().platform.SetCursorPosition(
+        {origin.x + control.Width() / 2 + dx, origin.y + control.Height() / 2 + dy});
+}
+
+void TMVDisplay::FormActivate() {
+    program_.Services().platform.ConfineCursor(std::nullopt);
+    focusStep = 0;
+    SetTopmost(true);
+}
+
+// Once after each activation: a click into the text view and Ctrl+Home put
+// the caret at the start of the text; the pointer then rests on Return.
+void TMVDisplay::FormPaint() {
+    if (focusStep == 1) return;
+    Platform& platform = program_.Services().platform;
+    ClickAtPointer(platform);
+    platform.SendKey(Key::Control, KeyMotion::Down);
+    platform.SendKey(Key::Home, KeyMotion::Down);
+    platform.SendKey(Key::Control, KeyMotion::Up);
+    platform.SendKey(Key::Home, KeyMotion::Up);
+    focusStep = 1;
+    CenterMouse(BitBtn4, 0, 0);
+}
+
+void TMVDisplay::BitBtn1Click() {
+    TForm1& main = program_.Form1();
+    if (!main.SpeedButton10.Down()) main.SpeedButton3Click();
+    Close();
+}
+
+void TMVDisplay::FormClose() {
+    Panel1.Hide();
+    SetTopmost(false);
+    TForm1& main = program_.Form1();
+    main.SetTopmost(true);
+    main.Show();
+}
+
+void TMVDisplay::BitBtn4Click() {
+    const TForm1& main = program_.Form1();
+    const CaptureMethod method = main.LastCaptureMethod();
+    if (method != CaptureMethod::GetText && method != CaptureMethod::SetTextAlways) {
+        Panel1.Show();
+        return;
+    }
+    Memo1.SetWordWrap(false);
+    Platform& platform = program_.Services().platform;
+    platform.SetText(main.TargetWindow(), TrimControlsAndBlanks(Memo1.Text()), 0);
+    if (method == CaptureMethod::SetTextAlways) platform.Clear(main.TargetWindow());
+    BitBtn1Click();
+}
+
+void TMVDisplay::BitBtn2Click() {
+    Memo1.SelectAll();
+    program_.Services().platform.SetClipboardText(Memo1.Text());
+}
+
+void TMVDisplay::BitBtn6Click() { Memo1.SetWordWrap(!Memo1.WordWrap()); }
+
+void TMVDisplay::Panel1Click() { Panel1.Hide(); }
 
 }  // namespace mv::ui

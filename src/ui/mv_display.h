@@ -1,7 +1,12 @@
 #pragma once
-// The display window. Its result view and buttons come with the display's
-// own work; until then it is an empty window created at start like every other.
+// The display window: shows a decrypted message, or a block that could not go
+// back into its window. The user reads and may edit the text, copies it,
+// wraps it, or returns it into the clicked window when it was captured by the
+// get-text message. Save and Print come with the printing and saving dialogs.
 
+#include <string>
+
+#include "forms/controls.h"
 #include "forms/form.h"
 
 namespace mv::ui {
@@ -11,6 +16,36 @@ class Program;
 class TMVDisplay : public forms::Form {
 public:
     explicit TMVDisplay(Program& program);
+
+    // Shows `text` modally, the main window hidden meanwhile; returns when
+    // the window closes.
+    void ShowResult(const std::string& text);
+    // Moves the pointer to the centre of `control`'s client area, offset by (dx, dy).
+    void CenterMouse(const forms::Control& control, int dx, int dy);
+
+    void FormActivate();
+    void FormPaint();
+    void FormClose();
+    void BitBtn1Click();  // OK
+    void BitBtn4Click();  // Return
+    void BitBtn2Click();  // Clipboard
+    void BitBtn6Click();  // Wrap
+    void Panel1Click();   // the notice
+
+    // 0 while the focus step of the first paint after an activation is due.
+    int focusStep = 1;
+
+    forms::RichView Memo1{this, "Memo1"};
+    forms::Panel Panel1{this, "Panel1"};  // "Message not returnable."
+    forms::BitBtn BitBtn1{this, "BitBtn1"};
+    forms::BitBtn BitBtn4{this, "BitBtn4"};
+    forms::BitBtn BitBtn2{this, "BitBtn2"};
+    forms::BitBtn BitBtn3{this, "BitBtn3"};
+    forms::BitBtn BitBtn5{this, "BitBtn5"};
+    forms::BitBtn BitBtn6{this, "BitBtn6"};
+
+private:
+    Program& program_;
 };
 
 }  // namespace mv::ui

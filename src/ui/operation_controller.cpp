@@ -11,7 +11,10 @@
 
 namespace mv::ui {
 
+// A new operation waits until the run of a captured one is over: the run
+// would take the new pending flag for its own.
 void TForm1::ListBox1Click() {
+    if (ListBox1.ItemIndex() < 0 || Timer3.Running()) return;
     SpeedButton1.SetEnabled(false);
     operation.selectedPosition = ListBox1.ItemIndex();
     ListBox1.SetColor(forms::kYellow);
@@ -26,7 +29,7 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::SpeedButton1Click() {
-    if (operation.decryptRefusal) return;
+    if (operation.decryptRefusal || Timer3.Running()) return;
     operation.indicatorMode = 2;
     operation.blinkPhase = 1;
     Timer1.Start(kIndicatorInterval);
@@ -70,6 +73,24 @@ void TForm1::SpeedButton2Click() {
     Image3.Hide();
     operation.registerMode = false;
     operation.blinkPhase = 1;
+    operation.encryptPending = false;
+    operation.decryptPending = false;
+}
+
+void TForm1::ArmRegisterMode() {
+    operation.indicatorMode = 3;
+    operation.blinkPhase = 1;
+    Timer1.Start(kIndicatorInterval);
+    operation.registerMode = true;
+    InstallSystemHook();
+}
+
+void TForm1::StartWarningIndicator() {
+    operation.indicatorMode = 4;
+    Timer1.Start(kIndicatorInterval);
+}
+
+void TForm1::ClearPendingOperations() {
     operation.encryptPending = false;
     operation.decryptPending = false;
 }

@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -309,6 +310,35 @@ Picture SmallProgramIcon() {
         "..NggggggggggN..",
         "..NNNNNNNNNNNN..",
     });
+}
+
+}  // namespace mv::ui
+
+namespace mv::ui {
+
+// A yellow triangle with a black edge and an exclamation mark, computed: the
+// apex at the top centre, the base along the bottom row but one.
+Picture WarningSign() {
+    constexpr int kSize = 35;
+    constexpr int kApexRow = 1;
+    constexpr int kBaseRow = kSize - 3;
+    constexpr int kCentre = kSize / 2;
+    Picture picture;
+    picture.width = picture.height = kSize;
+    for (int row = 0; row < kSize; ++row) {
+        // The half width grows from the apex to the base.
+        const int halfWidth = (row - kApexRow) * kCentre / (kBaseRow - kApexRow);
+        for (int column = 0; column < kSize; ++column) {
+            const int distance = std::abs(column - kCentre);
+            const bool inside = row >= kApexRow && row <= kBaseRow && distance <= halfWidth;
+            const bool edge = inside && (row >= kBaseRow - 1 || distance >= halfWidth - 1);
+            const bool stroke = distance <= 1 && ((row >= 10 && row <= 23) || (row >= 26 && row <= 28));
+            picture.transparent.push_back(!inside);
+            picture.pixels.push_back(!inside ? forms::kWindowBackground
+                                             : (edge || stroke ? forms::kBlack : forms::kYellow));
+        }
+    }
+    return picture;
 }
 
 }  // namespace mv::ui

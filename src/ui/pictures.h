@@ -26,6 +26,9 @@ forms::Picture ControlGlyph();
 forms::Picture HelpGlyph();
 forms::Picture QuitGlyph();
 
+// 35 x 35: the warning dialog's sign.
+forms::Picture WarningSign();
+
 // The weather vane on a padlock: 32 x 32 for the window, 16 x 16 for the tray.
 forms::Picture ProgramIcon();
 forms::Picture SmallProgramIcon();

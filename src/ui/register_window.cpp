@@ -29,6 +29,19 @@ TRegisterWindow::TRegisterWindow(Program& program) : Form(program.Services().too
     });
 }
 
+void TRegisterWindow::RestoreFindButton() {
+    BitBtn3.SetCaption("Find and Register Window...");
+    BitBtn3.SetFontBold(false);
+    BitBtn3.SetFontColor(forms::kNavy);
+    BitBtn1.SetEnabled(true);
+}
+
+void TRegisterWindow::AppendEntry(const std::string& className) {
+    std::vector<std::string> entries = ListBox1.Items();
+    entries.push_back(className);
+    ListBox1.SetItems(std::move(entries));
+}
+
 std::vector<forms::WindowHandle> TRegisterWindow::IgnoredWindows() const {
     return {Handle(),         Panel1.Handle(),  BitBtn1.Handle(),     BitBtn2.Handle(),
             BitBtn3.Handle(), ListBox1.Handle(), SpeedButton1.Handle()};

@@ -19,6 +19,12 @@ public:
 
     // The windows of this dialog that a click in register mode does not count.
     std::vector<forms::WindowHandle> IgnoredWindows() const;
+    // The registered windows in effect: the list as it stands, saved or not.
+    const std::vector<std::string>& RegisteredEntries() const { return ListBox1.Items(); }
+    // The register step: the find button as it rests, Save enabled, and the
+    // clicked window's class at the end of the list.
+    void RestoreFindButton();
+    void AppendEntry(const std::string& className);
 
     RegisteredWindows registeredWindows;
 

@@ -1,15 +1,130 @@
 #include "ui/warn_messages.h"
 
+#include <string>
+
+#include "ui/main_window.h"
+#include "ui/pictures.h"
 #include "ui/program.h"
 
 namespace mv::ui {
+namespace {
 
-TWarnMessages::TWarnMessages(Program& program) : Form(program.Services().toolkit, "WarnMessages") {
+constexpr int kTwoButtonLeft = 140;
+constexpr int kOneButtonLeft = 179;
+// Where the pointer waits, from the dialog's outer top-left corner: on the button row.
+constexpr forms::Point kPointerOffset{220, 94};
+
+void PlaceLabel(forms::Label& label, forms::Bounds bounds, std::string text, forms::Alignment alignment) {
+    label.SetBounds(bounds);
+    label.SetCaption(std::move(text));
+    label.alignment = alignment;
+    label.SetFontColor(forms::kNavy);
+    label.Hide();
+}
+
+}  // namespace
+
+TWarnMessages::TWarnMessages(Program& program) : Form(program.Services().toolkit, "WarnMessages"), program_(program) {
     SetCaption("Warning");
+    titleBarButtons = forms::TitleBarButtons::None;
     centredOnScreen = true;
     fixedSize = true;
     SetTopmost(true);
     SetBounds({0, 0, 433, 86});
+
+    Image1.SetBounds({8, 8, 35, 35});
+    Image1.SetPicture(WarningSign());
+    using enum forms::Alignment;
+    PlaceLabel(Label1, {58, 8, 361, 39},
+               "Text in the clicked object is not accessible, or the window type is not known.\r\n"
+               "If a valid text window was clicked, go to the 'Control' and 'Parameters' area\r\n"
+               "and click 'Register A Non-Standard Window'.",
+               Left);
+    PlaceLabel(Label3, {67, 15, 342, 26},
+               " There is an indication that the object clicked is not a valid text window.\r\n"
+               "If you are absolutely sure that the object was correctly clicked, reply Yes.",
+               Left);
+    PlaceLabel(Label5, {52, 15, 375, 26},
+               "The data in the clicked window is not recognized as being Marrowvane encrypted\r\n"
+               "data or the header, version, and/or trailer records are not correct.",
+               Left);
+    PlaceLabel(Label6, {52, 22, 375, 13}, "The pass phrase to decrypt this Marrowvane encrypted data was not found.",
+               Centre);
+    PlaceLabel(Label7, {52, 22, 375, 13}, "", Centre);
+    PlaceLabel(Label8, {50, 22, 375, 13}, "No data was captured. Please try again.", Centre);
+
+    BitBtn1.SetBounds({kTwoButtonLeft, 56, 75, 23});
+    BitBtn2.SetBounds({217, 56, 75, 23});
+    BitBtn2.SetCaption("No");
+    for (forms::BitBtn* button : {&BitBtn1, &BitBtn2}) {
+        button->SetFontColor(forms::kNavy);
+        button->tabStop = false;
+    }
+
+    OnActivate = [this] { FormActivate(); };
+    OnClose = [this] { FormClose(); };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    BitBtn2.OnClick = [this] { BitBtn2Click(); };
+}
+
+bool TWarnMessages::Raise(Warning type) {
+    warningType = type;
+    ShowModal();
+    return warningReply == 1;
+}
+
+forms::Label& TWarnMessages::LabelOf(Warning type) {
+    switch (type) {
+        case Warning::NotAccessible: return Label1;
+        case Warning::NotATextWindow: return Label3;
+        case Warning::NoBlock: return Label5;
+        case Warning::NoPassphraseFits: return Label6;
+        case Warning::TooLong: return Label7;
+        case Warning::NothingCaptured: break;
+    }
+    return Label8;
+}
+
+void TWarnMessages::FormActivate() {
+    Platform& platform = program_.Services().platform;
+    TForm1& main = program_.Form1();
+    platform.ConfineCursor(std::nullopt);
+    main.SetTopmost(false);
+    SetTopmost(true);
+    main.Hide();
+    main.StartWarningIndicator();
+
+    for (forms::Label* label : {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8}) label->Hide();
+    BitBtn1.SetPosition(kTwoButtonLeft, BitBtn1.Top());
+    BitBtn1.SetCaption("Yes");
+    BitBtn2.Show();
+    warningReply = 0;
+
+    if (warningType == Warning::TooLong)
+        Label7.SetCaption("Message text can not exceed aproximately " + std::to_string(kMessageLimit) + " characters!");
+    LabelOf(warningType).Show();
+    if (warningType != Warning::NotATextWindow) {
+        BitBtn1.SetCaption("OK");
+        BitBtn1.SetPosition(kOneButtonLeft, BitBtn1.Top());
+        BitBtn2.Hide();
+    }
+    main.ClearPendingOperations();
+    platform.SetCursorPosition({Left() + kPointerOffset.x, Top() + kPointerOffset.y});
+}
+
+void TWarnMessages::BitBtn1Click() {
+    warningReply = 1;
+    Close();
+}
+
+void TWarnMessages::BitBtn2Click() {
+    warningReply = 0;
+    Close();
+}
+
+void TWarnMessages::FormClose() {
+    SetTopmost(false);
+    program_.Form1().Show();
 }
 
 }  // namespace mv::ui

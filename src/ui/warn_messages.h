@@ -1,7 +1,11 @@
 #pragma once
-// The warning dialog. Its warnings come with the dialog's own work; until
-// then it is an empty window created at start like every other.
+// The warning dialog: reports every warning of the encrypt, decrypt and
+// register operations, and asks the one question of register mode. Every
+// warning ends the operation that was waiting; the main window is hidden
+// while the dialog is up.
 
+#include "capture/operation_run.h"
+#include "forms/controls.h"
 #include "forms/form.h"
 
 namespace mv::ui {
@@ -11,6 +15,32 @@ class Program;
 class TWarnMessages : public forms::Form {
 public:
     explicit TWarnMessages(Program& program);
+
+    // Shows warning `type` modally; true when the user answered Yes or OK.
+    bool Raise(Warning type);
+
+    void FormActivate();
+    void FormClose();
+    void BitBtn1Click();  // Yes, or OK
+    void BitBtn2Click();  // No
+
+    Warning warningType = Warning::NotAccessible;
+    int warningReply = 0;  // 1 after Yes or OK, else 0
+
+    forms::Image Image1{this, "Image1"};
+    forms::Label Label1{this, "Label1"};
+    forms::Label Label3{this, "Label3"};
+    forms::Label Label5{this, "Label5"};
+    forms::Label Label6{this, "Label6"};
+    forms::Label Label7{this, "Label7"};
+    forms::Label Label8{this, "Label8"};
+    forms::BitBtn BitBtn1{this, "BitBtn1"};
+    forms::BitBtn BitBtn2{this, "BitBtn2"};
+
+private:
+    forms::Label& LabelOf(Warning type);
+
+    Program& program_;
 };
 
 }  // namespace mv::ui

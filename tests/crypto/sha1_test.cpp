@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 
 #include "crypto/dcp_sha1.h"
-#include "crypto/sha1_compress.h"
 #include "sha1_of.h"
 #include "support/hex.h"
 #include "support/random_bytes.h"
@@ -90,20 +88,6 @@ TEST(Sha1, AddsInPiecesEqualOneAdd) {
             hash.Finish(digest.data());
             ASSERT_EQ(ToHex(digest), ToHex(whole)) << "pieces " << first << " + " << second;
         }
-    }
-}
-
-TEST(Sha1, CompressionPathsAgree) {
-    if (!CpuHasShaExtensions()) GTEST_SKIP() << "no SHA extensions on this processor";
-    std::mt19937 random(3);
-    for (std::size_t blocks : {1u, 2u, 3u, 17u}) {
-        const std::string data = RandomBytes(random, blocks * 64);
-        std::uint32_t portable[5], shaNi[5];
-        for (int i = 0; i < 5; ++i) portable[i] = shaNi[i] = static_cast<std::uint32_t>(random());
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
-        Sha1CompressPortable(portable, bytes, blocks);
-        Sha1CompressShaNi(shaNi, bytes, blocks);
-        EXPECT_EQ(0, std::memcmp(portable, shaNi, sizeof portable)) << blocks << " blocks";
     }
 }
 

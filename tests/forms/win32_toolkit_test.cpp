@@ -130,9 +130,14 @@ TEST_F(Win32ToolkitTest, WindowsShowTheModel) {
     form.SetTopmost(false);
     EXPECT_FALSE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
-    // Found by name at its place within the panel.
+    // Found by name at its place within the panel; other programs see its kind.
     const HWND toggle = FindNamedControl(window, "Toggle");
     ASSERT_EQ(toggle, WindowOf(form.toggle));
+    wchar_t kind[64] = {};
+    GetClassNameW(toggle, kind, 64);
+    EXPECT_STREQ(kind, L"TSpeedButton");
+    GetClassNameW(WindowOf(form.panel), kind, 64);
+    EXPECT_STREQ(kind, L"TPanel");
     RECT toggleArea{};
     GetWindowRect(toggle, &toggleArea);
     const POINT expected = ScreenPoint(window, 10 + 20, 10 + 15);
@@ -184,6 +189,31 @@ TEST_F(Win32ToolkitTest, RealInputReachesTheModel) {
     GetWindowTextW(WindowOf(form.edit), shown, 16);
     EXPECT_STREQ(shown, L"abcde");
     EXPECT_TRUE(form.edit.Focused());
+}
+
+// A field focused by the activation keeps the focus, and its Enter key runs
+// its handler; activation runs when another form of the program became active.
+TEST_F(Win32ToolkitTest, FieldFocusedOnActivationTakesTypingAndEnter) {
+    DialogForm dialog(toolkit);
+    toolkit.Realize(dialog);
+    int activations = 0;
+    form.OnActivate = [&] {
+        ++activations;
+        form.edit.SetFocus();
+    };
+    int enters = 0;
+    form.edit.OnEnter = [&] { ++enters; };
+    dialog.Show();
+    SetForegroundWindow(WindowOf(dialog));
+    PumpUntil([&] { return GetActiveWindow() == WindowOf(dialog); });
+    SetForegroundWindow(WindowOf(form));
+    ASSERT_TRUE(PumpUntil([&] { return activations == 1; }));
+    EXPECT_EQ(GetFocus(), WindowOf(form.edit));
+
+    TypeKeys("AB\r");
+    ASSERT_TRUE(PumpUntil([&] { return enters == 1; }));
+    EXPECT_EQ(form.edit.Text(), "ab");
+    dialog.Hide();
 }
 
 TEST_F(Win32ToolkitTest, TimerTicksWhileMessagesArePumped) {

@@ -1,5 +1,5 @@
 // The Windows platform driven against a real program, Wine's notepad, the way
-// capture and write-back will drive it. Runs under Wine on a virtual display.
+// capture and write-back drive it. Runs under Wine on a virtual display.
 #include "platform/win32_platform.h"
 
 #include <windows.h>
@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <functional>
+
+#include "capture/edit_window_sequences.h"
 
 namespace mv {
 namespace {
@@ -60,15 +62,6 @@ protected:
         ASSERT_TRUE(Eventually([&] { return GetForegroundWindow() == notepad; }));
     }
 
-    void WithControl(std::initializer_list<Key> keys) {
-        platform.SendKey(Key::Control, KeyMotion::Down);
-        for (Key key : keys) {
-            platform.SendKey(key, KeyMotion::Down);
-            platform.SendKey(key, KeyMotion::Up);
-        }
-        platform.SendKey(Key::Control, KeyMotion::Up);
-    }
-
     WindowHandle Edit() const { return reinterpret_cast<WindowHandle>(edit); }
 
     PROCESS_INFORMATION process{};
@@ -87,21 +80,19 @@ TEST_F(NotepadTest, ReadsAndWritesTheTextOfAnotherProgram) {
     EXPECT_EQ(platform.GetText(Edit(), 5), "Dear") << "room for the terminating NUL";
 }
 
-TEST_F(NotepadTest, KeystrokesCopyAndPasteThroughTheClipboard) {
-    platform.SetText(Edit(), "captured by keystrokes", 19500);
+// The capture's and write-back's own sequences, as the simulated desktop runs them too.
+TEST_F(NotepadTest, CaptureAndWriteBackSequencesWorkOnARealEditWindow) {
     ClickIntoText();
-
-    platform.SetClipboardText("");
-    const DWORD before = GetClipboardSequenceNumber();
-    WithControl({Key::A, Key::C});
-    // Polling the clipboard itself would make the copy fail: wait for its sequence number.
-    ASSERT_TRUE(Eventually([&] { return GetClipboardSequenceNumber() != before; }));
-    EXPECT_EQ(platform.ClipboardText(), "captured by keystrokes");
-
-    platform.SetClipboardText("*** the block ***");
-    WithControl({Key::V});
-    EXPECT_TRUE(Eventually([&] { return platform.GetText(Edit(), 50000) == "*** the block ***"; }))
-        << platform.GetText(Edit(), 50000);
+    const test::EditWindowUnderTest target{
+        platform, Edit(), [](const std::function<bool()>& done) { return Eventually(done); },
+        [](const std::function<void()>& copy) {
+            // Polling the clipboard itself would make the copy fail: wait for its sequence number.
+            const DWORD before = GetClipboardSequenceNumber();
+            copy();
+            return Eventually([&] { return GetClipboardSequenceNumber() != before; });
+        }};
+    test::ExpectGetTextCaptureAndSetTextWriteBack(target);
+    test::ExpectKeystrokeCaptureAndPasteWriteBack(target);
 }
 
 TEST(Win32Platform, OneInstancePerMutexName) {

@@ -1,7 +1,7 @@
 # Clicking an identification sets the mouse hook; clicks on the program's own
 # windows are not counted; the next click on another program's window puts
 # that window's class into Edit1 and removes the hook, so a later click on a
-# third program is not reported.
+# third program, before the run, is not reported.
 source "$(dirname "$0")/session.sh"
 
 # The target programs first: a window mapped later covers the topmost one.
@@ -10,7 +10,11 @@ probe move Notepad 0 330 400 300
 start_target WORDPADTOP write
 probe move WORDPADTOP 420 330 400 300
 
+printf 'a text to encrypt' >"$work/mail.txt"
+probe set-text Notepad/Edit "$(windows_path "$work/mail.txt")"
 prepare_program 600 20 "Alice Archer" "Bob Brennan"
+# Five seconds between the click and the run, for the checks below.
+write_operation_delay 5
 start_program
 wait_for_window TForm1
 expect "hook before any click" 0 "$(probe enabled TForm1/RemoveHookBtn)"

@@ -95,11 +95,40 @@ write_window_position() {
   mv "$work/prefs.mvd" "$program/prefs.mvd"
 }
 
+write_operation_delay() {
+  sed -i "2s/.*/$1\r/" "$program/prefs.mvd"
+}
+
 # Line N of prefs.mvd without its CR LF.
 preference_line() { sed -n "$1{s/\r\$//;p}" "$program/prefs.mvd"; }
 
+# screenshot NAME CLASS: a picture of the top-level window CLASS as
+# $MV_SCREENSHOT_DIR/NAME.png, when that folder is set.
+screenshot() {
+  [ -n "${MV_SCREENSHOT_DIR:-}" ] || return 0
+  local left top width height
+  read -r left top width height _ < <(probe geometry "$2")
+  mkdir -p "$MV_SCREENSHOT_DIR"
+  /usr/bin/import -display "$DISPLAY" -window root -crop "${width}x${height}+${left}+${top}" +repage \
+    "$MV_SCREENSHOT_DIR/$1.png"
+}
+
 click_at() {
   xdotool mousemove "$1" "$2" click 1
+}
+
+# click_until SECONDS DESCRIPTION WINDOW COMMAND...: clicks the centre of
+# WINDOW until COMMAND succeeds; a window that Wine has just mapped may not
+# take the first click.
+click_until() {
+  local seconds=$1 description=$2 window=$3
+  shift 3
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "not within $seconds s: $description"
+    click_at $(probe centre "$window")
+    sleep 1
+  done
 }
 
 # drag FROM_X FROM_Y TO_X TO_Y: presses the left button, moves in steps, releases.

@@ -12,7 +12,11 @@
 //   centre WINDOW            screen centre
 //   item-centre WINDOW N     screen centre of list item N
 //   items WINDOW             list items, one per line
-//   text WINDOW | enabled WINDOW (1/0)
+//   text WINDOW | enabled WINDOW (1/0) | visible WINDOW (1/0)
+//   set-text WINDOW FILE     WM_SETTEXT with the UTF-8 text of FILE
+//   all-texts CLASS          every text that any window of the process owning
+//                            the top-level window CLASS gives another program:
+//                            window texts and list-box items, one per line
 //   move WINDOW LEFT TOP WIDTH HEIGHT | close CLASS (WM_CLOSE to each)
 //   message | press-ok       the message box ("#32770"): its text, its OK button
 // A command waits up to five seconds for its window to appear; it prints its
@@ -162,6 +166,48 @@ void PrintMessageText(HWND dialog) {
     }
 }
 
+std::string ReadFileText(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) throw std::runtime_error("cannot read " + path);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+void PrintTextsOf(HWND window) {
+    if (const auto text = TextOf(window); !text.empty()) PrintLine(Narrow(text));
+    if (ClassOf(window) == L"ListBox") PrintListItems(window);
+}
+
+// What another program can read from the windows of the process that owns `topLevel`.
+void PrintAllTexts(HWND topLevel) {
+    struct Search {
+        DWORD process = 0;
+        std::vector<HWND> windows;
+    } search;
+    GetWindowThreadProcessId(topLevel, &search.process);
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != wanted.process) return TRUE;
+            wanted.windows.push_back(window);
+            EnumChildWindows(
+                window,
+                [](HWND child, LPARAM inner) -> BOOL {
+                    reinterpret_cast<Search*>(inner)->windows.push_back(child);
+                    return TRUE;
+                },
+                data);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    for (HWND window : search.windows) PrintTextsOf(window);
+}
+
 void PressOk(HWND dialog) {
     if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))))
         throw std::runtime_error("cannot press OK");
@@ -192,6 +238,12 @@ int Run(const std::vector<std::string>& arguments) {
         PrintLine(Narrow(TextOf(Find(argument(1)))));
     } else if (command == "enabled") {
         PrintLine(IsWindowEnabled(Find(argument(1))) ? "1" : "0");
+    } else if (command == "visible") {
+        PrintLine(IsWindowVisible(Find(argument(1))) ? "1" : "0");
+    } else if (command == "set-text") {
+        SendMessageW(Find(argument(1)), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widen(ReadFileText(argument(2))).c_str()));
+    } else if (command == "all-texts") {
+        PrintAllTexts(Find(argument(1)));
     } else if (command == "move") {
         if (!SetWindowPos(Find(argument(1)), nullptr, std::stoi(argument(2)), std::stoi(argument(3)), std::stoi(argument(4)),
                           std::stoi(argument(5)), SWP_NOZORDER | SWP_NOACTIVATE))

@@ -112,7 +112,7 @@ TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
     form.SpeedButton3.Click();
     EXPECT_TRUE(fixture.toolkit.Terminated());
     EXPECT_FALSE(form.Visible());
-    EXPECT_EQ(form.captureList, nullptr);
+    EXPECT_TRUE(form.captureList.empty());
     saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd");
     EXPECT_EQ(saved.windowLeft, 612);
     EXPECT_EQ(saved.windowTop, 48);
@@ -222,7 +222,7 @@ TEST(MainWindowTest, PasswordPanelCoversTheWindowUntilThePasswordIsRight) {
     EXPECT_EQ(form.umEdit2.Text(), "open sesame!");
 
     form.umEdit2.Type("open sesame");
-    form.SpeedButton6.Click();
+    form.umEdit2.PressEnter();  // Enter compares as the button does
     EXPECT_FALSE(form.Panel3.Visible());
     EXPECT_EQ(form.Panel3.Left(), 180);
 }

@@ -170,7 +170,7 @@ TEST_F(OperationControllerTest, CountedClickReadsTheClassNameAndDisarms) {
 
     fixture.hook.Click(notepad);
     EXPECT_EQ(form->Edit1.Text(), "Edit");
-    EXPECT_EQ(fixture.desktop.ClipboardText(), std::nullopt);
+    EXPECT_EQ(fixture.desktop.ClipboardText(), "") << "the old clipboard is gone";
     EXPECT_FALSE(fixture.hook.IsHookSet());
     EXPECT_EQ(form->operation, (OperationState{.encryptPending = true, .selectedPosition = 0, .indicatorMode = 1}));
     ExpectIdleLook();

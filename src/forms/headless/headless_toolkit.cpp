@@ -5,13 +5,15 @@
 namespace mv::forms {
 namespace {
 
-// Holds a handle; a form becomes the active window whenever it is shown.
+// Holds a handle; a form becomes the active form, and is painted, whenever it is shown.
 class HeadlessPeer : public Peer {
 public:
     HeadlessPeer(Control& control, WindowHandle handle) : control_(control), handle_(handle) {}
     void Update(Change change) override {
-        if (change == Change::Visible && control_.Visible() && !control_.Parent())
+        if (change == Change::Visible && control_.Visible() && !control_.Parent()) {
             static_cast<Form&>(control_).Activated();
+            static_cast<Form&>(control_).Painted();
+        }
     }
     WindowHandle Handle() const override { return handle_; }
 
@@ -32,6 +34,7 @@ void HeadlessToolkit::Realize(Form& form) {
 }
 
 void HeadlessToolkit::RealizeControl(Control& control) {
+    if (!control.nativeWindow) return;
     const WindowHandle handle = nextHandle_++;
     handles_.insert(handle);
     control.AttachPeer(std::make_unique<HeadlessPeer>(control, handle));
@@ -57,6 +60,16 @@ void HeadlessToolkit::Advance(int milliseconds) {
 void HeadlessToolkit::PostMessage(WindowHandle target, std::uint32_t message, std::uintptr_t first,
                                   std::intptr_t second) {
     if (Form* form = FormOf(target)) form->HandleMessage(message, first, second);
+}
+
+// Forms have no frame here: a form's client area starts at its bounds.
+Point HeadlessToolkit::ClientOrigin(const Control& control) const {
+    Point origin;
+    for (const Control* element = &control; element != nullptr; element = element->Parent()) {
+        origin.x += element->Left();
+        origin.y += element->Top();
+    }
+    return origin;
 }
 
 Form* HeadlessToolkit::FormOf(WindowHandle window) const {

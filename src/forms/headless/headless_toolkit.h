@@ -74,6 +74,7 @@ public:
     void Terminate() override { terminated_ = true; }
     bool Terminated() const override { return terminated_; }
     bool OwnsWindow(WindowHandle window) const override { return handles_.contains(window); }
+    Point ClientOrigin(const Control& control) const override;
 
 private:
     void RealizeControl(Control& control);

@@ -9,6 +9,11 @@
 namespace mv::forms {
 namespace {
 
+// The program's active form. Activation runs when it changes between the
+// program's own forms and message boxes, not when the user comes back from
+// another program or from a common dialog.
+Form* activeForm = nullptr;
+
 class FormPeer final : public PaintedPeer {
 public:
     FormPeer(Form& form, HINSTANCE instance) : PaintedPeer(form), form_(form) {
@@ -27,11 +32,19 @@ public:
 private:
     DWORD Style() const {
         if (form_.borderless) return WS_POPUP | WS_CLIPCHILDREN;
-        DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+        DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+        switch (form_.titleBarButtons) {
+            case TitleBarButtons::MinimiseAndClose: style |= WS_SYSMENU | WS_MINIMIZEBOX; break;
+            case TitleBarButtons::CloseOnly: style |= WS_SYSMENU; break;
+            case TitleBarButtons::None: break;
+        }
         if (!form_.fixedSize) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
         return style;
     }
-    DWORD ExtendedStyle() const { return WS_EX_CONTROLPARENT | (form_.Topmost() ? WS_EX_TOPMOST : 0); }
+    DWORD ExtendedStyle() const {
+        const DWORD dialogFrame = form_.titleBarButtons == TitleBarButtons::None ? WS_EX_DLGMODALFRAME : 0;
+        return WS_EX_CONTROLPARENT | dialogFrame | (form_.Topmost() ? WS_EX_TOPMOST : 0);
+    }
 
     // The outer frame on the screen around the client area of the bounds.
     RECT OuterRect() const {
@@ -51,7 +64,10 @@ private:
 
     void ApplyVisible() override {
         if (form_.Visible() && form_.centredOnScreen) PlaceInCentre();
-        ShowWindow(window_, form_.Visible() ? SW_SHOW : SW_HIDE);
+        // A form disabled under a modal one is shown without taking the
+        // activation from it, which would activate the modal form once more.
+        const int shown = IsWindowEnabled(window_) ? SW_SHOW : SW_SHOWNA;
+        ShowWindow(window_, form_.Visible() ? shown : SW_HIDE);
     }
 
     // In the middle of the desktop's work area (the screen without task bars).
@@ -86,7 +102,21 @@ private:
         if (form_.HandleMessage(message, first, second)) return 0;
         switch (message) {
             case WM_ACTIVATE:
-                if (LOWORD(first) != WA_INACTIVE) form_.Activated();
+                if (LOWORD(first) == WA_INACTIVE) {
+                    if (IsChild(window_, GetFocus())) focusedChild_ = GetFocus();
+                    break;
+                }
+                if (activeForm != &form_) {
+                    activeForm = &form_;
+                    form_.Activated();
+                }
+                // The control that had the focus, or that the activation
+                // focused, keeps it; the default would give it to the form.
+                if (IsChild(window_, GetFocus())) focusedChild_ = GetFocus();
+                if (!RestoreFocusedChild()) break;
+                return 0;
+            case WM_SETFOCUS:
+                if (RestoreFocusedChild()) return 0;
                 break;
             case WM_CLOSE: form_.Close(); return 0;  // the form decides what closing means
             case WM_MOVE:
@@ -105,12 +135,22 @@ private:
         return PaintedPeer::WindowProc(message, first, second);
     }
 
+    // Gives the focus back to the control that had it last; false when there is none.
+    bool RestoreFocusedChild() {
+        if (!IsWindow(focusedChild_) || !IsChild(window_, focusedChild_)) return false;
+        if (GetFocus() != focusedChild_) SetFocus(focusedChild_);
+        return true;
+    }
+
     Form& form_;
+    HWND focusedChild_ = nullptr;
     bool created_ = false;
     bool applyingBounds_ = false;
 };
 
 }  // namespace
+
+void ForgetActiveForm() { activeForm = nullptr; }
 
 std::unique_ptr<WindowPeer> MakeFormPeer(Form& form, HINSTANCE instance) {
     return std::make_unique<FormPeer>(form, instance);

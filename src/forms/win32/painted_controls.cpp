@@ -31,7 +31,7 @@ void DrawCaption(HDC dc, const Control& control, RECT area, UINT format) {
 class PanelPeer final : public PaintedPeer {
 public:
     explicit PanelPeer(Panel& panel) : PaintedPeer(panel), panel_(panel) {
-        CreatePaintedChild(WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
+        CreatePaintedChild(L"TPanel", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
     }
 
 private:
@@ -53,20 +53,24 @@ private:
 // A caption on the background of whatever holds it.
 class LabelPeer final : public PaintedPeer {
 public:
-    explicit LabelPeer(Label& label) : PaintedPeer(label) { CreatePaintedChild(0); }
+    explicit LabelPeer(Label& label) : PaintedPeer(label), label_(label) { CreatePaintedChild(L"TLabel", 0); }
 
 private:
     void Paint(HDC dc, const RECT& client) override {
-        FillRect(dc, &client, BrushHandle(control_.Parent()->GetColor()));
-        DrawCaption(dc, control_, client, DT_LEFT | DT_TOP);
+        FillRect(dc, &client, BrushHandle(label_.Parent()->GetColor()));
+        DrawCaption(dc, label_, client, (label_.alignment == Alignment::Centre ? DT_CENTER : DT_LEFT) | DT_TOP);
     }
+
+    Label& label_;
 };
 
 // Flat: a thin raised border while the pointer is over it, sunken while
 // pressed or while a toggle is down. Never takes the focus.
 class SpeedButtonPeer final : public PaintedPeer {
 public:
-    explicit SpeedButtonPeer(SpeedButton& button) : PaintedPeer(button), button_(button) { CreatePaintedChild(0); }
+    explicit SpeedButtonPeer(SpeedButton& button) : PaintedPeer(button), button_(button) {
+        CreatePaintedChild(L"TSpeedButton", 0);
+    }
 
 private:
     void ApplyState() override { Repaint(); }
@@ -92,7 +96,7 @@ private:
 // The picture; its transparent pixels show the parent's colour.
 class ImagePeer final : public PaintedPeer {
 public:
-    explicit ImagePeer(Image& image) : PaintedPeer(image), image_(image) { CreatePaintedChild(0); }
+    explicit ImagePeer(Image& image) : PaintedPeer(image), image_(image) { CreatePaintedChild(L"TImage", 0); }
 
 private:
     void ApplyContent() override { Repaint(); }

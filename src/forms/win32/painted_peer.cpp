@@ -18,11 +18,10 @@ void PaintedPeer::RegisterWindowClass(HINSTANCE instance, const wchar_t* name) {
     RegisterClassExW(&windowClass);  // fails harmlessly when registered already
 }
 
-void PaintedPeer::CreatePaintedChild(DWORD style, DWORD extendedStyle) {
+void PaintedPeer::CreatePaintedChild(const wchar_t* className, DWORD style, DWORD extendedStyle) {
     const HWND parent = reinterpret_cast<HWND>(control_.Parent()->Handle());
-    RegisterWindowClass(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                         kPaintedControlClass);
-    CreateChild(kPaintedControlClass, style, extendedStyle, this);
+    RegisterWindowClass(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), className);
+    CreateChild(className, style, extendedStyle, this);
 }
 
 LRESULT CALLBACK PaintedPeer::Procedure(HWND window, UINT message, WPARAM first, LPARAM second) {

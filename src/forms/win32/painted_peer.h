@@ -8,9 +8,6 @@
 
 namespace mv::forms {
 
-// The window class of painted child controls.
-inline constexpr const wchar_t* kPaintedControlClass = L"MarrowvaneControl";
-
 class PaintedPeer : public WindowPeer {
 protected:
     using WindowPeer::WindowPeer;
@@ -19,8 +16,10 @@ protected:
     // registered already is kept.
     static void RegisterWindowClass(HINSTANCE instance, const wchar_t* name);
 
-    // Creates the child window of the painted class.
-    void CreatePaintedChild(DWORD style, DWORD extendedStyle = 0);
+    // Creates the child window of the painted window class `className`,
+    // named after the kind of control ("TPanel", "TLabel", ...) as other
+    // programs, and register mode, see it.
+    void CreatePaintedChild(const wchar_t* className, DWORD style, DWORD extendedStyle = 0);
     // Every message of the window; the default handles painting, the mouse
     // and the children's notifications, and leaves the rest to DefWindowProc.
     virtual LRESULT WindowProc(UINT message, WPARAM first, LPARAM second);

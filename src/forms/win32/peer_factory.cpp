@@ -23,6 +23,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(Control& control) {
 
 void RealizeChildren(Control& parent) {
     for (Control* child : parent.Children()) {
+        if (!child->nativeWindow) continue;
         child->AttachPeer(MakeControlPeer(*child));
         RealizeChildren(*child);
     }

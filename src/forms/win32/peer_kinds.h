@@ -11,6 +11,9 @@
 namespace mv::forms {
 
 std::unique_ptr<WindowPeer> MakeFormPeer(Form& form, HINSTANCE instance);
+// A message box of the program takes the place of the active form: the form
+// under it is activated again when it closes.
+void ForgetActiveForm();
 std::unique_ptr<WindowPeer> MakePanelPeer(Panel& panel);
 std::unique_ptr<WindowPeer> MakeLabelPeer(Label& label);
 std::unique_ptr<WindowPeer> MakeSpeedButtonPeer(SpeedButton& button);

@@ -4,6 +4,7 @@
 // never comes back as an update.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <richedit.h>
 
 #include <charconv>
@@ -38,10 +39,36 @@ public:
         if (edit.maxLength != 0) SendMessageW(window_, EM_LIMITTEXT, edit.maxLength, 0);
         if (edit.passwordChar != 0)
             SendMessageW(window_, EM_SETPASSWORDCHAR, Widen(std::string(1, edit.passwordChar)).front(), 0);
+        SetWindowSubclass(window_, EnterKeyProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
         ApplyContent();
     }
 
 private:
+    // A field with an Enter handler takes the Enter key itself, before the
+    // dialog navigation presses the form's default button with it.
+    static LRESULT CALLBACK EnterKeyProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+                                              DWORD_PTR data) {
+        Edit& edit = reinterpret_cast<EditPeer*>(data)->edit_;
+        const bool enterHandled = edit.OnEnter && first == VK_RETURN;
+        switch (message) {
+            case WM_GETDLGCODE:
+                if (enterHandled) return DefSubclassProc(window, message, first, second) | DLGC_WANTALLKEYS;
+                break;
+            case WM_KEYDOWN:
+                if (enterHandled) {
+                    edit.PressEnter();
+                    return 0;
+                }
+                break;
+            case WM_CHAR:
+                if (edit.OnEnter && first == '\r') return 0;  // no beep for the consumed key
+                break;
+            case WM_NCDESTROY: RemoveWindowSubclass(window, EnterKeyProcedure, 0); break;
+            default: break;
+        }
+        return DefSubclassProc(window, message, first, second);
+    }
+
     void ApplyCaption() override {}
     void ApplyContent() override { ShowText(window_, edit_.Text()); }
     void ApplyState() override {
@@ -121,9 +148,12 @@ const wchar_t* RichEditClass() {
 class RichViewPeer final : public WindowPeer {
 public:
     explicit RichViewPeer(RichView& view) : WindowPeer(view), view_(view) {
-        CreateChild(RichEditClass(), ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE);
+        CreateChild(RichEditClass(),
+                    ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_NOHIDESEL | (view.readOnly ? ES_READONLY : 0),
+                    WS_EX_CLIENTEDGE);
         SendMessageW(window_, EM_SETTEXTMODE, TM_PLAINTEXT, 0);  // only possible while empty
         SendMessageW(window_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+        SendMessageW(window_, EM_SETEVENTMASK, 0, ENM_CHANGE);
         ApplyLook();
         ApplyState();
         ApplyContent();
@@ -131,8 +161,22 @@ public:
 
 private:
     void ApplyCaption() override {}
-    void ApplyContent() override { ShowText(window_, view_.Text()); }
+    void ApplyContent() override {
+        showing_ = true;
+        ShowText(window_, view_.Text());
+        showing_ = false;
+    }
+    void ApplySelection() override { SendMessageW(window_, EM_SETSEL, 0, -1); }
     void ApplyState() override { SendMessageW(window_, EM_SETTARGETDEVICE, 0, view_.WordWrap() ? 0 : 1); }
+
+    // The user's edits become the view's text.
+    bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
+        if (message == WM_COMMAND && HIWORD(first) == EN_CHANGE) {
+            if (!showing_) view_.Edit(WindowText(window_));
+            return true;
+        }
+        return WindowPeer::HandleNotification(message, first, second, result);
+    }
     void ApplyLook() override {
         WindowPeer::ApplyLook();
         SendMessageW(window_, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorRef(view_.GetColor())));
@@ -144,6 +188,7 @@ private:
     }
 
     RichView& view_;
+    bool showing_ = false;
 };
 
 }  // namespace

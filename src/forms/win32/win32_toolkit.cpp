@@ -171,6 +171,7 @@ void Win32Toolkit::RunModal(Form& form) {
 
 int Win32Toolkit::ShowMessage(const MessageRequest& request) {
     const UINT flags = (request.buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK) | IconFlags(request.icon);
+    ForgetActiveForm();
     switch (MessageBoxW(ActiveForm(), Widen(request.text).c_str(), Widen(request.caption).c_str(), flags)) {
         case IDYES: return kModalYes;
         case IDNO: return kModalNo;
@@ -184,6 +185,7 @@ std::optional<std::string> Win32Toolkit::InputBox(std::string_view caption, std:
 }
 
 void Win32Toolkit::ReportError(std::string_view text) {
+    ForgetActiveForm();
     MessageBoxW(ActiveForm(), Widen(text).c_str(), Widen(state_->title).c_str(), MB_OK | MB_ICONERROR);
 }
 
@@ -217,6 +219,12 @@ void Win32Toolkit::Terminate() {
 }
 
 bool Win32Toolkit::Terminated() const { return state_->terminated; }
+
+Point Win32Toolkit::ClientOrigin(const Control& control) const {
+    POINT origin{0, 0};
+    ClientToScreen(reinterpret_cast<HWND>(control.Handle()), &origin);
+    return {origin.x, origin.y};
+}
 
 bool Win32Toolkit::OwnsWindow(WindowHandle window) const {
     const HWND handle = reinterpret_cast<HWND>(window);

@@ -38,6 +38,7 @@ public:
     void Terminate() override;
     bool Terminated() const override;
     bool OwnsWindow(WindowHandle window) const override;
+    Point ClientOrigin(const Control& control) const override;
 
 private:
     struct State;

@@ -1,0 +1,62 @@
+#include "capture/click_capture.h"
+
+#include "capture/registered_entry.h"
+#include "capture/synthetic_input.h"
+
+namespace mv {
+namespace {
+
+// The click's button may still be down: release it, then select all and copy.
+void SendSelectAllAndCopy(Platform& platform) {
+    platform.SendMouseButton(ButtonMotion::LeftUp);
+    SendWithControl(platform, {Key::A, Key::C});
+}
+
+CaptureMethod KeystrokeMethod(const std::string& entry) {
+    if (HasMark(entry, kSuperscriptTwoMark)) return CaptureMethod::SetTextAlways;
+    if (HasMark(entry, kTildeMark) || HasMark(entry, kSuperscriptOneMark)) return CaptureMethod::KeystrokesPaste;
+    return CaptureMethod::Keystrokes;
+}
+
+}  // namespace
+
+std::string ReadClassName(Platform& platform, WindowHandle window) {
+    std::string name = platform.ClassName(window);
+    if (name.size() >= kClassNameBufferSize) name.resize(kClassNameBufferSize - 1);
+    return name;
+}
+
+ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
+                               const std::vector<std::string>& entries, int delaySeconds) {
+    platform.EmptyClipboard();
+    platform.SetClipboardText("");
+
+    ClickCapture capture;
+    for (const std::string& entry : entries) {
+        if (!EntryMatches(entry, className)) continue;
+        capture.captureList = SplitLines(platform.GetText(window, kCaptureBufferSize));
+        if (capture.captureList.empty()) continue;
+        capture.method = CaptureMethod::GetText;
+        if (HasMark(entry, kSuperscriptTwoMark)) {
+            capture.method = CaptureMethod::SetTextAlways;
+            break;
+        }
+    }
+    if (capture.method != CaptureMethod::None) return capture;
+
+    for (const std::string& entry : entries) {
+        if (!EntryMatches(entry, className)) continue;
+        SendSelectAllAndCopy(platform);
+        capture.clipboardTimerMilliseconds = delaySeconds * 1000;
+        capture.method = KeystrokeMethod(entry);
+        break;
+    }
+    return capture;
+}
+
+int OperationTimerMilliseconds(CaptureMethod method, int delaySeconds) {
+    const bool byKeystrokes = method == CaptureMethod::Keystrokes || method == CaptureMethod::KeystrokesPaste;
+    return delaySeconds * (byKeystrokes ? 2000 : 1000);
+}
+
+}  // namespace mv

@@ -1,0 +1,56 @@
+#pragma once
+// What a counted click on another program's window captures. Registered
+// entries that match the window's class name choose the way: the get-text
+// message, or synthetic select-all and copy keystrokes whose text the
+// clipboard holds one operation delay later. The capture method records the
+// way and later chooses how a result goes back.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/line_list.h"
+#include "platform/platform.h"
+
+namespace mv {
+
+enum class CaptureMethod {
+    None = 0,           // no registered entry fits: nothing captured
+    GetText = 1,        // the get-text message; the block is set as the window's text
+    Keystrokes = 2,     // select-all and copy; the block goes to the display window
+    KeystrokesPaste = 3,  // select-all and copy ("~" or superscript one); the block is pasted back
+    SetTextAlways = 4,  // an entry with superscript two, by either way; the block is set as the window's text
+};
+
+// The get-text message's buffer, in characters, terminating NUL included.
+inline constexpr std::size_t kCaptureBufferSize = 50000;
+// The class name's buffer, terminating NUL included.
+inline constexpr std::size_t kClassNameBufferSize = 255;
+
+struct ClickCapture {
+    CaptureMethod method = CaptureMethod::None;
+    // The text that the get-text message gave; empty for a keystroke capture,
+    // whose text the clipboard timer reads.
+    LineList captureList;
+    // The clipboard timer's interval after a keystroke capture.
+    std::optional<int> clipboardTimerMilliseconds;
+};
+
+// The class name of `window` as its buffer holds it; "" when it does not exist.
+std::string ReadClassName(Platform& platform, WindowHandle window);
+
+// Captures the text of `window`, whose class is `className`, by the
+// registered `entries` in list order: every matching entry captures by the
+// get-text message, a later match replacing an earlier one, until an entry
+// with superscript two ends the scan; when none gave text, the first matching
+// entry captures by keystrokes. Empties the clipboard and puts an empty text
+// on it first, so that only text the window copies is found there later.
+ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
+                               const std::vector<std::string>& entries, int delaySeconds);
+
+// The operation timer's interval: one delay after a get-text capture, two
+// after keystrokes, which the window handles in its own time.
+int OperationTimerMilliseconds(CaptureMethod method, int delaySeconds);
+
+}  // namespace mv

@@ -1,0 +1,55 @@
+#include "capture/operation_run.h"
+
+#include "capture/write_back.h"
+
+namespace mv {
+namespace {
+
+RunOutcome Deliver(Platform& platform, const RunRequest& request, const LineList& block) {
+    const std::string blockText = JoinLines(block);
+    RunOutcome outcome;
+    switch (ChooseDeliveryRoute(platform, request.method, request.browserOption)) {
+        case DeliveryRoute::SetText:
+            if (!SetTextWriteBack(platform, request.target, TrimControlsAndBlanks(blockText)))
+                outcome.displayText = blockText;
+            break;
+        case DeliveryRoute::Paste:
+            PasteWriteBack(platform, blockText);
+            break;
+        case DeliveryRoute::DisplayWindow:
+            outcome.displayText = blockText;
+            break;
+    }
+    platform.ConfineCursor(std::nullopt);
+    return outcome;
+}
+
+RunOutcome Encrypt(Platform& platform, Operations& operations, const RunRequest& request) {
+    if (operations.Encrypt(request.captureList, request.selectedPosition, request.identificationOption,
+                           request.lists) == EncryptOutcome::TooLong)
+        return {Warning::TooLong, std::nullopt, false};
+    return Deliver(platform, request, operations.ResultList());
+}
+
+RunOutcome Decrypt(Operations& operations, const RunRequest& request) {
+    switch (operations.Decrypt(request.captureList, request.tablePassphrases)) {
+        case DecryptOutcome::NoBlock:
+            return {Warning::NoBlock, std::nullopt, false};
+        case DecryptOutcome::NoPassphraseFits:
+            return {Warning::NoPassphraseFits, std::nullopt, true};
+        case DecryptOutcome::PlainText:
+            break;
+    }
+    return {std::nullopt, JoinLines(operations.ResultList()), true};
+}
+
+}  // namespace
+
+RunOutcome RunOperation(Platform& platform, Operations& operations, const RunRequest& request) {
+    if (request.captureList.empty()) return {Warning::NothingCaptured, std::nullopt, false};
+    if (request.encryptPending) return Encrypt(platform, operations, request);
+    if (request.decryptPending) return Decrypt(operations, request);
+    return {};
+}
+
+}  // namespace mv

@@ -1,0 +1,59 @@
+#pragma once
+// The run of a captured operation: encrypt the captured text and deliver the
+// block by the route the capture method chose, or decrypt it for the display
+// window; or name the warning that ends it. The caller shows what the outcome
+// names and, when it says so, takes the closing steps (scrubbing the working
+// files, ending the program unless asked to keep running).
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "capture/click_capture.h"
+#include "common/line_list.h"
+#include "ops/operations.h"
+#include "platform/platform.h"
+#include "store/identification_lists.h"
+
+namespace mv {
+
+// The warnings of the warning dialog, by their numbers.
+enum class Warning {
+    NotAccessible = 1,    // no registered entry fits the clicked window
+    NotATextWindow = 3,   // register mode: the class looks like a standard control
+    NoBlock = 5,          // no message block in the captured text
+    NoPassphraseFits = 6,
+    TooLong = 7,          // above the message limit
+    NothingCaptured = 8,
+};
+
+struct RunRequest {
+    bool encryptPending = false;
+    bool decryptPending = false;
+    const LineList& captureList;
+    CaptureMethod method = CaptureMethod::None;
+    WindowHandle target = 0;
+    std::size_t selectedPosition = 0;
+    bool identificationOption = false;
+    bool browserOption = false;
+    const IdentificationLists& lists;
+    std::span<const std::string> tablePassphrases;
+};
+
+struct RunOutcome {
+    std::optional<Warning> warning;
+    // A text for the display window: a decrypted message, or a block that
+    // could not go back into its window.
+    std::optional<std::string> displayText;
+    // False after the warnings that end a run before anything was written.
+    bool closingSteps = true;
+};
+
+// With an encryption pending, encrypts and delivers (set-text and paste
+// happen here; the display window is the caller's); with a decryption
+// pending, decrypts. Releases the pointer once a block is delivered. Throws
+// IoError for a failed working file (Operations).
+RunOutcome RunOperation(Platform& platform, Operations& operations, const RunRequest& request);
+
+}  // namespace mv

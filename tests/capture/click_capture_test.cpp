@@ -1,0 +1,168 @@
+// Which registered entry takes a clicked window's text and how, the pointer
+// steps after it, and the register check, on the simulated desktop.
+#include "capture/click_capture.h"
+
+#include <gtest/gtest.h>
+
+#include "capture/pointer_steps.h"
+#include "capture/register_check.h"
+#include "edit_window_sequences.h"
+#include "platform/simulated_desktop.h"
+
+namespace mv {
+namespace {
+
+using Keys = std::vector<std::pair<Key, KeyMotion>>;
+const Keys kSelectAllAndCopy = {{Key::Control, KeyMotion::Down}, {Key::A, KeyMotion::Down}, {Key::A, KeyMotion::Up},
+                                {Key::C, KeyMotion::Down},       {Key::C, KeyMotion::Up},    {Key::Control, KeyMotion::Up}};
+
+struct CaptureCase {
+    const char* what;
+    std::vector<std::string> entries;
+    SimulatedWindow window;
+    CaptureMethod method;
+    LineList captureList;  // the get-text capture
+    bool byKeystrokes;
+};
+
+class ClickCaptureTest : public testing::TestWithParam<CaptureCase> {};
+
+TEST_P(ClickCaptureTest, TakesTheTextByTheEntriesThatMatch) {
+    const CaptureCase& c = GetParam();
+    SimulatedDesktop desktop;
+    const WindowHandle window = desktop.AddWindow(c.window);
+    desktop.Focus(window);
+    desktop.SetClipboardText("left over from before");
+
+    const ClickCapture capture = CaptureWindowText(desktop, window, c.window.className, c.entries, 3);
+
+    EXPECT_EQ(capture.method, c.method);
+    EXPECT_EQ(capture.captureList, c.captureList);
+    EXPECT_EQ(desktop.SentKeys(), c.byKeystrokes ? kSelectAllAndCopy : Keys{});
+    EXPECT_EQ(desktop.SentButtons(), c.byKeystrokes ? std::vector{ButtonMotion::LeftUp} : std::vector<ButtonMotion>{});
+    EXPECT_EQ(capture.clipboardTimerMilliseconds, c.byKeystrokes ? std::optional(3000) : std::nullopt);
+    // Only what the window copied can be on the clipboard now.
+    EXPECT_EQ(desktop.ClipboardText(), c.byKeystrokes && !c.window.ignoresKeys ? c.window.text : "");
+}
+
+const std::vector<std::string> kInstalled = {"Memo",           "RichEdit",  "Edit",
+                                             "Afx:400000:3028", "Internet Explorer\xB9", "RICHCNTL\xB2"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, ClickCaptureTest,
+    testing::Values(
+        CaptureCase{"three kinds of line break make four lines", kInstalled,
+                    {.className = "Edit", .text = "one\ntwo\r\nthree\rfour"}, CaptureMethod::GetText,
+                    {"one", "two", "three", "four"}, false},
+        CaptureCase{"a part of the class name matches, case-sensitively", {"edit", "Edit"},
+                    {.className = "RichEdit20A", .text = "mail"}, CaptureMethod::GetText, {"mail"}, false},
+        CaptureCase{"superscript two by get-text", kInstalled, {.className = "RICHCNTL", .text = "aol mail"},
+                    CaptureMethod::SetTextAlways, {"aol mail"}, false},
+        CaptureCase{"superscript two by keystrokes", kInstalled,
+                    {.className = "RICHCNTL", .text = "aol mail", .answersNoText = true}, CaptureMethod::SetTextAlways,
+                    {}, true},
+        CaptureCase{"superscript one by keystrokes", kInstalled,
+                    {.className = "Internet Explorer_Server", .text = "web mail", .answersNoText = true},
+                    CaptureMethod::KeystrokesPaste, {}, true},
+        CaptureCase{"tilde by keystrokes", {"Mail~"}, {.className = "MailView", .text = "x", .answersNoText = true},
+                    CaptureMethod::KeystrokesPaste, {}, true},
+        CaptureCase{"an entry without marks by keystrokes", kInstalled,
+                    {.className = "Edit", .text = "hidden", .answersNoText = true}, CaptureMethod::Keystrokes, {},
+                    true},
+        CaptureCase{"an empty window text falls back to keystrokes", kInstalled, {.className = "Edit", .text = ""},
+                    CaptureMethod::Keystrokes, {}, true},
+        CaptureCase{"a program that copies nothing leaves the empty text", kInstalled,
+                    {.className = "Edit", .text = "t", .ignoresKeys = true, .answersNoText = true},
+                    CaptureMethod::Keystrokes, {}, true},
+        CaptureCase{"marks alone and empty entries match nothing", {"~", "", "\xB2\xB9"},
+                    {.className = "Edit", .text = "text"}, CaptureMethod::None, {}, false},
+        CaptureCase{"no entry matches", kInstalled, {.className = "Notepad", .text = "text"}, CaptureMethod::None, {},
+                    false}),
+    [](const testing::TestParamInfo<CaptureCase>& param) { return "Case" + std::to_string(param.index); });
+
+TEST(ClickCapture, LaterMatchesReplaceEarlierOnesUntilSuperscriptTwo) {
+    SimulatedDesktop desktop;
+    const WindowHandle window = desktop.AddWindow({.className = "RichEdit20A", .text = "body"});
+    EXPECT_EQ(CaptureWindowText(desktop, window, "RichEdit20A", {"Edit\xB2", "RichEdit"}, 1).method,
+              CaptureMethod::SetTextAlways);
+    EXPECT_EQ(CaptureWindowText(desktop, window, "RichEdit20A", {"RichEdit", "Edit\xB2"}, 1).method,
+              CaptureMethod::SetTextAlways);
+    EXPECT_EQ(CaptureWindowText(desktop, window, "RichEdit20A", {"Edit\xB2", "Nothing"}, 1).method,
+              CaptureMethod::SetTextAlways);
+}
+
+TEST(ClickCapture, ClassNameFitsItsBuffer) {
+    SimulatedDesktop desktop;
+    const WindowHandle window = desktop.AddWindow({.className = std::string(300, 'W')});
+    EXPECT_EQ(ReadClassName(desktop, window), std::string(254, 'W'));
+    EXPECT_EQ(ReadClassName(desktop, 0x9999), "");
+}
+
+TEST(ClickCapture, OperationWaitsTwoDelaysAfterKeystrokesWithoutSuperscriptTwo) {
+    EXPECT_EQ(OperationTimerMilliseconds(CaptureMethod::GetText, 2), 2000);
+    EXPECT_EQ(OperationTimerMilliseconds(CaptureMethod::SetTextAlways, 2), 2000);
+    EXPECT_EQ(OperationTimerMilliseconds(CaptureMethod::Keystrokes, 2), 4000);
+    EXPECT_EQ(OperationTimerMilliseconds(CaptureMethod::KeystrokesPaste, 5), 10000);
+}
+
+struct PointerCase {
+    CaptureMethod method;
+    bool encryptPending;
+    std::vector<ButtonMotion> buttons;
+    Keys keys;
+    bool confined;
+};
+
+TEST(PointerSteps, KeystrokeCapturesKeepThePointerOnCancelOrDropTheSelection) {
+    using enum ButtonMotion;
+    const ScreenRect cancel{404, 240, 558, 258};  // a main window at (400, 200)
+    const std::vector<PointerCase> cases = {
+        {CaptureMethod::Keystrokes, true, {LeftDown, LeftUp, LeftDown, LeftUp}, {}, true},
+        {CaptureMethod::Keystrokes, false, {LeftDown, LeftUp, LeftDown, LeftUp}, {}, true},
+        {CaptureMethod::KeystrokesPaste, true, {}, {}, true},
+        {CaptureMethod::KeystrokesPaste, false, {LeftDown, LeftUp}, {{Key::Home, KeyMotion::Down}, {Key::Home, KeyMotion::Up}}, false},
+        {CaptureMethod::GetText, true, {}, {}, false},
+        {CaptureMethod::SetTextAlways, false, {}, {}, false},
+    };
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.encryptPending);
+        SimulatedDesktop desktop;
+        desktop.SetCursorPosition({10, 700});
+        TakePointerSteps(desktop, c.method, c.encryptPending, cancel);
+        EXPECT_EQ(desktop.SentButtons(), c.buttons);
+        EXPECT_EQ(desktop.SentKeys(), c.keys);
+        EXPECT_EQ(desktop.Confinement(), c.confined ? std::optional(cancel) : std::nullopt);
+        const ScreenPoint expected = c.confined ? ScreenPoint{481, 249} : ScreenPoint{10, 700};
+        EXPECT_EQ(desktop.CursorPosition(), expected);
+        // Confined, the pointer cannot leave the button.
+        desktop.SetCursorPosition({0, 0});
+        const ScreenPoint corner = c.confined ? ScreenPoint{404, 240} : ScreenPoint{0, 0};
+        EXPECT_EQ(desktop.CursorPosition(), corner);
+    }
+}
+
+TEST(RegisterCheck, StandardControlsAndDataAwareClassesAreQuestioned) {
+    for (const char* questioned : {"RichEdit20A", "TListBox", "TDBMemo", "Button", "SysListView32", "TGroupBox"})
+        EXPECT_TRUE(LooksLikeNoTextWindow(questioned)) << questioned;
+    for (const char* accepted : {"TMemo", "TdbMemo", "Notepad", "RICHCNTL", "Internet Explorer_Server"})
+        EXPECT_FALSE(LooksLikeNoTextWindow(accepted)) << accepted;
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv::test {
+namespace {
+
+TEST(EditWindowSequences, SimulatedEditWindowAnswersAsARealOne) {
+    SimulatedDesktop desktop;
+    const WindowHandle edit = desktop.AddWindow({.className = "Edit"});
+    desktop.Focus(edit);
+    const EditWindowUnderTest target{desktop, edit, [](const auto& done) { return done(); },
+                                     [](const auto& copy) { copy(); return true; }};
+    ExpectGetTextCaptureAndSetTextWriteBack(target);
+    ExpectKeystrokeCaptureAndPasteWriteBack(target);
+}
+
+}  // namespace
+}  // namespace mv::test

@@ -1,0 +1,56 @@
+#pragma once
+// The capture and write-back sequences that the program runs against an edit
+// window, written once and run against the simulated desktop and, under
+// Wine, against Wine's notepad: a test that passes on the simulation then
+// says something about real windows.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "capture/click_capture.h"
+#include "capture/synthetic_input.h"
+#include "capture/write_back.h"
+
+namespace mv::test {
+
+struct EditWindowUnderTest {
+    Platform& platform;
+    WindowHandle edit;  // focused, as after the user's click
+    // Waits until `done` holds: a real window handles input in its own time.
+    std::function<bool(const std::function<bool()>& done)> eventually;
+    // Runs `copy` and waits until the clipboard has changed.
+    std::function<bool(const std::function<void()>& copy)> copies;
+};
+
+// Capture by the get-text message, then the block set back in its place.
+inline void ExpectGetTextCaptureAndSetTextWriteBack(const EditWindowUnderTest& target) {
+    Platform& platform = target.platform;
+    platform.SetText(target.edit, "Dear Bob,\r\nthe caf\xE9 at ten.\r\n", 0);
+    const ClickCapture capture = CaptureWindowText(platform, target.edit, "Edit", {"Memo", "Edit"}, 1);
+    EXPECT_EQ(capture.method, CaptureMethod::GetText);
+    EXPECT_EQ(capture.captureList, (LineList{"Dear Bob,", "the caf\xE9 at ten."}));
+    EXPECT_EQ(platform.ClipboardText(), "") << "only the window's own copy may be found there later";
+
+    const std::string block = "*** Begin Marrowvane Message ***\r\nAbCd\r\n*** End Marrowvane Message ***";
+    EXPECT_TRUE(SetTextWriteBack(platform, target.edit, block));
+    // The space typed and erased leaves the block as it was set.
+    EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit, kCaptureBufferSize) == block; }))
+        << platform.GetText(target.edit, kCaptureBufferSize);
+}
+
+// The keystrokes of a capture copy the whole text; the block is then pasted
+// over the selection they left.
+inline void ExpectKeystrokeCaptureAndPasteWriteBack(const EditWindowUnderTest& target) {
+    Platform& platform = target.platform;
+    platform.SetText(target.edit, "captured by keystrokes", 0);
+    platform.SetClipboardText("");
+    EXPECT_TRUE(target.copies([&] { SendWithControl(platform, {Key::A, Key::C}); }));
+    EXPECT_EQ(platform.ClipboardText(), "captured by keystrokes");
+
+    PasteWriteBack(platform, "*** the block ***");
+    EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit, kCaptureBufferSize) == "*** the block ***"; }))
+        << platform.GetText(target.edit, kCaptureBufferSize);
+}
+
+}  // namespace mv::test

@@ -1,0 +1,144 @@
+// The run of a captured operation: every delivery route of an encrypted
+// block, the decryption, and the warnings, on the simulated desktop with the
+// working files in a temporary folder.
+#include "capture/operation_run.h"
+
+#include <gtest/gtest.h>
+
+#include "capture/write_back.h"
+#include "platform/simulated_desktop.h"
+#include "support/temp_dir.h"
+
+namespace mv {
+namespace {
+
+const IdentificationLists kLists = {{"alice", "bob"}, {"passphrase of alice", "passphrase of bob"}};
+const std::vector<std::string> kTable = {"passphrase of alice", "", "passphrase of bob"};
+const LineList kMail = {"Dear Bob,", "", "the meeting is at noon."};
+
+class OperationRunTest : public testing::Test {
+protected:
+    // Encrypts `capture` for bob as the capture of `method` from the mail window left it.
+    RunOutcome Encrypt(CaptureMethod method, const LineList& capture, bool browserOption = false) {
+        return RunOperation(desktop, operations,
+                            {.encryptPending = true,
+                             .captureList = capture,
+                             .method = method,
+                             .target = mail,
+                             .selectedPosition = 1,
+                             .browserOption = browserOption,
+                             .lists = kLists,
+                             .tablePassphrases = kTable});
+    }
+    RunOutcome Decrypt(const LineList& capture, std::span<const std::string> table = kTable) {
+        return RunOperation(desktop, operations,
+                            {.decryptPending = true,
+                             .captureList = capture,
+                             .method = CaptureMethod::GetText,
+                             .target = mail,
+                             .lists = kLists,
+                             .tablePassphrases = table});
+    }
+    std::string Block() { return JoinLines(operations.ResultList()); }
+    // The block as the capture of the mail window that holds it gives it.
+    LineList CapturedBlock() { return SplitLines(Block()); }
+
+    test::TempDir folder;
+    Operations operations{WorkingFiles::In(folder.path())};
+    SimulatedDesktop desktop;
+    // The mail window after a keystroke capture: focused, all of it selected.
+    WindowHandle mail = desktop.AddWindow({.className = "Edit", .text = JoinLines(kMail), .selectionEnd = JoinLines(kMail).size()});
+    RunOutcome outcome;
+};
+
+TEST_F(OperationRunTest, GetTextCapturesAreSetBackWithoutBlanksAtTheEnds) {
+    desktop.Focus(mail);
+    desktop.ConfineCursor(ScreenRect{0, 0, 10, 10});
+    for (CaptureMethod method : {CaptureMethod::GetText, CaptureMethod::SetTextAlways}) {
+        outcome = Encrypt(method, kMail);
+        EXPECT_FALSE(outcome.warning);
+        EXPECT_FALSE(outcome.displayText);
+        EXPECT_TRUE(outcome.closingSteps);
+        EXPECT_EQ(desktop.Window(mail).text, TrimControlsAndBlanks(Block()));
+        EXPECT_EQ(desktop.Window(mail).text.substr(0, 3), "***");
+        EXPECT_EQ(desktop.LastSetTextParameter(), 19500u);
+        EXPECT_FALSE(desktop.Confinement());
+    }
+}
+
+TEST_F(OperationRunTest, WindowThatRefusesTheTextGetsNothingAndTheBlockIsShown) {
+    desktop.Window(mail).refusesSetText = true;
+    outcome = Encrypt(CaptureMethod::GetText, kMail);
+    EXPECT_EQ(outcome.displayText, Block());
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
+}
+
+TEST_F(OperationRunTest, KeystrokeCapturesGoToTheDisplayOrArePastedOverTheSelection) {
+    desktop.Focus(mail);
+    outcome = Encrypt(CaptureMethod::Keystrokes, kMail);
+    EXPECT_EQ(outcome.displayText, Block());
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
+
+    outcome = Encrypt(CaptureMethod::KeystrokesPaste, kMail);
+    EXPECT_FALSE(outcome.displayText);
+    EXPECT_EQ(desktop.Window(mail).text, Block());
+    EXPECT_EQ(desktop.ClipboardText(), Block());
+}
+
+TEST_F(OperationRunTest, PasteRouteShowsTheBlockWhenTheBrowserTakesNoPaste) {
+    outcome = Encrypt(CaptureMethod::KeystrokesPaste, kMail, true);
+    EXPECT_EQ(outcome.displayText, Block());
+
+    desktop.AddWindow({.className = "AOL Frame25", .text = "any caption"});
+    outcome = Encrypt(CaptureMethod::KeystrokesPaste, kMail, false);
+    EXPECT_EQ(outcome.displayText, Block());
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
+}
+
+TEST_F(OperationRunTest, DecryptionGoesToTheDisplayWhateverTheCaptureMethod) {
+    Encrypt(CaptureMethod::Keystrokes, kMail);
+    LineList quoted = CapturedBlock();
+    quoted.insert(quoted.begin(), "Bob wrote:");
+    outcome = Decrypt(quoted);
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_EQ(outcome.displayText, JoinLines(kMail));
+    EXPECT_TRUE(outcome.closingSteps);
+}
+
+TEST_F(OperationRunTest, WarningsAndWhetherTheClosingStepsFollow) {
+    Encrypt(CaptureMethod::Keystrokes, kMail);
+    const LineList block = CapturedBlock();
+    const std::vector<std::string> strangers = {"passphrase of carol"};
+    const LineList tooLong = {std::string(19500, 'x'), "y"};
+
+    struct Case {
+        const char* what;
+        RunOutcome outcome;
+        Warning warning;
+        bool closingSteps;
+    };
+    const Case cases[] = {
+        {"empty capture, encrypting", Encrypt(CaptureMethod::GetText, {}), Warning::NothingCaptured, false},
+        {"empty capture, decrypting", Decrypt({}), Warning::NothingCaptured, false},
+        {"above the message limit", Encrypt(CaptureMethod::GetText, tooLong), Warning::TooLong, false},
+        {"no block", Decrypt(kMail), Warning::NoBlock, false},
+        {"no passphrase fits", Decrypt(block, strangers), Warning::NoPassphraseFits, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.outcome.warning, c.warning);
+        EXPECT_FALSE(c.outcome.displayText);
+        EXPECT_EQ(c.outcome.closingSteps, c.closingSteps);
+    }
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail)) << "no warning writes back";
+}
+
+TEST_F(OperationRunTest, NothingPendingDoesNothingButTheClosingSteps) {
+    outcome = RunOperation(desktop, operations, {.captureList = kMail, .lists = kLists, .tablePassphrases = kTable});
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_FALSE(outcome.displayText);
+    EXPECT_TRUE(outcome.closingSteps);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,368 @@
+// The operation flow from the user's clicks: capture, the run, write-back,
+// the display window and the warnings, on the simulated desktop.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/file_io.h"
+#include "program_fixture.h"
+#include "ui/mv_display.h"
+#include "ui/passphrase_dialog.h"
+#include "ui/register_window.h"
+#include "ui/warn_messages.h"
+
+namespace mv::test {
+namespace {
+
+using ui::TForm1;
+using ui::TMVDisplay;
+using ui::TWarnMessages;
+
+const std::string kMail = "Dear Bob,\r\n\r\nthe meeting is at noon.";
+
+class OperationFlowTest : public testing::Test {
+protected:
+    OperationFlowTest() {
+        fixture.PrepareDataFolder({"alice", "bob"});
+        form = &fixture.Start();
+    }
+
+    // A mail window of class `className` holding `text`, focused as after the user's click.
+    WindowHandle AddMailWindow(const std::string& className, const std::string& text, bool answersNoText = false) {
+        const WindowHandle window = fixture.desktop.AddWindow(
+            {.className = className, .text = text, .answersNoText = answersNoText});
+        fixture.desktop.Focus(window);
+        return window;
+    }
+    void SetEntries(std::vector<std::string> entries) {
+        fixture.program->RegisterWindow().ListBox1.SetItems(std::move(entries));
+    }
+    void SetPlusButton(bool down) { form->SpeedButton10.SetDown(down); }
+
+    // Arms an encryption for bob, clicks `window` and lets the run come.
+    void EncryptFor(WindowHandle window) {
+        form->ListBox1.ClickItem(1);
+        fixture.hook.Click(window);
+        fixture.toolkit.Advance(10000);
+    }
+    void DecryptFrom(WindowHandle window) {
+        form->SpeedButton1.Click();
+        fixture.hook.Click(window);
+        fixture.toolkit.Advance(10000);
+    }
+    // The next showing of the display window records its text and closes by `close`.
+    void ExpectDisplay(std::function<void(TMVDisplay&)> close = [](TMVDisplay& d) { d.BitBtn1.Click(); }) {
+        fixture.toolkit.ScriptModal("MVDisplay", [this, close](forms::Form& f) {
+            auto& display = static_cast<TMVDisplay&>(f);
+            displayed.push_back(display.Memo1.Text());
+            close(display);
+        });
+    }
+    // The next warning records its text and is answered by `yes`.
+    void ExpectWarning(bool yes = true) {
+        fixture.toolkit.ScriptModal("WarnMessages", [this, yes](forms::Form& f) {
+            auto& dialog = static_cast<TWarnMessages&>(f);
+            for (forms::Label* label : {&dialog.Label1, &dialog.Label3, &dialog.Label5, &dialog.Label6,
+                                        &dialog.Label7, &dialog.Label8})
+                if (label->Visible()) warnings.push_back(label->Caption());
+            EXPECT_FALSE(form->Visible()) << "the main window is hidden under a warning";
+            (yes ? dialog.BitBtn1 : dialog.BitBtn2).Click();
+        });
+    }
+    bool WorkingFilesEmpty() const {
+        for (const char* name : {"source.mvd", "encrypted.mvd"})
+            if (std::filesystem::exists(fixture.dataFolder / name) && std::filesystem::file_size(fixture.dataFolder / name) != 0)
+                return false;
+        return true;
+    }
+    std::string Text(WindowHandle window) { return fixture.desktop.Window(window).text; }
+
+    ProgramFixture fixture;
+    TForm1* form = nullptr;
+    std::vector<std::string> displayed;
+    std::vector<std::string> warnings;
+};
+
+// Every capture method, encrypting and then decrypting what it wrote, with
+// the plus button up (the program ends after each run) and down (it stays).
+struct RouteCase {
+    const char* what;
+    std::string entry;
+    bool answersNoText;
+    CaptureMethod method;
+    bool blockGoesBack;  // else it is shown in the display window
+};
+
+class RouteTest : public OperationFlowTest, public testing::WithParamInterface<std::tuple<RouteCase, bool>> {};
+
+TEST_P(RouteTest, EncryptsAndDecryptsByTheRouteOfTheCaptureMethod) {
+    const auto& [c, plusDown] = GetParam();
+    SetEntries({c.entry});
+    SetPlusButton(plusDown);
+    const WindowHandle mail = AddMailWindow("MailWindow", kMail, c.answersNoText);
+    if (!c.blockGoesBack) ExpectDisplay();
+
+    EncryptFor(mail);
+    EXPECT_EQ(form->LastCaptureMethod(), c.method);
+    const std::string block = c.blockGoesBack ? Text(mail) : displayed.at(0);
+    EXPECT_EQ(block.substr(0, 32), "*** Begin Marrowvane Message ***");
+    if (!c.blockGoesBack) {
+        EXPECT_EQ(Text(mail), kMail);
+    }
+    EXPECT_EQ(fixture.toolkit.Terminated(), !plusDown);
+    EXPECT_TRUE(WorkingFilesEmpty());
+    EXPECT_FALSE(fixture.desktop.Confinement());
+    EXPECT_FALSE(form->operation.encryptPending);
+    if (!plusDown) return;
+
+    fixture.desktop.Window(mail).text = block;
+    ExpectDisplay();
+    DecryptFrom(mail);
+    ASSERT_EQ(displayed.size(), c.blockGoesBack ? 1u : 2u);
+    EXPECT_EQ(displayed.back(), kMail + "\r\n");
+    EXPECT_FALSE(fixture.toolkit.Terminated());
+    EXPECT_TRUE(WorkingFilesEmpty());
+    EXPECT_TRUE(form->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RouteTest,
+    testing::Combine(testing::Values(RouteCase{"GetText", "Mail", false, CaptureMethod::GetText, true},
+                                     RouteCase{"Keystrokes", "Mail", true, CaptureMethod::Keystrokes, false},
+                                     RouteCase{"Paste", "Mail~", true, CaptureMethod::KeystrokesPaste, true},
+                                     RouteCase{"SetTextAlways", "Mail\xB2", true, CaptureMethod::SetTextAlways, true}),
+                     testing::Bool()),
+    [](const auto& param) {
+        return std::string(std::get<0>(param.param).what) + (std::get<1>(param.param) ? "PlusDown" : "PlusUp");
+    });
+
+TEST_F(OperationFlowTest, AolFrameSendsPastedBlocksToTheDisplay) {
+    SetEntries({"Mail\xB9"});
+    fixture.desktop.AddWindow({.className = "AOL Frame25"});
+    const WindowHandle mail = AddMailWindow("MailWindow", kMail, true);
+    ExpectDisplay();
+    EncryptFor(mail);
+    EXPECT_EQ(Text(mail), kMail);
+    ASSERT_EQ(displayed.size(), 1u);
+}
+
+TEST_F(OperationFlowTest, WindowThatRefusesTheBlockHasItShownInstead) {
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    fixture.desktop.Window(mail).refusesSetText = true;
+    ExpectDisplay();
+    EncryptFor(mail);
+    EXPECT_EQ(Text(mail), kMail);
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_EQ(displayed[0].substr(0, 32), "*** Begin Marrowvane Message ***");
+}
+
+TEST_F(OperationFlowTest, WarningsSayWhatWentWrongAndWhetherTheProgramEnds) {
+    const WindowHandle unknown = AddMailWindow("Notepad", kMail);
+    const WindowHandle silent = fixture.desktop.AddWindow({.className = "Edit", .text = "x", .ignoresKeys = true, .answersNoText = true});
+    const WindowHandle plain = fixture.desktop.AddWindow({.className = "Edit", .text = kMail});
+    const WindowHandle huge = fixture.desktop.AddWindow({.className = "Edit", .text = std::string(19501, 'x')});
+
+    struct Case {
+        WindowHandle window;
+        bool encrypt;
+        const char* text;
+    };
+    const Case cases[] = {
+        {unknown, true,
+         "Text in the clicked object is not accessible, or the window type is not known.\r\n"
+         "If a valid text window was clicked, go to the 'Control' and 'Parameters' area\r\n"
+         "and click 'Register A Non-Standard Window'."},
+        {silent, false, "No data was captured. Please try again."},
+        {huge, true, "Message text can not exceed aproximately 19500 characters!"},
+        {plain, false,
+         "The data in the clicked window is not recognized as being Marrowvane encrypted\r\n"
+         "data or the header, version, and/or trailer records are not correct."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        warnings.clear();
+        fixture.desktop.Focus(c.window);
+        ExpectWarning();
+        if (c.encrypt) {
+            EncryptFor(c.window);
+        } else {
+            DecryptFrom(c.window);
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{c.text});
+        EXPECT_FALSE(fixture.toolkit.Terminated()) << "these warnings never end the program";
+        EXPECT_FALSE(form->operation.encryptPending || form->operation.decryptPending);
+        EXPECT_TRUE(form->Visible());
+        EXPECT_FALSE(fixture.desktop.Confinement());
+    }
+}
+
+TEST_F(OperationFlowTest, NoFittingPassphraseEndsTheProgramUnlessPlusIsDown) {
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    SetPlusButton(true);
+    EncryptFor(mail);
+    // Bob's row no longer holds the passphrase the block was written under.
+    form->ListBox2.SetItems({"another", "another"});
+    fixture.program->Passphrase().table.SetCell(2, kPassphraseColumn, "a passphrase bob never had");
+    ExpectWarning();
+    DecryptFrom(mail);
+    EXPECT_EQ(warnings, std::vector<std::string>{"The pass phrase to decrypt this Marrowvane encrypted data was not found."});
+    EXPECT_TRUE(WorkingFilesEmpty());
+    EXPECT_FALSE(fixture.toolkit.Terminated());
+
+    SetPlusButton(false);
+    ExpectWarning();
+    DecryptFrom(mail);
+    EXPECT_TRUE(fixture.toolkit.Terminated());
+}
+
+TEST_F(OperationFlowTest, CancelAfterTheClickLeavesNothingPendingForTheRun) {
+    const WindowHandle mail = AddMailWindow("Edit", kMail, true);  // keystrokes: the pointer is confined
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(mail);
+    EXPECT_TRUE(fixture.desktop.Confinement());
+    form->SpeedButton2.Click();
+    fixture.toolkit.Advance(10000);
+    EXPECT_EQ(Text(mail), kMail);
+    EXPECT_FALSE(fixture.desktop.Confinement());
+    EXPECT_TRUE(WorkingFilesEmpty());
+    EXPECT_TRUE(fixture.toolkit.Terminated());
+}
+
+TEST_F(OperationFlowTest, SuperscriptTwoByKeystrokesRunsOnTheCopiedText) {
+    SetEntries({"RICHCNTL\xB2"});
+    const WindowHandle mail = AddMailWindow("RICHCNTL", kMail, true);
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(mail);
+    // Both timers are due together; the operation timer fires first here.
+    form->Timer3Timer();
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+    EXPECT_FALSE(form->Timer2.Running());
+}
+
+TEST_F(OperationFlowTest, FailedWorkingFileIsReportedAndLeavesNothingBehind) {
+    std::filesystem::create_directory(fixture.dataFolder / "encrypted.mvd");  // cannot be written
+    const WindowHandle mail = AddMailWindow("Edit", kMail, true);
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(mail);
+    EXPECT_TRUE(fixture.desktop.Confinement());
+    form->Timer3.Tick();
+    EXPECT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
+    EXPECT_FALSE(form->operation.encryptPending);
+    EXPECT_FALSE(fixture.desktop.Confinement());
+    EXPECT_EQ(ReadFile(fixture.dataFolder / "source.mvd"), "");
+    EXPECT_FALSE(fixture.toolkit.Terminated());
+}
+
+TEST_F(OperationFlowTest, RegisterStepAsksAboutStandardControls) {
+    struct Case {
+        const char* className;
+        bool asked;
+        bool yes;
+        bool appended;
+    };
+    const Case cases[] = {{"RichEdit20A", true, false, false}, {"TListBox", true, true, true},
+                          {"TDBMemo", true, false, false},     {"TMemo", false, false, true},
+                          {"TdbMemo", false, false, true}};
+    ui::TRegisterWindow& dialog = fixture.program->RegisterWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        warnings.clear();
+        const WindowHandle window = fixture.desktop.AddWindow({.className = c.className});
+        fixture.desktop.SetClipboardText("old");
+        const std::size_t before = dialog.ListBox1.Items().size();
+        form->ArmRegisterMode();
+        if (c.asked) ExpectWarning(c.yes);
+        fixture.hook.Click(window);
+        EXPECT_EQ(warnings.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(dialog.ListBox1.Items().size(), before + (c.appended ? 1 : 0));
+        if (c.appended) {
+            EXPECT_EQ(dialog.ListBox1.Items().back(), c.className);
+        }
+        EXPECT_FALSE(form->operation.registerMode);
+        EXPECT_FALSE(fixture.hook.IsHookSet());
+        EXPECT_EQ(fixture.desktop.ClipboardText(), std::nullopt);
+        EXPECT_EQ(dialog.BitBtn3.Caption(), "Find and Register Window...");
+    }
+}
+
+TEST_F(OperationFlowTest, WarningDialogResetsItsLayoutAtEachShowing) {
+    TWarnMessages& dialog = fixture.program->WarnMessages();
+    fixture.toolkit.ScriptModal("WarnMessages", [&](forms::Form&) {
+        EXPECT_EQ(dialog.BitBtn1.Caption(), "Yes");
+        EXPECT_EQ(dialog.BitBtn1.Left(), 140);
+        EXPECT_TRUE(dialog.BitBtn2.Visible());
+        EXPECT_EQ(dialog.warningReply, 0);
+        EXPECT_EQ(form->operation.indicatorMode, 4);
+        EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{dialog.Left() + 220, dialog.Top() + 94}));
+        dialog.BitBtn2.Click();
+    });
+    EXPECT_FALSE(dialog.Raise(Warning::NotATextWindow));
+    fixture.toolkit.ScriptModal("WarnMessages", [&](forms::Form&) {
+        EXPECT_EQ(dialog.BitBtn1.Caption(), "OK");
+        EXPECT_EQ(dialog.BitBtn1.Left(), 179);
+        EXPECT_FALSE(dialog.BitBtn2.Visible());
+        EXPECT_FALSE(dialog.Label3.Visible());
+        dialog.BitBtn1.Click();
+    });
+    form->Hide();
+    EXPECT_TRUE(dialog.Raise(Warning::NoBlock)) << "OK counts as Yes";
+    EXPECT_TRUE(form->Visible()) << "shown again after a warning, though hidden before";
+}
+
+TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
+    SetPlusButton(true);
+    TMVDisplay& display = fixture.program->MVDisplay();
+    for (const auto& [entry, returnable, cleared] :
+         {std::tuple{"Edit", true, false}, std::tuple{"Edit\xB2", true, true}, std::tuple{"Edit~", false, false}}) {
+        SCOPED_TRACE(entry);
+        SetEntries({entry});
+        const WindowHandle mail = AddMailWindow("Edit", "block", !returnable);
+        // A capture whose run finds nothing pending: only its method and window count here.
+        form->SpeedButton1.Click();
+        fixture.hook.Click(mail);
+        form->SpeedButton2.Click();
+        fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+            display.BitBtn6.Click();  // wrap on
+            display.Memo1.Edit("\r\n  the edited message\r\n\r\n");
+            display.BitBtn4.Click();
+            EXPECT_EQ(display.Panel1.Visible(), !returnable);
+            if (!returnable) display.Close();  // by the close box
+        });
+        display.ShowResult("decrypted");
+        EXPECT_FALSE(display.Panel1.Visible()) << "closing hides the notice";
+        EXPECT_EQ(display.Memo1.WordWrap(), !returnable) << "Return turns wrapping off";
+        if (returnable) {
+            // The clear message deletes the window's selection, which the set-text left empty.
+            EXPECT_EQ(Text(mail), "the edited message");
+        } else {
+            EXPECT_EQ(Text(mail), "block");
+            display.BitBtn6.Click();
+        }
+        EXPECT_FALSE(fixture.toolkit.Terminated());
+        fixture.toolkit.Advance(10000);
+    }
+}
+
+TEST_F(OperationFlowTest, DisplayFocusStepCopyAndClosing) {
+    TMVDisplay& display = fixture.program->MVDisplay();
+    fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+        // At the first paint: a click, Ctrl+Home, and the pointer on Return.
+        EXPECT_EQ(fixture.desktop.SentButtons(), (std::vector{ButtonMotion::LeftDown, ButtonMotion::LeftUp}));
+        EXPECT_EQ(fixture.desktop.SentKeys().size(), 4u);
+        EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{display.Left() + 215 + 38, display.Top() + 337 + 12}));
+        EXPECT_TRUE(display.Topmost());
+        EXPECT_FALSE(form->Visible());
+        display.BitBtn2.Click();
+        display.Close();  // the close box never ends the program
+    });
+    display.ShowResult("the message\r\n");
+    EXPECT_EQ(fixture.desktop.ClipboardText(), "the message\r\n");
+    EXPECT_FALSE(fixture.toolkit.Terminated());
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(form->Topmost());
+    EXPECT_FALSE(display.Topmost());
+}
+
+}  // namespace
+}  // namespace mv::test
