@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [build|test|desktop|windows]
+# Usage: scripts/install-deps.sh [build|test|desktop|windows|release]
 #   test adds the test, fuzz and benchmark tools; desktop the cross compiler
 #   and Wine, to build the desktop program and run it; windows adds to those a
-#   virtual display, xdotool to drive it and ImageMagick for pictures of it.
+#   virtual display, xdotool to drive it and ImageMagick for pictures of it;
+#   release the cross compiler, Wine, the virtual display, zip and groff.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build)
@@ -11,6 +12,7 @@ case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps) ;;
+  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base) ;;
 esac
 
 missing=()

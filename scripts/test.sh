@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit
-# tests, the same tests built for Windows and run under Wine, the fuzz targets
-# for a bounded time, and the benchmarks (ratios only; speed is never a
-# pass/fail test).
+# tests, the same again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# the tests built for Windows and run under Wine, the release archives (made
+# twice, and the zip's program started in a fresh Wine prefix), the fuzz
+# targets for a bounded time, and the benchmarks (ratios only; speed is
+# never a pass/fail test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -11,7 +13,12 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci --parallel 2
 
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize --parallel 2
+
 scripts/test-windows.sh
+scripts/test-release.sh
 
 scripts/fuzz.sh "${MV_FUZZ_SECONDS:-60}"
 scripts/bench.sh build/ci/bench/mv_bench --benchmark_min_time=0.2

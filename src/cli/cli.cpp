@@ -10,6 +10,8 @@
 #include "cli/message_commands.h"
 #include "cli/store_commands.h"
 #include "cli/text_rule.h"
+#include "common/io_error.h"
+#include "common/program_version.h"
 #include "ops/operations.h"
 #include "store/data_folder_lock.h"
 
@@ -56,6 +58,9 @@ void RunCommand(const CliOptions& options, Console& console, const std::filesyst
             return GeneratePassphraseCommand(rule, console);
         case CliCommand::Help:
             console.out << kUsageText;
+            return;
+        case CliCommand::Version:
+            console.out << "marrowvane " << kProgramVersion << "\n";
             return;
     }
 }

@@ -29,7 +29,8 @@ const char* const kUsageText =
     "  --store-key-file FILE  the store key (default: $MARROWVANE_STORE_KEY, else the built-in default)\n"
     "  --password-file FILE   the password of a password-protected store (else asked for on a terminal)\n"
     "  --raw                  take and give Windows-1252 bytes as they are, without UTF-8 conversion\n"
-    "  --help                 show this text\n";
+    "  --help                 show this text\n"
+    "  --version              print the version\n";
 
 namespace {
 
@@ -65,6 +66,7 @@ CliCommand CommandNamed(std::string_view name) {
     if (name == "ids") return CliCommand::ListIds;
     if (name == "genpass") return CliCommand::GeneratePassphrase;
     if (name == "help" || name == "--help" || name == "-h") return CliCommand::Help;
+    if (name == "--version") return CliCommand::Version;
     throw UsageError("unknown command \"" + std::string(name) + "\"");
 }
 
@@ -89,6 +91,8 @@ std::vector<std::string> ReadOptions(ArgumentReader& reader, CliOptions& options
             options.raw = true;
         } else if (argument == "--help" || argument == "-h") {
             options.command = CliCommand::Help;
+        } else if (argument == "--version") {
+            options.command = CliCommand::Version;
         } else if (argument.starts_with("-") && argument != "-") {
             throw UsageError("unknown option \"" + std::string(argument) + "\"");
         } else {
@@ -136,6 +140,7 @@ void CheckCombination(const CliOptions& options) {
             }
             break;
         case CliCommand::Help:
+        case CliCommand::Version:
             break;
     }
 }
@@ -150,7 +155,7 @@ CliOptions ParseCliOptions(std::span<const std::string> arguments) {
     const CliCommand named = options.command;
 
     const std::vector<std::string> positional = ReadOptions(reader, options);
-    if (options.command == CliCommand::Help) return options;
+    if (options.command == CliCommand::Help || options.command == CliCommand::Version) return options;
 
     if (named == CliCommand::Encrypt || named == CliCommand::Decrypt) {
         TakeInput(positional, options);

@@ -16,7 +16,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class CliCommand { Help, Encrypt, Decrypt, ListIds, AddId, RemoveId, GeneratePassphrase };
+enum class CliCommand { Help, Version, Encrypt, Decrypt, ListIds, AddId, RemoveId, GeneratePassphrase };
 
 struct CliOptions {
     CliCommand command = CliCommand::Help;

@@ -6,6 +6,7 @@
 
 #include "armour/armour_code.h"
 #include "armour/message_block.h"
+#include "armour/tolerant_reader.h"
 #include "crypto/check_block.h"
 
 namespace mv {
@@ -61,7 +62,15 @@ bool Operations::EncryptEnvelope(const LineList& envelope, const std::string& pa
 }
 
 DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases) {
-    const std::optional<std::string> body = ReadBlockBody(JoinLines(captureList));
+    const std::string capturedText = JoinLines(captureList);
+    const DecryptOutcome asWritten = DecryptAsWritten(capturedText, tablePassphrases);
+    if (asWritten == DecryptOutcome::PlainText && EnvelopeIsWhole(JoinLines(decryptionList_))) return asWritten;
+    return DecryptNormalised(capturedText, tablePassphrases, asWritten);
+}
+
+DecryptOutcome Operations::DecryptAsWritten(std::string_view capturedText,
+                                            std::span<const std::string> tablePassphrases) {
+    const std::optional<std::string> body = ReadBlockBody(capturedText);
     if (!body) return DecryptOutcome::NoBlock;
 
     resultList_ = SplitLines(*body);

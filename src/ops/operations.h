@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/line_list.h"
@@ -49,7 +50,12 @@ public:
 
     // PlainText: ResultList() holds the message text. `tablePassphrases` are
     // the passphrases of every data row of the table in row order, blank rows
-    // included; the first that fits wins. Throws IoError.
+    // included; the first that fits wins. When the block as written gives no
+    // message with its envelope whole (no block, no passphrase fits, or a
+    // damaged body), the block is read again as a mail program may have
+    // changed it (tolerant_reader.h); the first whole message found wins, and
+    // without one the outcome as written stands, except that a text holding
+    // such a block is no longer NoBlock but NoPassphraseFits. Throws IoError.
     DecryptOutcome Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases);
 
     // Leaves the working store empty: both working files in place and empty.
@@ -63,6 +69,12 @@ private:
     // Encrypts the envelope into the working files; true when the armour
     // carries the encrypted file unchanged.
     bool EncryptEnvelope(const LineList& envelope, const std::string& passphrase);
+
+    // Decrypt by the block reader alone.
+    DecryptOutcome DecryptAsWritten(std::string_view capturedText, std::span<const std::string> tablePassphrases);
+    // Decrypt's fallback on the normalised blocks (tolerant_decrypt.cpp).
+    DecryptOutcome DecryptNormalised(std::string_view capturedText, std::span<const std::string> tablePassphrases,
+                                     DecryptOutcome asWritten);
 
     std::unique_ptr<WorkingStore> store_;
     FileCipher cipher_;

@@ -2,7 +2,7 @@
 
 #include "armour/armour_code.h"
 #include "armour/message_block.h"
-#include "random_bytes.h"
+#include "support/random_bytes.h"
 
 namespace mv {
 namespace {

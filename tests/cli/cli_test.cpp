@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/cli_fixture.h"
+#include "common/line_list.h"
 
 namespace mv {
 namespace {
@@ -23,6 +24,34 @@ TEST_F(CliTest, EncryptThenDecryptGivesTheTextBack) {
     EXPECT_EQ(decrypted.out, Output(text));
     EXPECT_EQ(decrypted.err, "");
     ExpectNoWorkingFiles();
+}
+
+// As a mail program hands a block back in a reply: quoted, its armour lines
+// re-broken at 64 characters with a trailing blank.
+TEST_F(CliTest, DecryptReadsABlockAMailProgramQuotedAndReWrapped) {
+    const auto key = WriteInFolder("key", "mutual passphrase\n");
+    const CliResult encrypted = Run({"encrypt", "--passphrase-file", key}, "meet me at noon\n");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+
+    std::string reply = "Bob wrote:\n";
+    for (const std::string& line : SplitLines(encrypted.out)) {
+        const bool armour = !line.starts_with("***") && !line.starts_with(" ");
+        for (std::size_t start = 0; start < line.size(); start += armour ? 64 : line.size()) {
+            reply += "> " + line.substr(start, armour ? 64 : line.size()) + (armour ? " \n" : "\n");
+        }
+    }
+    const CliResult decrypted = Run({"decrypt", "--passphrase-file", key}, reply);
+    ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, Output("meet me at noon\n"));
+}
+
+TEST_F(CliTest, VersionIsTheProjectVersion) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--version"},
+                                                       std::vector<std::string>{"decrypt", "--version"}}) {
+        const CliResult result = Run(arguments);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "marrowvane 3.7.0\n");  // like --help, not through the text rule
+    }
 }
 
 TEST_F(CliTest, RawBytesAndConvertedTextMeetInTheSameCodePage) {

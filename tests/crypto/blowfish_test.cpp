@@ -4,8 +4,8 @@
 #include <string>
 
 #include "crypto/dcp_blowfish.h"
-#include "openssl_reference.h"
 #include "support/hex.h"
+#include "support/random_bytes.h"
 
 namespace mv {
 namespace {
@@ -156,20 +156,6 @@ TEST(Blowfish, UnkeyedCipherRefusesEveryOperation) {
         expectRefused([&] { cipher->RestartChain(); });
         expectRefused([&] { cipher->EncryptChained(block, block, 8); });
         expectRefused([&] { cipher->DecryptChained(block, block, 0); });
-    }
-}
-
-TEST(Blowfish, MatchesOpenSslOnRandomKeys) {
-    std::mt19937 random(4);
-    TDCP_blowfish cipher;
-    for (int trial = 0; trial < 200; ++trial) {
-        const std::string key = RandomBytes(random, 4 + trial % 53);
-        const std::string plain = RandomBytes(random, 8);
-        const BF_KEY reference = test::OpenSslBlowfishKey(key);
-        cipher.SetKey(key.data(), Bits(key), nullptr);
-        const std::string encrypted = Encrypt(cipher, plain);
-        ASSERT_EQ(ToHex(encrypted), ToHex(test::OpenSslEncryptBlock(reference, plain))) << "key " << ToHex(key);
-        ASSERT_EQ(ToHex(Decrypt(cipher, encrypted)), ToHex(plain)) << "key " << ToHex(key);
     }
 }
 

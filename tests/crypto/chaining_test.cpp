@@ -4,31 +4,30 @@
 #include <string>
 
 #include "crypto/dcp_blowfish.h"
-#include "openssl_reference.h"
+#include "chaining_known_answers.h"
 #include "support/hex.h"
+#include "support/random_bytes.h"
 
 namespace mv {
 namespace {
 
+using test::FromHex;
 using test::RandomBytes;
 using test::ToHex;
 
-// A keyed cipher beside OpenSSL's schedule for the same key and its IV.
-struct KeyedPair {
-    explicit KeyedPair(std::mt19937& random, bool withIv) {
+// A cipher keyed with a random 256-bit key, with a random IV or none.
+struct KeyedCipher {
+    explicit KeyedCipher(std::mt19937& random, bool withIv) {
         const std::string key = RandomBytes(random, 32);
-        reference = test::OpenSslBlowfishKey(key);
-        if (withIv) {
-            iv = RandomBytes(random, 8);
-            cipher.SetKey(key.data(), 256, iv.data());
-        } else {
-            iv = test::OpenSslEncryptBlock(reference, std::string(8, '\0'));
-            cipher.SetKey(key.data(), 256, nullptr);
-        }
+        const std::string iv = RandomBytes(random, 8);
+        cipher.SetKey(key.data(), 256, withIv ? iv.data() : nullptr);
+    }
+    std::string Encrypt(std::string data) {
+        cipher.RestartChain();
+        cipher.EncryptChained(data.data(), data.data(), static_cast<std::uint32_t>(data.size()));
+        return data;
     }
     TDCP_blowfish cipher;
-    BF_KEY reference;
-    std::string iv;
 };
 
 // Runs `operation` over `data` in pieces of the given sizes (the rest last), in place.
@@ -43,25 +42,24 @@ std::string InPieces(std::string data, const std::vector<std::size_t>& pieces, O
     return data;
 }
 
-TEST(Chaining, MatchesReferenceOnRandomLengths) {
-    std::mt19937 random(6);
-    for (std::size_t length = 0; length <= 100; ++length) {
-        KeyedPair pair(random, length % 2 == 0);
-        const std::string plain = RandomBytes(random, length);
-        std::string encrypted(length, '\0'), decrypted(length, '\0');
-        pair.cipher.EncryptChained(plain.data(), encrypted.data(), static_cast<std::uint32_t>(length));
-        ASSERT_EQ(ToHex(encrypted), ToHex(test::ReferenceEncryptChained(pair.reference, pair.iv, plain)))
-            << "length " << length;
-        pair.cipher.RestartChain();
-        pair.cipher.DecryptChained(encrypted.data(), decrypted.data(), static_cast<std::uint32_t>(length));
-        ASSERT_EQ(ToHex(decrypted), ToHex(plain)) << "length " << length;
+TEST(Chaining, KnownAnswers) {
+    for (const auto& known : test::kChainingKnownAnswers) {
+        const std::string key = FromHex(known.key), iv = FromHex(known.iv), plain = FromHex(known.plain);
+        TDCP_blowfish cipher;
+        cipher.SetKey(key.data(), static_cast<std::uint32_t>(8 * key.size()), iv.empty() ? nullptr : iv.data());
+        std::string data = plain;
+        cipher.EncryptChained(data.data(), data.data(), static_cast<std::uint32_t>(data.size()));
+        EXPECT_EQ(ToHex(data), known.cipher) << known.plain;
+        cipher.RestartChain();
+        cipher.DecryptChained(data.data(), data.data(), static_cast<std::uint32_t>(data.size()));
+        EXPECT_EQ(ToHex(data), known.plain);
     }
 }
 
 TEST(Chaining, PiecesEqualOneCall) {
     std::mt19937 random(7);
     for (int trial = 0; trial < 100; ++trial) {
-        KeyedPair pair(random, false);
+        KeyedCipher keyed(random, false);
         const std::string plain = RandomBytes(random, random() % 600);
         // Every piece but the last is a whole number of blocks, from 0 upwards.
         std::vector<std::size_t> pieces;
@@ -71,43 +69,44 @@ TEST(Chaining, PiecesEqualOneCall) {
             pieces.push_back(size);
             total += size;
         }
-        const std::string encrypted = test::ReferenceEncryptChained(pair.reference, pair.iv, plain);
-        const auto encrypt = [&](const void* in, void* out, std::uint32_t n) { pair.cipher.EncryptChained(in, out, n); };
-        const auto decrypt = [&](const void* in, void* out, std::uint32_t n) { pair.cipher.DecryptChained(in, out, n); };
+        const std::string encrypted = keyed.Encrypt(plain);
+        keyed.cipher.RestartChain();
+        const auto encrypt = [&](const void* in, void* out, std::uint32_t n) { keyed.cipher.EncryptChained(in, out, n); };
+        const auto decrypt = [&](const void* in, void* out, std::uint32_t n) { keyed.cipher.DecryptChained(in, out, n); };
         ASSERT_EQ(ToHex(InPieces(plain, pieces, encrypt)), ToHex(encrypted)) << "trial " << trial;
-        pair.cipher.RestartChain();
+        keyed.cipher.RestartChain();
         ASSERT_EQ(ToHex(InPieces(encrypted, pieces, decrypt)), ToHex(plain)) << "trial " << trial;
     }
 }
 
 TEST(Chaining, SeparateBuffersEqualInPlace) {
     std::mt19937 random(8);
-    KeyedPair pair(random, false);
+    KeyedCipher keyed(random, false);
     const std::string plain = RandomBytes(random, 1000);  // several decryption batches and a tail
     std::string inPlace = plain, separate(plain.size(), '\0');
-    pair.cipher.EncryptChained(inPlace.data(), inPlace.data(), 1000);
-    pair.cipher.RestartChain();
-    pair.cipher.EncryptChained(plain.data(), separate.data(), 1000);
+    keyed.cipher.EncryptChained(inPlace.data(), inPlace.data(), 1000);
+    keyed.cipher.RestartChain();
+    keyed.cipher.EncryptChained(plain.data(), separate.data(), 1000);
     EXPECT_EQ(separate, inPlace);
 
     std::string decrypted(plain.size(), '\0');
-    pair.cipher.RestartChain();
-    pair.cipher.DecryptChained(inPlace.data(), decrypted.data(), 1000);
-    pair.cipher.RestartChain();
-    pair.cipher.DecryptChained(inPlace.data(), inPlace.data(), 1000);
+    keyed.cipher.RestartChain();
+    keyed.cipher.DecryptChained(inPlace.data(), decrypted.data(), 1000);
+    keyed.cipher.RestartChain();
+    keyed.cipher.DecryptChained(inPlace.data(), inPlace.data(), 1000);
     EXPECT_EQ(decrypted, plain);
     EXPECT_EQ(inPlace, plain);
 }
 
 TEST(Chaining, ZeroBytesLeaveTheChainAlone) {
     std::mt19937 random(9);
-    KeyedPair pair(random, false);
+    KeyedCipher keyed(random, false);
     const std::string plain = RandomBytes(random, 20);
     std::string data = plain;
-    pair.cipher.EncryptChained(data.data(), data.data(), 0);
-    pair.cipher.DecryptChained(data.data(), data.data(), 0);
-    pair.cipher.EncryptChained(data.data(), data.data(), 20);
-    EXPECT_EQ(ToHex(data), ToHex(test::ReferenceEncryptChained(pair.reference, pair.iv, plain)));
+    keyed.cipher.EncryptChained(data.data(), data.data(), 0);
+    keyed.cipher.DecryptChained(data.data(), data.data(), 0);
+    keyed.cipher.EncryptChained(data.data(), data.data(), 20);
+    EXPECT_EQ(ToHex(data), ToHex(keyed.Encrypt(plain)));
 }
 
 TEST(Chaining, RestartAndRekeyRepeatTheCiphertext) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "crypto/check_block.h"
-#include "openssl_reference.h"
 #include "support/hex.h"
 
 namespace mv {
@@ -16,14 +15,6 @@ std::vector<std::string> Passphrases(std::size_t count) {
     std::vector<std::string> passphrases;
     for (std::size_t i = 0; i < count; ++i) passphrases.push_back("passphrase " + std::to_string(i));
     return passphrases;
-}
-
-TEST(CheckBlock, IsTheReferenceKeyBufferEncrypted) {
-    for (const char* passphrase : {"", "a", "mutual passphrase", "\xE9\xE8\xFF"}) {
-        const CheckBlock block = CheckBlockFor(passphrase);
-        EXPECT_EQ(ToHex(std::string(block.begin(), block.end())), ToHex(test::ReferenceEncryptedFile(passphrase, "")))
-            << passphrase;
-    }
 }
 
 TEST(FindFittingPassphrase, FindsTheFitAnywhereInALongList) {

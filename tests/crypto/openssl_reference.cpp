@@ -75,11 +75,4 @@ std::string ReferenceEncryptedFile(std::string_view passphrase, std::string_view
     return ReferenceEncryptChained(key, iv, keyBuffer) + ReferenceEncryptChained(key, iv, plain);
 }
 
-std::string RandomBytes(std::mt19937& random, std::size_t size) {
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string bytes(size, '\0');
-    for (char& b : bytes) b = static_cast<char>(byte(random));
-    return bytes;
-}
-
 }  // namespace mv::test

@@ -4,7 +4,6 @@
 
 #include <openssl/blowfish.h>
 
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -26,7 +25,5 @@ std::string OpenSslSha1(std::string_view message);
 // digest + twelve 0xFF bytes, IV = E(0), check block, then the body with the
 // chain restarted.
 std::string ReferenceEncryptedFile(std::string_view passphrase, std::string_view plain);
-
-std::string RandomBytes(std::mt19937& random, std::size_t size);
 
 }  // namespace mv::test

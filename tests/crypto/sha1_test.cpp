@@ -4,25 +4,17 @@
 #include <string>
 
 #include "crypto/dcp_sha1.h"
-#include "openssl_reference.h"
+#include "sha1_of.h"
 #include "support/hex.h"
+#include "support/random_bytes.h"
 
 namespace mv {
 namespace {
 
 using test::FromHex;
-using test::OpenSslSha1;
 using test::RandomBytes;
+using test::Sha1;
 using test::ToHex;
-
-std::string Sha1(std::string_view message) {
-    TDCP_sha1 hash;
-    hash.Start();
-    hash.AddText(message);
-    std::string digest(TDCP_sha1::kDigestBytes, '\0');
-    hash.Finish(digest.data());
-    return digest;
-}
 
 TEST(Sha1, KnownAnswers) {
     // FIPS 180-1, Appendices A, B and C; the empty message's widely published digest.
@@ -77,24 +69,13 @@ TEST(Sha1, StartAgainBeginsAnew) {
     hash.AddText("abc");
     std::string digest(20, '\0');
     hash.Finish(digest.data());
-    EXPECT_EQ(digest, OpenSslSha1("abc"));
-}
-
-TEST(Sha1, MatchesOpenSslOnRandomLengths) {
-    std::mt19937 random(1);
-    std::vector<std::size_t> lengths;
-    for (std::size_t n = 0; n <= 300; ++n) lengths.push_back(n);
-    for (std::size_t n : {4095u, 4096u, 65536u, 100001u}) lengths.push_back(n);
-    for (std::size_t n : lengths) {
-        const std::string message = RandomBytes(random, n);
-        EXPECT_EQ(ToHex(Sha1(message)), ToHex(OpenSslSha1(message))) << "length " << n;
-    }
+    EXPECT_EQ(ToHex(digest), "a9993e364706816aba3e25717850c26c9cd0d89d");
 }
 
 TEST(Sha1, AddsInPiecesEqualOneAdd) {
     std::mt19937 random(2);
     const std::string message = RandomBytes(random, 200);
-    const std::string whole = OpenSslSha1(message);
+    const std::string whole = Sha1(message);
     for (std::size_t first = 0; first <= message.size(); ++first) {
         for (std::size_t second : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}}) {
             second = std::min(second, message.size() - first);

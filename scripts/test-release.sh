@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Tests the release archives of scripts/release.sh:
+# - a second run gives the same bytes;
+# - the Linux archive holds the tool, which runs and names the version, its
+#   manual page and the licence;
+# - the Windows zip, unpacked into a fresh Wine prefix, starts: the program's
+#   main window appears, and marrowvane.exe carries the version resource.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+first=$(scripts/release.sh | tail -n 2)
+second=$(scripts/release.sh | tail -n 2)
+[ "$first" = "$second" ] || fail "a second run gave other archives: $first / $second"
+echo "$first"
+
+version=$(sed -n 's/^project(marrowvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
+tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
+
+# The window probe of the program tests, from the Windows test build.
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target window_probe
+probe_exe=$PWD/build/windows/tests/program/window_probe.exe
+
+source scripts/wine-env.sh
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  stop_wine_desktop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir "$work/linux"
+tar -C "$work/linux" -xzf "$tar_file"
+linux=$work/linux/marrowvane-$version
+[ "$("$linux/bin/marrowvane" --version)" = "marrowvane $version" ] || fail "the tool does not name version $version"
+man_warnings=$(groff -man -Tutf8 -ww "$linux/share/man/man1/marrowvane.1" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
+grep -q "MIT License" "$linux/LICENSE" || fail "no licence in the Linux archive"
+
+start_wine_desktop "$work"
+installed=$WINEPREFIX/drive_c/marrowvane-$version
+unzip -q "$zip_file" -d "$WINEPREFIX/drive_c"
+grep -q "MIT License" "$installed/LICENSE.txt" || fail "no licence in the zip"
+[ -f "$installed/README.txt" ] || fail "no README.txt in the zip"
+strings -e l "$installed/marrowvane.exe" | grep -qx "$version" || fail "marrowvane.exe has no version resource $version"
+
+(cd "$installed" && exec wine marrowvane.exe >/dev/null 2>&1) &
+program_pid=$!
+deadline=$((SECONDS + 60))
+until [ "$(wine "$probe_exe" count TForm1 2>/dev/null)" = 1 ]; do
+  [ $SECONDS -lt $deadline ] || fail "the main window did not appear within 60 s"
+  sleep 0.5
+done
+[ "$(wine "$probe_exe" text TForm1)" = Marrowvane ] || fail "the main window's caption is not Marrowvane"
+echo "The zip starts in a fresh Wine prefix: the main window appears."

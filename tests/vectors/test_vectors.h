@@ -1,0 +1,45 @@
+#pragma once
+// The published test vectors of the message format (docs/format.md). Each
+// file is lines of "name = value"; '#' starts a comment line. Text values are
+// taken as written, byte values are hex; "block" repeats, one line of the
+// block each.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/line_list.h"
+
+namespace mv::test {
+
+struct VectorFile {
+    std::string_view name;
+    std::string_view content;
+};
+
+// Every *.vec file of tests/vectors, compiled in.
+const std::vector<VectorFile>& VectorFiles();
+
+class TestVector {
+public:
+    TestVector(std::string_view name, std::string_view content);
+
+    const std::string& Name() const { return name_; }
+    std::string Passphrase() const { return Value("passphrase"); }
+    std::optional<std::string> Identification() const;
+    // The text, its lines each followed by CR LF.
+    std::string Text() const { return Bytes("text"); }
+    std::string Bytes(const std::string& field) const;  // a hex field
+    std::string Value(const std::string& field) const;  // a text field
+    LineList Block() const;
+
+private:
+    std::string name_;
+    std::map<std::string, std::vector<std::string>> fields_;
+};
+
+std::vector<TestVector> AllVectors();
+
+}  // namespace mv::test
