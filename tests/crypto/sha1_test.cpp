@@ -7,6 +7,7 @@
 #include "sha1_of.h"
 #include "support/hex.h"
 #include "support/random_bytes.h"
+#include "support/sha1_known_answers.h"
 
 namespace mv {
 namespace {
@@ -17,17 +18,7 @@ using test::Sha1;
 using test::ToHex;
 
 TEST(Sha1, KnownAnswers) {
-    // FIPS 180-1, Appendices A, B and C; the empty message's widely published digest.
-    const struct {
-        std::string message;
-        const char* digest;
-    } cases[] = {
-        {"abc", "a9993e36 4706816a ba3e2571 7850c26c 9cd0d89d"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e44 1c3bd26e baae4aa1 f95129e5 e54670f1"},
-        {std::string(1000000, 'a'), "34aa973c d4c4daa4 f61eeb2b dbad2731 6534016f"},
-        {"", "da39a3ee 5e6b4b0d 3255bfef 95601890 afd80709"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::Sha1KnownAnswers()) {
         EXPECT_EQ(ToHex(Sha1(c.message)), ToHex(FromHex(c.digest))) << c.message.substr(0, 60);
     }
 }

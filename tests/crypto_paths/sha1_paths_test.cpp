@@ -7,6 +7,7 @@
 
 #include "crypto/sha1_compress.h"
 #include "support/hex.h"
+#include "support/sha1_known_answers.h"
 
 namespace mv {
 namespace {
@@ -49,17 +50,8 @@ protected:
 };
 
 TEST_P(Sha1PathTest, GivesTheKnownAnswers) {
-    // FIPS 180-1, Appendices A, B and C: one block, two blocks, and 15,626
-    // blocks (which the two-block path takes in pairs).
-    const struct {
-        std::string message;
-        const char* digest;
-    } cases[] = {
-        {"abc", "a9993e36 4706816a ba3e2571 7850c26c 9cd0d89d"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e44 1c3bd26e baae4aa1 f95129e5 e54670f1"},
-        {std::string(1000000, 'a'), "34aa973c d4c4daa4 f61eeb2b dbad2731 6534016f"},
-    };
-    for (const auto& c : cases) {
+    // The 15,626 blocks of the million a's are taken in pairs by the two-block paths.
+    for (const auto& c : test::Sha1KnownAnswers()) {
         EXPECT_EQ(test::ToHex(DigestWith(GetParam(), c.message)), test::ToHex(test::FromHex(c.digest)))
             << c.message.substr(0, 60);
     }
