@@ -115,20 +115,20 @@ void StringGrid::SetSize(std::size_t columns, std::size_t rows) {
     Changed(Change::Content);
 }
 
-const std::string& StringGrid::Cell(std::size_t column, std::size_t row) const {
+const std::string& StringGrid::Cell(std::size_t row, std::size_t column) const {
     if (column >= columns_) throw std::out_of_range("grid column");
     return cells_.at(row).at(column);
 }
 
-void StringGrid::SetCell(std::size_t column, std::size_t row, std::string text) {
+void StringGrid::SetCell(std::size_t row, std::size_t column, std::string text) {
     if (column >= columns_) throw std::out_of_range("grid column");
     cells_.at(row).at(column) = std::move(text);
     Changed(Change::Content);
 }
 
-void StringGrid::EditCell(std::size_t column, std::size_t row, std::string text) {
+void StringGrid::EditCell(std::size_t row, std::size_t column, std::string text) {
     if (!Enabled() || !editing || row < fixedRows) return;
-    SetCell(column, row, std::move(text));
+    SetCell(row, column, std::move(text));
 }
 
 void Image::SetPicture(Picture picture) {

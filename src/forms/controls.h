@@ -169,20 +169,21 @@ private:
 };
 
 // A grid of single-line text cells; the first `fixedRows` rows are headings.
+// Cells are addressed (row, column), as in the passphrase table.
 class StringGrid : public Control {
 public:
     using Control::Control;
     std::size_t ColumnCount() const { return columns_; }
     std::size_t RowCount() const { return cells_.size(); }
     void SetSize(std::size_t columns, std::size_t rows);
-    const std::string& Cell(std::size_t column, std::size_t row) const;
-    void SetCell(std::size_t column, std::size_t row, std::string text);
+    const std::string& Cell(std::size_t row, std::size_t column) const;
+    void SetCell(std::size_t row, std::size_t column, std::string text);
     std::size_t fixedRows = 1;
     int columnWidth = 64;
     int rowHeight = 16;
     bool editing = true;
     // user: types into a cell.
-    void EditCell(std::size_t column, std::size_t row, std::string text);
+    void EditCell(std::size_t row, std::size_t column, std::string text);
 
 private:
     std::size_t columns_ = 0;

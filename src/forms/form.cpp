@@ -11,6 +11,14 @@ Form::Form(Toolkit& toolkit, std::string name) : Control(nullptr, std::move(name
 
 Form::~Form() = default;
 
+void Form::MakeDialogFrame(std::string caption, int width, int height, TitleBarButtons buttons) {
+    SetCaption(std::move(caption));
+    titleBarButtons = buttons;
+    fixedSize = true;
+    centredOnScreen = true;
+    SetClientSize(width, height);
+}
+
 void Form::SetTopmost(bool topmost) {
     topmost_ = topmost;  // applied even when unchanged: it also restacks the window
     Changed(Change::State);

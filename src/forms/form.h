@@ -35,6 +35,11 @@ public:
     bool fixedSize = false;
     // Placed at the centre of the desktop each time it is shown.
     bool centredOnScreen = false;
+    // A dialog's frame: `caption`, a fixed client size of `width` by `height`,
+    // centred on the desktop each time it is shown, with `buttons` on its
+    // title bar (None: a dialog border without buttons).
+    void MakeDialogFrame(std::string caption, int width, int height,
+                         TitleBarButtons buttons = TitleBarButtons::None);
     bool Topmost() const { return topmost_; }
     void SetTopmost(bool topmost);
 

@@ -17,17 +17,21 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
+// A colour of the system's scheme, whatever its value on this desktop.
+enum class SystemColor { None, Window, ButtonFace };
+
 struct Color {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
-    // The system's window background colour, whatever its value on this desktop.
-    bool systemWindow = false;
+    // Not None: the system's colour, and red, green and blue its usual value.
+    SystemColor system = SystemColor::None;
     bool operator==(const Color&) const = default;
 };
 
-constexpr Color Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) { return {red, green, blue, false}; }
-constexpr Color SystemWindowColor() { return {255, 255, 255, true}; }
+constexpr Color Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) { return {red, green, blue}; }
+constexpr Color SystemWindowColor() { return {255, 255, 255, SystemColor::Window}; }
+constexpr Color SystemButtonFaceColor() { return {192, 192, 192, SystemColor::ButtonFace}; }
 
 inline constexpr Color kNavy = Rgb(0, 0, 128);
 inline constexpr Color kYellow = Rgb(255, 255, 0);

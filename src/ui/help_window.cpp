@@ -5,11 +5,9 @@
 namespace mv::ui {
 
 THelp::THelp(Program& program) : Form(program.Services().toolkit, "Help") {
-    SetCaption("Help");
-    centredOnScreen = true;
-    fixedSize = true;
+    MakeDialogFrame("Help", 519, 425);
+    SetColor(forms::SystemButtonFaceColor());
     SetTopmost(true);
-    SetBounds({0, 0, 519, 425});
     TabControl1.SetBounds({1, 1, 518, 424});
     TabControl1.tabs = {"Main Window", "Control Window", "Names/Passphrases Window", "Register Window", "Disclaimer",
                         "About"};

@@ -21,11 +21,7 @@ struct ButtonPlace {
 }  // namespace
 
 TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVDisplay"), program_(program) {
-    SetCaption("Marrowvane");
-    titleBarButtons = forms::TitleBarButtons::CloseOnly;
-    centredOnScreen = true;
-    fixedSize = true;
-    SetBounds({0, 0, 665, 363});
+    MakeDialogFrame("Marrowvane", 665, 363, forms::TitleBarButtons::CloseOnly);
 
     Memo1.SetBounds({0, 0, 665, 335});
     Memo1.readOnly = false;

@@ -6,10 +6,7 @@
 namespace mv::ui {
 
 TParameters::TParameters(Program& program) : Form(program.Services().toolkit, "Parameters") {
-    SetCaption("Parameters");
-    centredOnScreen = true;
-    fixedSize = true;
-    SetBounds({0, 0, 300, 120});
+    MakeDialogFrame("Parameters", 300, 120);
     BitBtn1.SetCaption("OK");
     BitBtn1.SetBounds({112, 84, 75, 25});
     BitBtn1.modalResult = forms::kModalOk;

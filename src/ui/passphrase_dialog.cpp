@@ -7,8 +7,7 @@
 namespace mv::ui {
 
 TPassphrase::TPassphrase(Program& program) : Form(program.Services().toolkit, "Passphrase"), program_(program) {
-    SetCaption("ID and Passphrase Setup");
-    centredOnScreen = true;
+    MakeDialogFrame("ID and Passphrase Setup", 305, 200);
 }
 
 void TPassphrase::LoadGrid() {

@@ -6,10 +6,7 @@
 namespace mv::ui {
 
 TRegisterWindow::TRegisterWindow(Program& program) : Form(program.Services().toolkit, "RegisterWindow") {
-    SetCaption("Register A Non-Standard Window");
-    centredOnScreen = true;
-    fixedSize = true;
-    SetBounds({0, 0, 290, 330});
+    MakeDialogFrame("Register A Non-Standard Window", 290, 330);
     Panel1.SetCaption("Registered Windows");
     Panel1.SetBounds({8, 8, 274, 20});
     ListBox1.SetBounds({8, 28, 274, 160});

@@ -25,12 +25,8 @@ void PlaceLabel(forms::Label& label, forms::Bounds bounds, std::string text, for
 }  // namespace
 
 TWarnMessages::TWarnMessages(Program& program) : Form(program.Services().toolkit, "WarnMessages"), program_(program) {
-    SetCaption("Warning");
-    titleBarButtons = forms::TitleBarButtons::None;
-    centredOnScreen = true;
-    fixedSize = true;
+    MakeDialogFrame("Warning", 433, 86);
     SetTopmost(true);
-    SetBounds({0, 0, 433, 86});
 
     Image1.SetBounds({8, 8, 35, 35});
     Image1.SetPicture(WarningSign());

@@ -8,7 +8,12 @@
 namespace mv::forms {
 
 COLORREF ColorRef(const Color& color) {
-    return color.systemWindow ? GetSysColor(COLOR_WINDOW) : RGB(color.red, color.green, color.blue);
+    switch (color.system) {
+        case SystemColor::Window: return GetSysColor(COLOR_WINDOW);
+        case SystemColor::ButtonFace: return GetSysColor(COLOR_BTNFACE);
+        case SystemColor::None: break;
+    }
+    return RGB(color.red, color.green, color.blue);
 }
 
 HFONT FontHandle(const Font& font) {

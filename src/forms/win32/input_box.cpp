@@ -10,9 +10,7 @@ public:
     explicit InputBoxForm(Toolkit& toolkit) : Form(toolkit, "InputBox") {
         constexpr int kWidth = 300;
         constexpr int kHeight = 100;
-        fixedSize = true;
-        SetBounds({(GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2, (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2,
-                   kWidth, kHeight});
+        MakeDialogFrame("", kWidth, kHeight, TitleBarButtons::CloseOnly);
         prompt.SetBounds({8, 8, 284, 16});
         answer.SetBounds({8, 28, 284, 21});
         ok.SetBounds({128, 64, 75, 25});

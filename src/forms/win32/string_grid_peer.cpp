@@ -87,7 +87,7 @@ private:
                 MoveToEx(dc, cell.right - 1, cell.top, nullptr);
                 LineTo(dc, cell.right - 1, cell.bottom - 1);
                 LineTo(dc, cell.left - 1, cell.bottom - 1);
-                const std::wstring text = Widen(grid_.Cell(column, row));
+                const std::wstring text = Widen(grid_.Cell(row, column));
                 cell.left += 2;
                 DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &cell,
                           DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -109,7 +109,7 @@ private:
     void OpenEditor(CellPlace place) {
         CloseEditor(true);
         const RECT cell = CellRect(place.column, place.row < FixedRows() ? place.row : place.row - firstRow_);
-        editor_ = CreateWindowExW(0, L"EDIT", Widen(grid_.Cell(place.column, place.row)).c_str(),
+        editor_ = CreateWindowExW(0, L"EDIT", Widen(grid_.Cell(place.row, place.column)).c_str(),
                                   WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell.left, cell.top,
                                   cell.right - cell.left - 1, cell.bottom - cell.top - 1, window_, nullptr,
                                   reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
@@ -126,7 +126,7 @@ private:
         const HWND editor = std::exchange(editor_, nullptr);  // destroying it takes the focus: no second close
         const std::string text = WindowText(editor);
         DestroyWindow(editor);
-        if (commit) grid_.EditCell(editing_.column, editing_.row, text);
+        if (commit) grid_.EditCell(editing_.row, editing_.column, text);
     }
 
     static LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM first, LPARAM second, UINT_PTR,
