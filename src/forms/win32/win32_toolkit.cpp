@@ -226,6 +226,15 @@ Point Win32Toolkit::ClientOrigin(const Control& control) const {
     return {origin.x, origin.y};
 }
 
+int Win32Toolkit::FrameHeight(const Form& form) const {
+    const HWND window = reinterpret_cast<HWND>(form.Handle());
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return (outer.bottom - outer.top) - client.bottom;
+}
+
 bool Win32Toolkit::OwnsWindow(WindowHandle window) const {
     const HWND handle = reinterpret_cast<HWND>(window);
     return IsWindow(handle) && WindowPeer::Of(GetAncestor(handle, GA_ROOT)) != nullptr;
