@@ -16,7 +16,7 @@ constexpr int kClientWidth = 330;
 constexpr int kColumnWidth = 149;
 // Long enough for the user to see that the generator ran.
 constexpr int kGeneratingShownFor = 300;  // milliseconds
-const forms::Font kGeneratorFont{"Arial", 14, false, forms::kNavy};
+const forms::Font kGeneratorFont{"Arial", 13, false, forms::kNavy};
 
 }  // namespace
 
@@ -71,10 +71,10 @@ void TPassphrase::LayOut() {
     umEdit1.passwordChar = '*';
     umEdit1.maxLength = 25;
     umEdit1.tabStop = false;
-    SpeedButton1.SetBounds({4, 202, 130, 23});
+    SpeedButton1.SetBounds({4, 202, 150, 23});
     SpeedButton1.borderColor = forms::kNavy;
     SpeedButton1.pressedColor = forms::kRed;
-    Edit1.SetBounds({138, 203, kClientWidth - 142, 21});
+    Edit1.SetBounds({158, 203, kClientWidth - 162, 21});
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
     for (forms::Control* control : Panel3.Children()) control->SetFontColor(forms::kNavy);
     ShowGeneratorAtRest();

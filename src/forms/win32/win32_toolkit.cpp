@@ -155,6 +155,8 @@ void Win32Toolkit::HideTrayIcon(TrayIcon& icon) { state_->trayIcons->Hide(icon);
 void Win32Toolkit::RunModal(Form& form) {
     const HWND window = WindowOf(form);
     const std::vector<HWND> disabled = DisableOtherForms(window);
+    // A dialog opened from another modal one was disabled by it.
+    EnableWindow(window, TRUE);
     form.Show();
     SetForegroundWindow(window);
     MSG message;
