@@ -1,5 +1,6 @@
 #include "ui/form_snapshot.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "ui/bitmap_font.h"
@@ -12,13 +13,13 @@ using forms::Bounds;
 using forms::Picture;
 
 // Glyph and caption side by side, centred in `area` as the program's buttons
-// draw them.
+// and panels draw them; a caption wider than the area starts at its left edge.
 void DrawGlyphAndCaption(Picture& canvas, Bounds area, const Picture& glyph, const std::string& caption,
                          forms::Color ink) {
     constexpr int kSpacing = 4;
     const Picture text = TextPicture(caption, ink);
     const int glyphWidth = glyph.Empty() ? 0 : glyph.width + (caption.empty() ? 0 : kSpacing);
-    int left = area.left + (area.width - glyphWidth - text.width) / 2;
+    int left = area.left + std::max(0, area.width - glyphWidth - text.width) / 2;
     const int middle = area.top + area.height / 2;
     if (!glyph.Empty()) {
         DrawPictureOnto(canvas, glyph, left, middle - glyph.height / 2);
@@ -27,13 +28,8 @@ void DrawGlyphAndCaption(Picture& canvas, Bounds area, const Picture& glyph, con
     DrawPictureOnto(canvas, text, left, middle - text.height / 2);
 }
 
-// The first line of a caption of CR LF separated lines, without its
-// trailing blanks.
-std::string FirstLine(const std::string& caption) {
-    std::string line = caption.substr(0, caption.find("\r\n"));
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
+// The first line of a caption of CR LF separated lines.
+std::string FirstLine(const std::string& caption) { return caption.substr(0, caption.find("\r\n")); }
 
 void DrawControl(Picture& canvas, const forms::Control& control, Bounds area, const ListContents& listContents) {
     const forms::Color ink = control.GetFont().color;

@@ -43,8 +43,8 @@ std::string Decrypting() {
            "can print it, save it to a text file, copy it to the\r\n"
            "clipboard, or return it to the e-mail window\xB9.\r\n"
            "A block still decrypts after a mail program has changed\r\n"
-           "its line ends, quoted it in a reply (\"> \", \">> \", \"> > \",\r\n"
-           "\"| \"), broken its lines at another width, added blanks\r\n"
+           "its line ends, quoted it in a reply with \"> \", \">> \", \"> > \"\r\n"
+           "or \"| \", broken its lines at another width, added blanks\r\n"
            "at their ends or starts, or indented the whole block.";
 }
 
