@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ui/form_snapshot.h"
 #include "ui/help_pictures.h"
@@ -12,8 +13,9 @@
 namespace mv::ui {
 namespace {
 
-// The tab strip's client origin in the window, and the content panel's in the
-// tab strip: the panel's controls are placed in its own coordinates.
+// The content panel and the version panel lie inside the tab strip. They are
+// the window's own children, since a native tab strip holds no controls, so
+// their places in the tab strip are moved by the tab strip's origin.
 constexpr forms::Point kTabStripOrigin{1, 1};
 constexpr forms::Point kContentOrigin{10, 32};
 constexpr int kLineHeight = 13;
