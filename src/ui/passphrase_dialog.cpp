@@ -166,7 +166,7 @@ void TPassphrase::BitBtn2Click() {
 
 void TPassphrase::BitBtn3Click() {
     if (program_.Form1().operation.operationArmed) return;
-    program_.Help().ShowTopic(2);
+    program_.Help().ShowTopic(THelp::kNamesPassphrasesTopic);
 }
 
 void TPassphrase::BitBtn4Click() {

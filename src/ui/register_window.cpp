@@ -104,7 +104,7 @@ void TRegisterWindow::BitBtn2Click() { SetModalResult(forms::kModalCancel); }
 
 void TRegisterWindow::SpeedButton1Click() {
     if (program_.Form1().operation.operationArmed) return;
-    program_.Help().ShowTopic(3);
+    program_.Help().ShowTopic(THelp::kRegisterWindowTopic);
 }
 
 void TRegisterWindow::ListBox1MouseDown(forms::MouseButton button) {
