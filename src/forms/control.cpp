@@ -4,6 +4,7 @@
 
 #include "forms/form.h"
 #include "forms/handler.h"
+#include "forms/toolkit.h"
 
 namespace mv::forms {
 
@@ -84,6 +85,10 @@ void Control::Click() {
 
 void Control::MouseDown(MouseButton button) {
     if (enabled_ && OnMouseDown) RunEvent([&] { OnMouseDown(button); });
+}
+
+void Control::ContextClick(Point at) {
+    if (enabled_ && contextMenu) RunEvent([&] { OwnerForm().GetToolkit().ShowPopupMenu(*contextMenu, at.x, at.y); });
 }
 
 void Control::RunEvent(const std::function<void()>& handler) { RunHandler(OwnerForm().GetToolkit(), handler); }

@@ -18,6 +18,7 @@
 namespace mv::forms {
 
 class Form;
+class PopupMenu;
 
 // Any window on the desktop; 0 is none.
 using WindowHandle = std::uintptr_t;
@@ -84,10 +85,14 @@ public:
     // Events.
     std::function<void()> OnClick;
     std::function<void(MouseButton)> OnMouseDown;
+    // Opened where the user right-clicks the control, when set.
+    PopupMenu* contextMenu = nullptr;
 
     // The user's actions, from a peer or a test.
     virtual void Click();
     void MouseDown(MouseButton button);
+    // A right click released at the screen point `at`: opens the context menu there.
+    void ContextClick(Point at);
 
     // The user moved or sized the native window: the bounds follow, with no
     // echo to the peer.

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "common/line_list.h"
@@ -35,12 +36,20 @@ void Edit::SetText(std::string text) {
 void Edit::Type(std::string text) {
     if (!Enabled()) return;
     if (maxLength != 0 && text.size() > maxLength) text.resize(maxLength);
-    SetText(std::move(text));
+    if (Accepts(text)) SetText(std::move(text));
 }
 
 void Edit::SetFocus() {
     focused_ = true;
     Changed(Change::State);
+}
+
+bool NumberEdit::Accepts(const std::string& text) const {
+    if (text.empty()) return true;
+    if (text.find_first_not_of("0123456789") != std::string::npos) return false;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && value <= maxValue;
 }
 
 void Memo::SetLines(std::vector<std::string> lines) {

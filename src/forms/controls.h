@@ -66,7 +66,8 @@ public:
     // Runs on the Enter key in the field, which the field then consumes;
     // without it Enter does what it does in the form.
     std::function<void()> OnEnter;
-    // user: typing replaces the text, cut to the length limit.
+    // user: typing replaces the text, cut to the length limit; a text the
+    // field refuses leaves the previous one.
     void Type(std::string text);
     // user: the Enter key.
     void PressEnter() { RunEvent(OnEnter); }
@@ -74,16 +75,22 @@ public:
     bool Focused() const { return focused_; }
     void FocusChangedByUser(bool focused) { focused_ = focused; }
 
+protected:
+    virtual bool Accepts(const std::string&) const { return true; }
+
 private:
     std::string text_;
     bool focused_ = false;
 };
 
-// An edit field that takes digits only, up to `maxValue`.
+// An edit field that takes digits only, up to `maxValue`, or nothing.
 class NumberEdit : public Edit {
 public:
     using Edit::Edit;
     int maxValue = 9;
+
+protected:
+    bool Accepts(const std::string& text) const override;
 };
 
 // A multi-line text: its lines, shown with CR LF between them.

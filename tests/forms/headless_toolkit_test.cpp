@@ -110,6 +110,23 @@ TEST(HeadlessToolkitTest, ControlsTakeTheUsersInputWithinTheirLimits) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(dialog.edit.Text(), "passw");
 
+    // A right click opens the context menu where it was released; a control
+    // without one, or a disabled one, opens none.
+    PopupMenu menu;
+    std::vector<MouseButton> presses;
+    dialog.ok.OnMouseDown = [&](MouseButton button) { presses.push_back(button); };
+    dialog.ok.SetEnabled(true);
+    dialog.ok.MouseDown(MouseButton::Right);
+    dialog.ok.ContextClick({40, 50});
+    dialog.ok.contextMenu = &menu;
+    dialog.ok.ContextClick({60, 70});
+    dialog.ok.SetEnabled(false);
+    dialog.ok.ContextClick({80, 90});
+    EXPECT_EQ(presses, std::vector<MouseButton>{MouseButton::Right});
+    ASSERT_EQ(toolkit.ShownMenus().size(), 1U);
+    EXPECT_EQ(toolkit.ShownMenus()[0].menu, &menu);
+    EXPECT_EQ(toolkit.ShownMenus()[0].at, (Point{60, 70}));
+
     EXPECT_TRUE(toolkit.OwnsWindow(dialog.edit.Handle()));
     EXPECT_EQ(toolkit.FormOf(dialog.Handle()), &dialog);
     EXPECT_FALSE(toolkit.OwnsWindow(0x42));

@@ -4,8 +4,9 @@
 // A form becomes active when it is shown. Timers run on a virtual clock that
 // the test advances. The user's answers to modal forms, message boxes and
 // input boxes, as to the common dialogs, are scripted in advance; a modal
-// form, message box, input box or common dialog without a scripted answer, and a modal form that its answer leaves
-// open, throw UnscriptedDialog, which fails the test.
+// form, message box, input box or common dialog without a scripted answer,
+// and a modal form that its answer leaves open, throw UnscriptedDialog, which
+// fails the test.
 
 #include <cstdint>
 #include <deque>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/controls.h"
 #include "forms/headless/recording_printer.h"
 #include "forms/toolkit.h"
 
@@ -28,6 +30,11 @@ struct UnscriptedDialog : std::logic_error {
 struct AskedMessage {
     MessageRequest request;
     int answer = 0;
+};
+
+struct ShownMenu {
+    const PopupMenu* menu = nullptr;
+    Point at;
 };
 
 class HeadlessToolkit : public Toolkit {
@@ -58,6 +65,8 @@ public:
 
     const std::vector<AskedMessage>& Messages() const { return messages_; }
     const std::vector<std::string>& ErrorReports() const { return errorReports_; }
+    // The pop-up menus opened, in order; the test chooses an item itself.
+    const std::vector<ShownMenu>& ShownMenus() const { return shownMenus_; }
     // Names of the forms shown modally, in order.
     const std::vector<std::string>& ModalShowings() const { return modalShowings_; }
 
@@ -88,7 +97,9 @@ public:
     std::unique_ptr<PrintJob> StartPrintJob(std::string_view title, int pointSize) override;
     void ReportError(std::string_view text) override { errorReports_.emplace_back(text); }
     void BeginMove(Form&) override { ++moveRequests_; }
-    void ShowPopupMenu(PopupMenu&, int, int) override {}
+    void ShowPopupMenu(PopupMenu& menu, int screenLeft, int screenTop) override {
+        shownMenus_.push_back({&menu, {screenLeft, screenTop}});
+    }
     void Run() override {}
     void Terminate() override { terminated_ = true; }
     bool Terminated() const override { return terminated_; }
@@ -109,6 +120,7 @@ private:
     std::vector<FontChoice> fontDialogs_;
     std::vector<AskedMessage> messages_;
     std::vector<std::string> errorReports_;
+    std::vector<ShownMenu> shownMenus_;
     std::vector<std::string> modalShowings_;
     std::map<Timer*, int> dueTimes_;
     std::set<TrayIcon*> trayIcons_;

@@ -8,7 +8,6 @@
 #include <richedit.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include "forms/win32/gdi_cache.h"
@@ -22,20 +21,12 @@ void ShowText(HWND window, const std::string& text) {
     if (WindowText(window) != text) SetWindowText1252(window, text);
 }
 
-// Digits only, and not above the largest value.
-bool FitsNumberEdit(const std::string& text, int maxValue) {
-    if (text.empty()) return true;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && text.front() != '-' && value <= maxValue;
-}
-
 class EditPeer final : public WindowPeer {
 public:
-    explicit EditPeer(Edit& edit) : WindowPeer(edit), edit_(edit), number_(dynamic_cast<NumberEdit*>(&edit)) {
+    explicit EditPeer(Edit& edit) : WindowPeer(edit), edit_(edit) {
+        const bool number = dynamic_cast<NumberEdit*>(&edit) != nullptr;
         CreateChild(L"EDIT",
-                    ES_AUTOHSCROLL | WS_TABSTOP | (edit.passwordChar != 0 ? ES_PASSWORD : 0) |
-                        (number_ != nullptr ? ES_NUMBER : 0),
+                    ES_AUTOHSCROLL | WS_TABSTOP | (edit.passwordChar != 0 ? ES_PASSWORD : 0) | (number ? ES_NUMBER : 0),
                     WS_EX_CLIENTEDGE);
         if (edit.maxLength != 0) SendMessageW(window_, EM_LIMITTEXT, edit.maxLength, 0);
         if (edit.passwordChar != 0)
@@ -80,8 +71,7 @@ private:
         if (message != WM_COMMAND) return WindowPeer::HandleNotification(message, first, second, result);
         switch (HIWORD(first)) {
             case EN_CHANGE: {
-                const std::string typed = WindowText(window_);
-                if (number_ == nullptr || FitsNumberEdit(typed, number_->maxValue)) edit_.Type(typed);
+                edit_.Type(WindowText(window_));
                 ApplyContent();  // what the model refused or cut comes back
                 return true;
             }
@@ -92,7 +82,6 @@ private:
     }
 
     Edit& edit_;
-    NumberEdit* number_;
 };
 
 // The lines with CR LF between them; splitting at CR LF gives them back.
