@@ -57,6 +57,7 @@ TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVD
     BitBtn5.OnMouseDown = [this](forms::MouseButton button) { BitBtn5MouseDown(button); };
     PopupMenu1.items = {{"Printer Setup...", [this] { PrinterSetupClick(); }},
                         {"Font Setup...", [this] { FontSetupClick(); }}};
+    BitBtn6.contextMenu = &PopupMenu1;
     Panel1.OnClick = [this] { Panel1Click(); };
 }
 

@@ -182,6 +182,23 @@ TEST_F(DisplayOutputTest, FontDialogOpensAtTenAndSetsThePrintSizeEvenOnCancel) {
     EXPECT_EQ(jobs[1].fontSize, 10);
 }
 
+TEST_F(DisplayOutputTest, PrintOptionsOpenOnPrintsRightPressAndAsWrapsContextMenu) {
+    display().SetPosition(100, 50);
+    display().BitBtn5.MouseDown(forms::MouseButton::Left);
+    display().BitBtn5.MouseDown(forms::MouseButton::Right);
+    display().BitBtn6.ContextClick({300, 400});
+
+    const auto& menus = fixture.toolkit.ShownMenus();
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[0].menu, &display().PopupMenu1);
+    EXPECT_EQ(menus[0].at, (forms::Point{100 + 452 - 18, 50 + 337 - 19}));
+    EXPECT_EQ(menus[1].menu, &display().PopupMenu1);
+    EXPECT_EQ(menus[1].at, (forms::Point{300, 400}));
+    ASSERT_EQ(display().PopupMenu1.items.size(), 2u);
+    EXPECT_EQ(display().PopupMenu1.items[0].caption, "Printer Setup...");
+    EXPECT_EQ(display().PopupMenu1.items[1].caption, "Font Setup...");
+}
+
 TEST_F(DisplayOutputTest, PrinterSetupOnlyChoosesThePrinter) {
     display().focusStep = 0;
     fixture.toolkit.AnswerNextPrintSetup(true);
