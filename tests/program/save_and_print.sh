@@ -27,9 +27,7 @@ probe set-text WORDPADTOP/RichEdit20W "$(windows_path "$work/block.txt")"
 
 start_program
 wait_for_window TForm1
-click_at $(probe centre TForm1/SpeedButton1)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-click_at $(probe centre WORDPADTOP/RichEdit20W)
+decrypt_from WORDPADTOP/RichEdit20W
 wait_for_window TMVDisplay
 shown=$(probe text TMVDisplay/Memo1 | tr -d '\r')
 expect "the display's text" "$(printf 'Dear Bob,\n\nthe meeting is at noon.')" "$shown"
