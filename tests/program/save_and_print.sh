@@ -3,7 +3,8 @@
 # letter.txt, in the folder that the preferences remember; printed on a
 # PostScript printer whose port is a file, its text comes back from that
 # file. Right-clicking Print opens the print options, whose Printer Setup
-# shows the system's print dialog.
+# shows the system's print dialog; right-clicking Wrap opens them at the
+# pointer, and Font Setup shows the font dialog.
 source "$(dirname "$0")/session.sh"
 
 printer_output=$work/printed.ps
@@ -66,3 +67,15 @@ sleep 1
 screenshot print_dialog '#32770'
 probe press-ok
 wait_until 10 "the print dialog closes" probe_says 0 count '#32770'
+
+read -r wrap_x wrap_y < <(probe centre TMVDisplay/BitBtn6)
+xdotool mousemove "$wrap_x" "$wrap_y" click 3
+wait_for_window '#32768'
+read -r menu_left menu_top _ menu_height _ < <(probe geometry '#32768')
+expect "the print options at the pointer" "$wrap_x $wrap_y" "$menu_left $menu_top"
+click_at $((menu_left + 30)) $((menu_top + menu_height * 3 / 4))
+wait_for_window '#32770'
+sleep 1
+screenshot font_dialog '#32770'
+probe press-ok
+wait_until 10 "the font dialog closes" probe_says 0 count '#32770'
