@@ -50,7 +50,11 @@ public:
             throw std::runtime_error("The printer did not start the print job.");
         }
         started_ = true;
-        Check(StartPage(context_));
+        if (StartPage(context_) <= 0) {
+            AbortDoc(context_);
+            Release();
+            throw std::runtime_error("The printer did not start a page.");
+        }
     }
     ~Win32PrintJob() override {
         if (started_ && !finished_) AbortDoc(context_);
