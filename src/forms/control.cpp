@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/form.h"
 #include "forms/handler.h"
@@ -21,11 +22,13 @@ Control::~Control() {
     if (parent_) std::erase(parent_->children_, this);
 }
 
-Form& Control::OwnerForm() {
-    Control* root = this;
+const Form& Control::OwnerForm() const {
+    const Control* root = this;
     while (root->parent_) root = root->parent_;
-    return static_cast<Form&>(*root);  // only forms have no parent
+    return static_cast<const Form&>(*root);  // only forms have no parent
 }
+
+Form& Control::OwnerForm() { return const_cast<Form&>(std::as_const(*this).OwnerForm()); }
 
 void Control::Changed(Change change) {
     if (peer_) peer_->Update(change);
@@ -77,6 +80,19 @@ void Control::SetFontColor(Color color) {
     Font font = font_;
     font.color = color;
     SetFont(std::move(font));
+}
+
+void Control::SetFocus() {
+    OwnerForm().focusedControl_ = this;
+    Changed(Change::Focus);
+}
+
+bool Control::Focused() const { return OwnerForm().focusedControl_ == this; }
+
+void Control::FocusChangedByUser(bool focused) {
+    Form& form = OwnerForm();
+    if (focused) form.focusedControl_ = this;
+    else if (form.focusedControl_ == this) form.focusedControl_ = nullptr;
 }
 
 void Control::Click() {

@@ -24,7 +24,7 @@ class PopupMenu;
 using WindowHandle = std::uintptr_t;
 
 // What changed, so that a peer updates only that.
-enum class Change { Bounds, Visible, Enabled, Caption, Look, Content, Selection, State };
+enum class Change { Bounds, Visible, Enabled, Caption, Look, Content, Selection, State, Focus };
 
 class Peer {
 public:
@@ -47,6 +47,7 @@ public:
     const std::vector<Control*>& Children() const { return children_; }
     // The form this control lies on (itself for a form).
     Form& OwnerForm();
+    const Form& OwnerForm() const;
 
     const Bounds& GetBounds() const { return bounds_; }
     void SetBounds(Bounds bounds);
@@ -77,6 +78,12 @@ public:
     // native window, so no other program can read what it holds. Set before
     // the form is realized.
     bool nativeWindow = true;
+
+    // The keyboard focus: at most one control of a form has it.
+    void SetFocus();
+    bool Focused() const;
+    // backend: the native window gained or lost the focus.
+    void FocusChangedByUser(bool focused);
 
     // The native window of this element; 0 without a peer.
     WindowHandle Handle() const { return peer_ ? peer_->Handle() : 0; }

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -37,11 +38,6 @@ void Edit::Type(std::string text) {
     if (!Enabled()) return;
     if (maxLength != 0 && text.size() > maxLength) text.resize(maxLength);
     if (Accepts(text)) SetText(std::move(text));
-}
-
-void Edit::SetFocus() {
-    focused_ = true;
-    Changed(Change::State);
 }
 
 bool NumberEdit::Accepts(const std::string& text) const {
@@ -124,7 +120,23 @@ void StringGrid::SetSize(std::size_t columns, std::size_t rows) {
     columns_ = columns;
     cells_.resize(rows);
     for (auto& row : cells_) row.resize(columns);
+    const std::size_t firstDataRow = rows > fixedRows ? fixedRows : 0;
+    row_ = std::clamp(row_, firstDataRow, rows == 0 ? 0 : rows - 1);
+    column_ = columns == 0 ? 0 : std::min(column_, columns - 1);
     Changed(Change::Content);
+}
+
+void StringGrid::ClearSelection() {
+    highlighted_ = false;
+    Changed(Change::Selection);
+}
+
+void StringGrid::ClickCell(std::size_t row, std::size_t column) {
+    if (!Enabled() || row < fixedRows || row >= RowCount() || column >= columns_) return;
+    row_ = row;
+    column_ = column;
+    highlighted_ = true;
+    Changed(Change::Selection);
 }
 
 const std::string& StringGrid::Cell(std::size_t row, std::size_t column) const {
@@ -141,6 +153,7 @@ void StringGrid::SetCell(std::size_t row, std::size_t column, std::string text) 
 void StringGrid::EditCell(std::size_t row, std::size_t column, std::string text) {
     if (!Enabled() || !editing || row < fixedRows) return;
     SetCell(row, column, std::move(text));
+    if (OnEdited) RunEvent([&] { OnEdited(row, column); });
 }
 
 void Image::SetPicture(Picture picture) {

@@ -245,7 +245,7 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::SpeedButton5Click() {
     if (operation.operationArmed) return;
-    program_.Help().ShowTopic(0);
+    program_.Help().ShowTopic(THelp::kMainWindowTopic);
 }
 
 void TForm1::SpeedButton8Click() {

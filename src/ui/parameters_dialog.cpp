@@ -62,7 +62,7 @@ void TParameters::BitBtn2Click() {
 
 void TParameters::BitBtn3Click() {
     if (program_.Form1().operation.operationArmed) return;
-    program_.Help().ShowTopic(1);
+    program_.Help().ShowTopic(THelp::kControlWindowTopic);
 }
 
 void TParameters::BitBtn4Click() {

@@ -132,5 +132,37 @@ TEST(HeadlessToolkitTest, ControlsTakeTheUsersInputWithinTheirLimits) {
     EXPECT_FALSE(toolkit.OwnsWindow(0x42));
 }
 
+// The grid's focused cell stays on a data row: clicks on the headings do not
+// take it, and a grid that shrinks brings it back inside. The user's edits
+// are reported, the program's are not.
+TEST(HeadlessToolkitTest, GridKeepsItsFocusedCellOnADataRow) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    StringGrid grid{&dialog, "grid"};
+    toolkit.Realize(dialog);
+    std::vector<std::pair<std::size_t, std::size_t>> edited;
+    grid.OnEdited = [&](std::size_t row, std::size_t column) { edited.emplace_back(row, column); };
+    grid.SetSize(2, 8);
+    EXPECT_EQ(grid.Row(), 1u);
+    grid.ClickCell(0, 1);  // a heading
+    EXPECT_EQ(grid.Row(), 1u);
+    EXPECT_FALSE(grid.Highlighted());
+    grid.ClickCell(7, 1);
+    EXPECT_EQ(grid.Row(), 7u);
+    EXPECT_EQ(grid.Column(), 1u);
+    EXPECT_TRUE(grid.Highlighted());
+    grid.SetSize(2, 7);
+    EXPECT_EQ(grid.Row(), 6u);
+    grid.ClearSelection();
+    EXPECT_FALSE(grid.Highlighted());
+
+    grid.SetCell(2, 0, "by the program");
+    grid.EditCell(3, 1, "by the user");
+    grid.EditCell(0, 0, "a heading");  // refused
+    EXPECT_EQ(grid.Cell(3, 1), "by the user");
+    EXPECT_EQ(grid.Cell(0, 0), "");
+    EXPECT_EQ(edited, (std::vector<std::pair<std::size_t, std::size_t>>{{3, 1}}));
+}
+
 }  // namespace
 }  // namespace mv::forms

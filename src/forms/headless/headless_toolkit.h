@@ -105,6 +105,9 @@ public:
     bool Terminated() const override { return terminated_; }
     bool OwnsWindow(WindowHandle window) const override { return handles_.contains(window); }
     Point ClientOrigin(const Control& control) const override;
+    // A title bar of 19 and borders of 3 pixels, as a classic desktop draws them.
+    int FrameHeight(const Form& form) const override { return form.borderless ? 0 : kFrameHeight; }
+    static constexpr int kFrameHeight = 25;
 
 private:
     void RealizeControl(Control& control);

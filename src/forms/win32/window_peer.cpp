@@ -68,6 +68,8 @@ LRESULT CALLBACK WindowPeer::MouseButtonProcedure(HWND window, UINT message, WPA
                                                   DWORD_PTR data) {
     Control& control = reinterpret_cast<WindowPeer*>(data)->control_;
     switch (message) {
+        case WM_SETFOCUS: control.FocusChangedByUser(true); break;
+        case WM_KILLFOCUS: control.FocusChangedByUser(false); break;
         case WM_RBUTTONDOWN: control.MouseDown(MouseButton::Right); break;
         case WM_MBUTTONDOWN: control.MouseDown(MouseButton::Middle); break;
         case WM_CONTEXTMENU:
@@ -117,6 +119,9 @@ void WindowPeer::Update(Change change) {
         case Change::Content: ApplyContent(); break;
         case Change::Selection: ApplySelection(); break;
         case Change::State: ApplyState(); break;
+        case Change::Focus:
+            if (control_.Focused() && GetFocus() != window_) SetFocus(window_);
+            break;
     }
 }
 
