@@ -3,7 +3,8 @@
 # Usage: scripts/install-deps.sh [build|test|desktop|windows|release]
 #   test adds the test, fuzz and benchmark tools; desktop the cross compiler
 #   and Wine, to build the desktop program and run it; windows adds to those a
-#   virtual display, xdotool to drive it and ImageMagick for pictures of it;
+#   virtual display, xdotool to drive it, ImageMagick for pictures of it and
+#   Ghostscript for a printer's description and to read back what it printed;
 #   release the cross compiler, Wine, the virtual display, zip and groff.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ packages=(g++ cmake ninja-build)
 case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
-  windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps) ;;
+  windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base) ;;
 esac
 

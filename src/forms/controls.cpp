@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "common/line_list.h"
 #include "forms/form.h"
 
 namespace mv::forms {
@@ -69,6 +70,8 @@ void RichView::SetWordWrap(bool wrap) {
     wordWrap_ = wrap;
     Changed(Change::State);
 }
+
+std::vector<std::string> RichView::Lines() const { return screenLines ? screenLines() : SplitLines(text_); }
 
 void ListBox::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);

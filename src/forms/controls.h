@@ -118,6 +118,12 @@ public:
     void SetText(std::string text);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);
+    // The lines as the view shows them: where a backend shows the view, its
+    // screen lines (with word wrap on, each wrapped line is one); elsewhere
+    // the text split at its line breaks.
+    std::vector<std::string> Lines() const;
+    // backend: the view's screen lines.
+    std::function<std::vector<std::string>()> screenLines;
     // Selects the whole text, visibly.
     void SelectAll();
     bool readOnly = true;

@@ -1,19 +1,22 @@
 #pragma once
 // A backend of the forms layer: it gives forms and controls their native
 // windows, runs timers and modal forms, asks the user in message and input
-// boxes, and runs the program's message loop. The headless backend runs all
+// boxes and the common dialogs, prints, and runs the program's message loop. The headless backend runs all
 // of it in memory for tests; the Win32 backend runs it on Windows.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "forms/common_dialogs.h"
 #include "forms/components.h"
 #include "forms/form.h"
+#include "forms/page_canvas.h"
 
 namespace mv::forms {
 
-enum class MessageIcon { None, Information, Warning, Error };
+enum class MessageIcon { None, Information, Question, Warning, Error };
 enum class MessageButtons { Ok, YesNo };
 
 struct MessageRequest {
@@ -41,6 +44,18 @@ public:
     // An input box; nullopt when the user cancels.
     virtual std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                                 std::string_view initialText) = 0;
+    // The save dialog: the path chosen, or nullopt when the user cancels.
+    virtual std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) = 0;
+    // The print dialog: the printer and settings chosen there are used by the
+    // next print jobs. False when the user cancels.
+    virtual bool SetUpPrinter() = 0;
+    // The font dialog, opened on `font`; OK puts the chosen font there.
+    // False when the user cancels.
+    virtual bool ChooseFont(FontChoice& font) = 0;
+    // A print job named `title` on the current printer, its text in the
+    // printer's font at `pointSize`. Throws std::runtime_error when there is
+    // no printer to print on.
+    virtual std::unique_ptr<PrintJob> StartPrintJob(std::string_view title, int pointSize) = 0;
     // The standard report of a failure that ended an event handler.
     virtual void ReportError(std::string_view text) = 0;
     // Lets the user drag `form` with the mouse, as by a caption bar.

@@ -52,6 +52,12 @@ TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVD
     BitBtn4.OnClick = [this] { BitBtn4Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
     BitBtn6.OnClick = [this] { BitBtn6Click(); };
+    BitBtn3.OnClick = [this] { BitBtn3Click(); };
+    BitBtn5.OnClick = [this] { BitBtn5Click(); };
+    BitBtn5.OnMouseDown = [this](forms::MouseButton button) { BitBtn5MouseDown(button); };
+    PopupMenu1.items = {{"Printer Setup...", [this] { PrinterSetupClick(); }},
+                        {"Font Setup...", [this] { FontSetupClick(); }}};
+    BitBtn6.contextMenu = &PopupMenu1;
     Panel1.OnClick = [this] { Panel1Click(); };
 }
 

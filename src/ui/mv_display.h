@@ -2,10 +2,12 @@
 // The display window: shows a decrypted message, or a block that could not go
 // back into its window. The user reads and may edit the text, copies it,
 // wraps it, or returns it into the clicked window when it was captured by the
-// get-text message. Save and Print come with the printing and saving dialogs.
+// get-text message, saves it as a text file or prints it.
 
 #include <string>
+#include <vector>
 
+#include "forms/common_dialogs.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 
@@ -31,9 +33,19 @@ public:
     void BitBtn2Click();  // Clipboard
     void BitBtn6Click();  // Wrap
     void Panel1Click();   // the notice
+    // Saving and printing (mv_display_output.cpp).
+    void BitBtn3Click();  // Save
+    void BitBtn5Click();  // Print
+    void BitBtn5MouseDown(forms::MouseButton button);
+    void PrinterSetupClick();
+    void FontSetupClick();
+    // Prints `lines` on the current printer in the print font size.
+    void PrintLines(const std::vector<std::string>& lines);
 
     // 0 while the focus step of the first paint after an activation is due.
     int focusStep = 1;
+    // The point size of printed text; the font dialog changes it, a new run starts at 10.
+    int printFontSize = 10;
 
     forms::RichView Memo1{this, "Memo1"};
     forms::Panel Panel1{this, "Panel1"};  // "Message not returnable."
@@ -43,9 +55,14 @@ public:
     forms::BitBtn BitBtn3{this, "BitBtn3"};
     forms::BitBtn BitBtn5{this, "BitBtn5"};
     forms::BitBtn BitBtn6{this, "BitBtn6"};
+    // The print options: "Printer Setup...", "Font Setup...".
+    forms::PopupMenu PopupMenu1;
+    forms::FontChoice FontDialog1;
 
 private:
     Program& program_;
+    // The save dialog's file name: the last one chosen, kept after a cancel.
+    std::string saveFileName_;
 };
 
 }  // namespace mv::ui

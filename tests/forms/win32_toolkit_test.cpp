@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace mv::forms {
@@ -44,6 +45,16 @@ public:
     }
 
     BitBtn ok{this, "OK"};
+};
+
+class ViewForm : public Form {
+public:
+    explicit ViewForm(Toolkit& toolkit) : Form(toolkit, "ViewForm") {
+        SetBounds({500, 300, 160, 120});
+        view.SetBounds({0, 0, 160, 120});
+    }
+
+    RichView view{this, "View"};
 };
 
 HWND WindowOf(const Control& control) { return reinterpret_cast<HWND>(control.Handle()); }
@@ -251,6 +262,30 @@ TEST_F(Win32ToolkitTest, TimerTicksWhileMessagesArePumped) {
     const int stoppedAt = ticks;
     PumpUntil([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(ticks, stoppedAt);
+}
+
+TEST_F(Win32ToolkitTest, RichViewGivesItsScreenLinesWrappedOrNot) {
+    ViewForm viewForm(toolkit);
+    toolkit.Realize(viewForm);
+    viewForm.Show();
+    RichView& view = viewForm.view;
+    const std::string paragraph = "one two three four five six seven eight nine ten eleven twelve";
+    view.SetText(paragraph + "\r\nshort\r\n");
+
+    view.SetWordWrap(false);
+    EXPECT_EQ(view.Lines(), (std::vector<std::string>{paragraph, "short"}));
+
+    // Wrapped, the paragraph takes several screen lines that together hold all of it.
+    view.SetWordWrap(true);
+    const std::vector<std::string> wrapped = view.Lines();
+    ASSERT_GT(wrapped.size(), 3u);
+    EXPECT_EQ(wrapped.back(), "short");
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < wrapped.size(); ++i) joined += wrapped[i];
+    EXPECT_EQ(joined, paragraph);
+
+    view.SetText("");
+    EXPECT_TRUE(view.Lines().empty());
 }
 
 TEST_F(Win32ToolkitTest, ModalFormRunsUntilAClickGivesItsResult) {

@@ -16,9 +16,7 @@ expect "the quoted begin line in wordpad" "> *** Begin Marrowvane Message ***" \
 
 start_program
 wait_for_window TForm1
-click_at $(probe centre TForm1/SpeedButton1)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-click_at $(probe centre WORDPADTOP/RichEdit20W)
+decrypt_from WORDPADTOP/RichEdit20W
 wait_for_window TMVDisplay
 expect "the display's text" "$(printf 'Dear Bob,\n\nthe meeting is at noon.')" \
   "$(probe text TMVDisplay/Memo1 | tr -d '\r')"

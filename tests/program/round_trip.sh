@@ -32,9 +32,7 @@ round_trip() {
   start_program
   pid=$started_pid
   wait_for_window TForm1
-  click_at $(probe centre TForm1/SpeedButton1)
-  wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-  click_at $(probe centre "$target/$text_area")
+  decrypt_from "$target/$text_area"
   wait_for_window TMVDisplay
   expect "the display's text" "$(printf 'Dear Bob,\n\nthe meeting is at noon.')" \
     "$(probe text TMVDisplay/Memo1 | tr -d '\r')"

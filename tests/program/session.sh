@@ -76,6 +76,14 @@ start_target() {
 
 start_program() { start "$program/marrowvane.exe"; }
 
+# decrypt_from WINDOW: clicks Decrypt in the running program's main window,
+# then WINDOW, which holds a block.
+decrypt_from() {
+  click_at $(probe centre TForm1/SpeedButton1)
+  wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
+  click_at $(probe centre "$1")
+}
+
 wait_for_exit() {
   wait_until "$2" "process $1 ends" process_ended "$1"
 }

@@ -47,8 +47,6 @@ printf 'for nobody here' >"$work/mail.txt"
 wine "$program/marrowvane-cli.exe" encrypt --passphrase-file "$(windows_path "$work/stranger")" \
   "$(windows_path "$work/mail.txt")" >"$work/block.txt"
 probe set-text Notepad/Edit "$(windows_path "$work/block.txt")"
-click_at $(probe centre TForm1/SpeedButton1)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-click_at $(probe centre Notepad/Edit)
+decrypt_from Notepad/Edit
 expect_warning Label6 "The pass phrase to decrypt this Marrowvane encrypted data was not found."
 wait_for_exit "$pid" 30

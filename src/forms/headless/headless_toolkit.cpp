@@ -22,6 +22,15 @@ private:
     WindowHandle handle_;
 };
 
+// Takes the next scripted answer of `answers`, or fails the test when there is none.
+template <typename Answer>
+Answer TakeAnswer(std::deque<Answer>& answers, std::string_view dialog) {
+    if (answers.empty()) throw UnscriptedDialog("no answer scripted for the " + std::string(dialog));
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
 }  // namespace
 
 void HeadlessToolkit::ScriptModal(std::string formName, ModalScript script) {
@@ -91,21 +100,40 @@ void HeadlessToolkit::RunModal(Form& form) {
 }
 
 int HeadlessToolkit::ShowMessage(const MessageRequest& request) {
-    if (messageAnswers_.empty()) throw UnscriptedDialog("no answer scripted for the message: " + request.text);
-    const int answer = messageAnswers_.front();
-    messageAnswers_.pop_front();
+    const int answer = TakeAnswer(messageAnswers_, "message: " + request.text);
     messages_.push_back({request, answer});
     return answer;
 }
 
 std::optional<std::string> HeadlessToolkit::InputBox(std::string_view caption, std::string_view prompt,
                                                      std::string_view initialText) {
-    if (inputAnswers_.empty())
-        throw UnscriptedDialog("no answer scripted for the input box: " + std::string(prompt));
-    auto answer = std::move(inputAnswers_.front());
-    inputAnswers_.pop_front();
+    auto answer = TakeAnswer(inputAnswers_, "input box: " + std::string(prompt));
     messages_.push_back({{std::string(caption), std::string(prompt) + "\n" + std::string(initialText)}, 0});
     return answer;
+}
+
+std::optional<std::string> HeadlessToolkit::AskSaveFileName(const SaveFileRequest& request) {
+    auto answer = TakeAnswer(saveAnswers_, "save dialog");
+    saveDialogs_.push_back(request);
+    return answer;
+}
+
+bool HeadlessToolkit::SetUpPrinter() {
+    const bool answer = TakeAnswer(printSetupAnswers_, "print dialog");
+    ++printSetups_;
+    return answer;
+}
+
+bool HeadlessToolkit::ChooseFont(FontChoice& font) {
+    const std::optional<int> answer = TakeAnswer(fontAnswers_, "font dialog");
+    fontDialogs_.push_back(font);
+    if (answer) font.pointSize = *answer;
+    return answer.has_value();
+}
+
+std::unique_ptr<PrintJob> HeadlessToolkit::StartPrintJob(std::string_view title, int pointSize) {
+    if (!printerInstalled) throw std::runtime_error("There is no printer installed.");
+    return printer.StartJob(std::string(title), pointSize);
 }
 
 }  // namespace mv::forms

@@ -3,9 +3,10 @@
 // in themselves; native handles are numbers that belong to no real window.
 // A form becomes active when it is shown. Timers run on a virtual clock that
 // the test advances. The user's answers to modal forms, message boxes and
-// input boxes are scripted in advance; a modal form, message box or input
-// box without a scripted answer, and a modal form that its answer leaves
-// open, throw UnscriptedDialog, which fails the test.
+// input boxes, as to the common dialogs, are scripted in advance; a modal
+// form, message box, input box or common dialog without a scripted answer,
+// and a modal form that its answer leaves open, throw UnscriptedDialog, which
+// fails the test.
 
 #include <cstdint>
 #include <deque>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "forms/controls.h"
+#include "forms/headless/recording_printer.h"
 #include "forms/toolkit.h"
 
 namespace mv::forms {
@@ -47,6 +49,20 @@ public:
     // The next input box is answered with `text`, or cancelled with nullopt.
     void AnswerNextInput(std::optional<std::string> text) { inputAnswers_.push_back(std::move(text)); }
 
+    // The next save dialog is answered with `path`, or cancelled with nullopt.
+    void AnswerNextSaveDialog(std::optional<std::string> path) { saveAnswers_.push_back(std::move(path)); }
+    // The next print dialog ends with OK (true) or Cancel.
+    void AnswerNextPrintSetup(bool ok) { printSetupAnswers_.push_back(ok); }
+    // The next font dialog ends with OK at `pointSize`, or is cancelled with nullopt.
+    void AnswerNextFontDialog(std::optional<int> pointSize) { fontAnswers_.push_back(pointSize); }
+    const std::vector<SaveFileRequest>& SaveDialogs() const { return saveDialogs_; }
+    int PrintSetups() const { return printSetups_; }
+    // The fonts that the font dialogs opened on.
+    const std::vector<FontChoice>& FontDialogs() const { return fontDialogs_; }
+    // The current printer; with `printerInstalled` false there is none.
+    RecordingPrinter printer;
+    bool printerInstalled = true;
+
     const std::vector<AskedMessage>& Messages() const { return messages_; }
     const std::vector<std::string>& ErrorReports() const { return errorReports_; }
     // The pop-up menus opened, in order; the test chooses an item itself.
@@ -75,6 +91,10 @@ public:
     int ShowMessage(const MessageRequest& request) override;
     std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                         std::string_view initialText) override;
+    std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) override;
+    bool SetUpPrinter() override;
+    bool ChooseFont(FontChoice& font) override;
+    std::unique_ptr<PrintJob> StartPrintJob(std::string_view title, int pointSize) override;
     void ReportError(std::string_view text) override { errorReports_.emplace_back(text); }
     void BeginMove(Form&) override { ++moveRequests_; }
     void ShowPopupMenu(PopupMenu& menu, int screenLeft, int screenTop) override {
@@ -95,6 +115,12 @@ private:
     std::map<std::string, std::deque<ModalScript>> modalScripts_;
     std::deque<int> messageAnswers_;
     std::deque<std::optional<std::string>> inputAnswers_;
+    std::deque<std::optional<std::string>> saveAnswers_;
+    std::deque<bool> printSetupAnswers_;
+    std::deque<std::optional<int>> fontAnswers_;
+    std::vector<SaveFileRequest> saveDialogs_;
+    int printSetups_ = 0;
+    std::vector<FontChoice> fontDialogs_;
     std::vector<AskedMessage> messages_;
     std::vector<std::string> errorReports_;
     std::vector<ShownMenu> shownMenus_;

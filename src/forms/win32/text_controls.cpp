@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/win32/gdi_cache.h"
@@ -148,9 +149,31 @@ public:
         ApplyLook();
         ApplyState();
         ApplyContent();
+        view.screenLines = [this] { return ScreenLines(); };
     }
+    ~RichViewPeer() override { view_.screenLines = nullptr; }
 
 private:
+    // The lines as the control breaks them on the screen, wrapped or not,
+    // without the paragraph marks; the empty line after the last break is none.
+    std::vector<std::string> ScreenLines() const {
+        std::vector<std::string> lines;
+        const auto count = static_cast<int>(SendMessageW(window_, EM_GETLINECOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            const auto start = SendMessageW(window_, EM_LINEINDEX, i, 0);
+            const auto length = static_cast<std::size_t>(SendMessageW(window_, EM_LINELENGTH, start, 0));
+            // EM_GETLINE takes the buffer's size in its first character.
+            std::wstring line(std::max<std::size_t>(length + 2, 1), L'\0');
+            line[0] = static_cast<wchar_t>(line.size());
+            const auto copied = SendMessageW(window_, EM_GETLINE, i, reinterpret_cast<LPARAM>(line.data()));
+            line.resize(static_cast<std::size_t>(copied));
+            while (!line.empty() && (line.back() == L'\r' || line.back() == L'\n')) line.pop_back();
+            lines.push_back(Narrow(line));
+        }
+        if (!lines.empty() && lines.back().empty()) lines.pop_back();
+        return lines;
+    }
+
     void ApplyCaption() override {}
     void ApplyContent() override {
         showing_ = true;

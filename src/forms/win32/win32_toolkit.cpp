@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "forms/win32/common_dialogs.h"
 #include "forms/win32/input_box.h"
 #include "forms/win32/peer_kinds.h"
 #include "forms/win32/text_1252.h"
@@ -57,6 +58,7 @@ std::vector<HWND> DisableOtherForms(HWND keep) {
 UINT IconFlags(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Information: return MB_ICONINFORMATION;
+        case MessageIcon::Question: return MB_ICONQUESTION;
         case MessageIcon::Warning: return MB_ICONWARNING;
         case MessageIcon::Error: return MB_ICONERROR;
         case MessageIcon::None: break;
@@ -73,6 +75,7 @@ struct Win32Toolkit::State {
     std::string title;
     HWND messageWindow = nullptr;
     std::unique_ptr<TrayIcons> trayIcons;
+    PrinterChoice printer;
     std::map<Timer*, UINT_PTR> timerIdentifiers;
     UINT_PTR nextTimerIdentifier = 1;
     bool terminated = false;
@@ -184,6 +187,26 @@ int Win32Toolkit::ShowMessage(const MessageRequest& request) {
 std::optional<std::string> Win32Toolkit::InputBox(std::string_view caption, std::string_view prompt,
                                                   std::string_view initialText) {
     return RunInputBox(*this, caption, prompt, initialText);
+}
+
+// A common dialog takes the place of the active form, as a message box does.
+std::optional<std::string> Win32Toolkit::AskSaveFileName(const SaveFileRequest& request) {
+    ForgetActiveForm();
+    return RunSaveDialog(ActiveForm(), request);
+}
+
+bool Win32Toolkit::SetUpPrinter() {
+    ForgetActiveForm();
+    return state_->printer.RunPrintDialog(ActiveForm());
+}
+
+bool Win32Toolkit::ChooseFont(FontChoice& font) {
+    ForgetActiveForm();
+    return RunFontDialog(ActiveForm(), font);
+}
+
+std::unique_ptr<PrintJob> Win32Toolkit::StartPrintJob(std::string_view title, int pointSize) {
+    return state_->printer.StartJob(title, pointSize);
 }
 
 void Win32Toolkit::ReportError(std::string_view text) {

@@ -31,6 +31,10 @@ public:
     int ShowMessage(const MessageRequest& request) override;
     std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                         std::string_view initialText) override;
+    std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) override;
+    bool SetUpPrinter() override;
+    bool ChooseFont(FontChoice& font) override;
+    std::unique_ptr<PrintJob> StartPrintJob(std::string_view title, int pointSize) override;
     void ReportError(std::string_view text) override;
     void BeginMove(Form& form) override;
     void ShowPopupMenu(PopupMenu& menu, int screenLeft, int screenTop) override;

@@ -1,0 +1,86 @@
+// The display window's Save and Print, with the print options menu.
+#include <filesystem>
+
+#include "common/safe_write.h"
+#include "forms/text_printer.h"
+#include "forms/toolkit.h"
+#include "ui/main_window.h"
+#include "ui/mv_display.h"
+#include "ui/parameters_dialog.h"
+#include "ui/program.h"
+#include "ui/save_target.h"
+
+namespace mv::ui {
+namespace {
+
+constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+constexpr int kDialogFontSize = 10;
+// Where the print options menu opens, from Print's top-left corner.
+constexpr int kMenuOffsetLeft = -18;
+constexpr int kMenuOffsetTop = -19;
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(std::filesystem::path(path)); }
+
+}  // namespace
+
+void TMVDisplay::BitBtn3Click() {
+    focusStep = 1;
+    Settings& settings = program_.Parameters().settings;
+    const std::optional<std::string> chosen =
+        GetToolkit().AskSaveFileName({settings.lastSaveFolder, kTextFileFilter, 1});
+    if (chosen) {
+        saveFileName_ = *chosen;
+        const SaveTarget target = ChooseSaveTarget(*chosen, FileExists);
+        if (target.replacesFile &&
+            GetToolkit().ShowMessage({program_.Services().title, "File aready exist.  Replace it?",
+                                      forms::MessageIcon::Question, forms::MessageButtons::YesNo}) != forms::kModalYes)
+            return;
+        if (target.file) {
+            WriteFileSafely(std::filesystem::path(*target.file), Memo1.Text());
+        } else {
+            GetToolkit().ShowMessage({program_.Services().title, "Incorrect file extention - must be .txt",
+                                      forms::MessageIcon::Warning, forms::MessageButtons::Ok});
+        }
+    }
+    const std::string folder = FolderPart(saveFileName_);
+    if (folder.empty()) return;
+    settings.lastSaveFolder = folder;
+    program_.Form1().InitializeParameters("ParmUpdate");
+}
+
+void TMVDisplay::BitBtn5Click() { PrintLines(Memo1.Lines()); }
+
+// No printer is reported as any failure of a handler; a printer that fails
+// while printing gets its own message, and the job is dropped.
+void TMVDisplay::PrintLines(const std::vector<std::string>& lines) {
+    const std::unique_ptr<forms::PrintJob> job = GetToolkit().StartPrintJob(program_.Services().title, printFontSize);
+    try {
+        forms::TextPrinter printer(*job);
+        for (const std::string& line : lines) printer.WriteLine(line);
+        job->Finish();
+    } catch (const forms::PrintOutputError&) {
+        GetToolkit().ShowMessage({program_.Services().title, "Error Printing text.", forms::MessageIcon::Error,
+                                  forms::MessageButtons::Ok});
+    }
+}
+
+void TMVDisplay::BitBtn5MouseDown(forms::MouseButton button) {
+    if (button != forms::MouseButton::Right) return;
+    GetToolkit().ShowPopupMenu(PopupMenu1, Left() + BitBtn5.Left() + kMenuOffsetLeft,
+                               Top() + BitBtn5.Top() + kMenuOffsetTop);
+}
+
+void TMVDisplay::PrinterSetupClick() {
+    focusStep = 1;
+    GetToolkit().SetUpPrinter();
+}
+
+// Cancel keeps the size the dialog opened with, so the print size is then 10.
+void TMVDisplay::FontSetupClick() {
+    focusStep = 1;
+    FontDialog1.pointSize = kDialogFontSize;
+    GetToolkit().ChooseFont(FontDialog1);
+    printFontSize = FontDialog1.pointSize;
+}
+
+}  // namespace mv::ui
