@@ -1,9 +1,11 @@
 #include "forms/control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/form.h"
 #include "forms/handler.h"
+#include "forms/toolkit.h"
 
 namespace mv::forms {
 
@@ -20,11 +22,13 @@ Control::~Control() {
     if (parent_) std::erase(parent_->children_, this);
 }
 
-Form& Control::OwnerForm() {
-    Control* root = this;
+const Form& Control::OwnerForm() const {
+    const Control* root = this;
     while (root->parent_) root = root->parent_;
-    return static_cast<Form&>(*root);  // only forms have no parent
+    return static_cast<const Form&>(*root);  // only forms have no parent
 }
+
+Form& Control::OwnerForm() { return const_cast<Form&>(std::as_const(*this).OwnerForm()); }
 
 void Control::Changed(Change change) {
     if (peer_) peer_->Update(change);
@@ -78,12 +82,29 @@ void Control::SetFontColor(Color color) {
     SetFont(std::move(font));
 }
 
+void Control::SetFocus() {
+    OwnerForm().focusedControl_ = this;
+    Changed(Change::Focus);
+}
+
+bool Control::Focused() const { return OwnerForm().focusedControl_ == this; }
+
+void Control::FocusChangedByUser(bool focused) {
+    Form& form = OwnerForm();
+    if (focused) form.focusedControl_ = this;
+    else if (form.focusedControl_ == this) form.focusedControl_ = nullptr;
+}
+
 void Control::Click() {
     if (enabled_) RunEvent(OnClick);
 }
 
 void Control::MouseDown(MouseButton button) {
     if (enabled_ && OnMouseDown) RunEvent([&] { OnMouseDown(button); });
+}
+
+void Control::ContextClick(Point at) {
+    if (enabled_ && contextMenu) RunEvent([&] { OwnerForm().GetToolkit().ShowPopupMenu(*contextMenu, at.x, at.y); });
 }
 
 void Control::RunEvent(const std::function<void()>& handler) { RunHandler(OwnerForm().GetToolkit(), handler); }

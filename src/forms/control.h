@@ -18,12 +18,13 @@
 namespace mv::forms {
 
 class Form;
+class PopupMenu;
 
 // Any window on the desktop; 0 is none.
 using WindowHandle = std::uintptr_t;
 
 // What changed, so that a peer updates only that.
-enum class Change { Bounds, Visible, Enabled, Caption, Look, Content, Selection, State };
+enum class Change { Bounds, Visible, Enabled, Caption, Look, Content, Selection, State, Focus };
 
 class Peer {
 public:
@@ -46,6 +47,7 @@ public:
     const std::vector<Control*>& Children() const { return children_; }
     // The form this control lies on (itself for a form).
     Form& OwnerForm();
+    const Form& OwnerForm() const;
 
     const Bounds& GetBounds() const { return bounds_; }
     void SetBounds(Bounds bounds);
@@ -77,6 +79,12 @@ public:
     // the form is realized.
     bool nativeWindow = true;
 
+    // The keyboard focus: at most one control of a form has it.
+    void SetFocus();
+    bool Focused() const;
+    // backend: the native window gained or lost the focus.
+    void FocusChangedByUser(bool focused);
+
     // The native window of this element; 0 without a peer.
     WindowHandle Handle() const { return peer_ ? peer_->Handle() : 0; }
     void AttachPeer(std::unique_ptr<Peer> peer) { peer_ = std::move(peer); }
@@ -84,10 +92,14 @@ public:
     // Events.
     std::function<void()> OnClick;
     std::function<void(MouseButton)> OnMouseDown;
+    // Opened where the user right-clicks the control, when set.
+    PopupMenu* contextMenu = nullptr;
 
     // The user's actions, from a peer or a test.
     virtual void Click();
     void MouseDown(MouseButton button);
+    // A right click released at the screen point `at`: opens the context menu there.
+    void ContextClick(Point at);
 
     // The user moved or sized the native window: the bounds follow, with no
     // echo to the peer.

@@ -1,5 +1,7 @@
 #include "forms/controls.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "forms/form.h"
@@ -34,12 +36,15 @@ void Edit::SetText(std::string text) {
 void Edit::Type(std::string text) {
     if (!Enabled()) return;
     if (maxLength != 0 && text.size() > maxLength) text.resize(maxLength);
-    SetText(std::move(text));
+    if (Accepts(text)) SetText(std::move(text));
 }
 
-void Edit::SetFocus() {
-    focused_ = true;
-    Changed(Change::State);
+bool NumberEdit::Accepts(const std::string& text) const {
+    if (text.empty()) return true;
+    if (text.find_first_not_of("0123456789") != std::string::npos) return false;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && value <= maxValue;
 }
 
 void Memo::SetLines(std::vector<std::string> lines) {
@@ -112,7 +117,23 @@ void StringGrid::SetSize(std::size_t columns, std::size_t rows) {
     columns_ = columns;
     cells_.resize(rows);
     for (auto& row : cells_) row.resize(columns);
+    const std::size_t firstDataRow = rows > fixedRows ? fixedRows : 0;
+    row_ = std::clamp(row_, firstDataRow, rows == 0 ? 0 : rows - 1);
+    column_ = columns == 0 ? 0 : std::min(column_, columns - 1);
     Changed(Change::Content);
+}
+
+void StringGrid::ClearSelection() {
+    highlighted_ = false;
+    Changed(Change::Selection);
+}
+
+void StringGrid::ClickCell(std::size_t row, std::size_t column) {
+    if (!Enabled() || row < fixedRows || row >= RowCount() || column >= columns_) return;
+    row_ = row;
+    column_ = column;
+    highlighted_ = true;
+    Changed(Change::Selection);
 }
 
 const std::string& StringGrid::Cell(std::size_t row, std::size_t column) const {
@@ -129,6 +150,7 @@ void StringGrid::SetCell(std::size_t row, std::size_t column, std::string text) 
 void StringGrid::EditCell(std::size_t row, std::size_t column, std::string text) {
     if (!Enabled() || !editing || row < fixedRows) return;
     SetCell(row, column, std::move(text));
+    if (OnEdited) RunEvent([&] { OnEdited(row, column); });
 }
 
 void Image::SetPicture(Picture picture) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     using Control::Control;
     Picture glyph;
     bool toggle = false;
+    // A coloured button: a line of this colour round it, and its face in the
+    // pressed colour while the user holds it down.
+    std::optional<Color> borderColor;
+    std::optional<Color> pressedColor;
     bool Down() const { return down_; }
     void SetDown(bool down);
     // user: a toggle changes its state before OnClick runs.
@@ -62,28 +67,32 @@ public:
     void SetText(std::string text);
     std::size_t maxLength = 0;
     char passwordChar = 0;
+    bool tabStop = true;
     std::function<void()> OnChange;
     // Runs on the Enter key in the field, which the field then consumes;
     // without it Enter does what it does in the form.
     std::function<void()> OnEnter;
-    // user: typing replaces the text, cut to the length limit.
+    // user: typing replaces the text, cut to the length limit; a text the
+    // field refuses leaves the previous one.
     void Type(std::string text);
     // user: the Enter key.
     void PressEnter() { RunEvent(OnEnter); }
-    void SetFocus();
-    bool Focused() const { return focused_; }
-    void FocusChangedByUser(bool focused) { focused_ = focused; }
+
+protected:
+    virtual bool Accepts(const std::string&) const { return true; }
 
 private:
     std::string text_;
-    bool focused_ = false;
 };
 
-// An edit field that takes digits only, up to `maxValue`.
+// An edit field that takes digits only, up to `maxValue`, or nothing.
 class NumberEdit : public Edit {
 public:
     using Edit::Edit;
     int maxValue = 9;
+
+protected:
+    bool Accepts(const std::string& text) const override;
 };
 
 // A multi-line text: its lines, shown with CR LF between them.
@@ -182,12 +191,25 @@ public:
     int columnWidth = 64;
     int rowHeight = 16;
     bool editing = true;
+    // The focused cell, where the user works: never in a heading row while
+    // there is another. It may be highlighted, or not.
+    std::size_t Row() const { return row_; }
+    std::size_t Column() const { return column_; }
+    bool Highlighted() const { return highlighted_; }
+    void ClearSelection();
+    // After the user changed a cell's text.
+    std::function<void(std::size_t row, std::size_t column)> OnEdited;
+    // user: clicks a cell below the headings, which gets the focus and the highlight.
+    void ClickCell(std::size_t row, std::size_t column);
     // user: types into a cell.
     void EditCell(std::size_t row, std::size_t column, std::string text);
 
 private:
     std::size_t columns_ = 0;
     std::vector<std::vector<std::string>> cells_;  // cells_[row][column]
+    std::size_t row_ = 0;
+    std::size_t column_ = 0;
+    bool highlighted_ = false;
 };
 
 class Image : public Control {

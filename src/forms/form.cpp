@@ -24,9 +24,14 @@ void Form::SetTopmost(bool topmost) {
     Changed(Change::State);
 }
 
+int Form::OuterHeight() const { return Height() + toolkit_.FrameHeight(*this); }
+
+void Form::SetOuterHeight(int height) { SetClientSize(Width(), height - toolkit_.FrameHeight(*this)); }
+
 int Form::ShowModal() {
     modalResult_ = kModalNone;
     modal_ = true;
+    opened_ = false;
     closeHandled_ = false;
     toolkit_.RunModal(*this);
     if (!closeHandled_) RunEvent(OnClose);  // closed by a modal result
@@ -57,6 +62,10 @@ void Form::Close() {
 void Form::Activated() {
     if (activating_) return;
     activating_ = true;
+    if (modal_ && !opened_) {
+        opened_ = true;
+        RunEvent(OnOpen);
+    }
     RunEvent(OnActivate);
     activating_ = false;
 }

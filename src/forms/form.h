@@ -27,6 +27,9 @@ public:
     // The bounds of a form are the screen position of its outer frame and the
     // size of its client area.
     void SetClientSize(int width, int height) { SetBounds({Left(), Top(), width, height}); }
+    // The height with the title bar and borders, which the toolkit knows.
+    int OuterHeight() const;
+    void SetOuterHeight(int height);
     bool borderless = false;
     // None also gives the form a dialog border.
     TitleBarButtons titleBarButtons = TitleBarButtons::MinimiseAndClose;
@@ -44,6 +47,10 @@ public:
     void SetTopmost(bool topmost);
 
     std::function<void()> OnActivate;
+    // Runs at the first activation after each modal showing, before
+    // OnActivate: what a dialog does each time it opens. A message box that
+    // hands the activation back later does not run it again.
+    std::function<void()> OnOpen;
     std::function<void()> OnClose;
     std::function<void()> OnDestroy;
     std::function<void()> OnPaint;
@@ -74,12 +81,16 @@ public:
     bool isMainForm = false;
 
 private:
+    friend class Control;  // keeps focusedControl_
+
     Toolkit& toolkit_;
+    Control* focusedControl_ = nullptr;
     bool topmost_ = false;
     bool modal_ = false;
     bool destroyed_ = false;
     bool activating_ = false;
     bool closeHandled_ = false;
+    bool opened_ = false;
     int modalResult_ = kModalNone;
 };
 

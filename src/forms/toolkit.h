@@ -54,6 +54,8 @@ public:
     virtual bool OwnsWindow(WindowHandle window) const = 0;
     // The screen position of the top-left corner of the control's client area.
     virtual Point ClientOrigin(const Control& control) const = 0;
+    // The height of the form's title bar and borders together.
+    virtual int FrameHeight(const Form& form) const = 0;
 };
 
 }  // namespace mv::forms

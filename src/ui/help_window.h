@@ -1,6 +1,9 @@
 #pragma once
-// The help window: a tab strip of topics and an OK button. The topics' texts
-// and pictures come with the help window's own work.
+// The help window: six topics on a tab strip, each a group of texts and
+// pictures on the content panel; only the selected topic's group is shown.
+// The window changes nothing in the program. OK is the only way to close it.
+
+#include <vector>
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -11,13 +14,60 @@ class Program;
 
 class THelp : public forms::Form {
 public:
+    enum Topic : int {
+        kMainWindowTopic = 0,
+        kControlWindowTopic = 1,
+        kNamesPassphrasesTopic = 2,
+        kRegisterWindowTopic = 3,
+        kDisclaimerTopic = 4,
+        kAboutTopic = 5,
+    };
+    static constexpr int kTopicCount = 6;
+
     explicit THelp(Program& program);
 
-    // Opens the window modally at tab `tab` (0 "Main Window" ...).
+    // Opens the window modally at `tab` (a Topic), showing that topic only.
     void ShowTopic(int tab);
 
+    // Shows the group of the selected tab and hides every other.
+    void TabControl1Change();
+    void BitBtn1Click();  // OK
+
     forms::TabStrip TabControl1{this, "TabControl1"};
-    forms::BitBtn BitBtn2{this, "BitBtn2"};  // OK
+    forms::Panel contentPanel{this, "ContentPanel"};
+    // Main Window
+    forms::Image mainWindowPicture{&contentPanel, "MainWindowPicture"};
+    forms::Label decryptingText{&contentPanel, "DecryptingText"};
+    forms::Label encryptingText{&contentPanel, "EncryptingText"};
+    forms::Label returnFootnote{&contentPanel, "ReturnFootnote"};
+    // Control Window
+    forms::Label controlWindowText{&contentPanel, "ControlWindowText"};
+    // Names/Passphrases Window
+    forms::Label identificationsHeader{&contentPanel, "IdentificationsHeader"};
+    forms::Label passphraseHeader{&contentPanel, "PassphraseHeader"};
+    forms::Image gridPicture{&contentPanel, "GridPicture"};
+    forms::Label identificationsText{&contentPanel, "IdentificationsText"};
+    forms::Label gridText{&contentPanel, "GridText"};
+    forms::Label passwordText{&contentPanel, "PasswordText"};
+    // Register Window
+    forms::Label registeringText{&contentPanel, "RegisteringText"};
+    forms::Label changingEntriesText{&contentPanel, "ChangingEntriesText"};
+    // Disclaimer
+    forms::Label warrantyText{&contentPanel, "WarrantyText"};
+    forms::Label licenceText{&contentPanel, "LicenceText"};
+    // About
+    forms::Label aboutText{&contentPanel, "AboutText"};
+    forms::BitBtn BitBtn2{&contentPanel, "BitBtn2"};  // OK
+    // Disclaimer and About: the banner and the version, in front of the content.
+    forms::Panel picturePanel{this, "PicturePanel"};
+    forms::Image bannerPicture{&picturePanel, "BannerPicture"};
+    forms::Panel versionPanel{this, "VersionPanel"};
+    forms::Label versionLine{&versionPanel, "VersionLine"};
+    forms::Label Label5{&versionPanel, "Label5"};  // the maker's name
+
+private:
+    // The controls shown on `tab`.
+    std::vector<forms::Control*> GroupOf(int tab);
 };
 
 }  // namespace mv::ui

@@ -201,8 +201,18 @@ void TForm1::InitializeParameters(const std::string& mode) {
     if (mode == "PgmStart") {
         // A new installation may have no preferences yet: the defaults stay.
         if (!std::filesystem::exists(folder / kPreferencesFileName)) return;
-        settings.PgmStart(folder);
-        SpeedButton10.SetDown(settings.plusButtonDown);
+        // What the file gave before a damaged line shows all the same.
+        const auto showSettings = [&] {
+            SpeedButton10.SetDown(settings.plusButtonDown);
+            program_.Parameters().ShowSettings();
+        };
+        try {
+            settings.PgmStart(folder);
+        } catch (...) {
+            showSettings();
+            throw;
+        }
+        showSettings();
         SetPosition(settings.windowLeft, settings.windowTop);
     } else if (mode == "ParmUpdate") {
         settings.plusButtonDown = SpeedButton10.Down();
@@ -235,7 +245,7 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::SpeedButton5Click() {
     if (operation.operationArmed) return;
-    program_.Help().ShowTopic(0);
+    program_.Help().ShowTopic(THelp::kMainWindowTopic);
 }
 
 void TForm1::SpeedButton8Click() {

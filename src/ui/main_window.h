@@ -77,6 +77,8 @@ public:
     void Timer3Timer();  // the operation run
     // The register dialog's find button: the next click registers its window's class.
     void ArmRegisterMode();
+    // The register dialog closed: register mode, if armed, ends unused.
+    void EndRegisterMode();
     // The warning dialog's steps on the main window.
     void StartWarningIndicator();
     void ClearPendingOperations();

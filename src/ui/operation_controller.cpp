@@ -85,6 +85,12 @@ void TForm1::ArmRegisterMode() {
     InstallSystemHook();
 }
 
+void TForm1::EndRegisterMode() {
+    if (!operation.registerMode) return;
+    operation.registerMode = false;
+    RemoveHookBtnClick();
+}
+
 void TForm1::StartWarningIndicator() {
     operation.indicatorMode = 4;
     Timer1.Start(kIndicatorInterval);

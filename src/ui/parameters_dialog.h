@@ -1,8 +1,9 @@
 #pragma once
-// The parameters dialog. It holds the settings that its check boxes and
-// delay field show (the plus button and the main window's position live in
-// the main window); the controls themselves come with the dialog's own work.
-// Closing it shows the main window again.
+// The parameters dialog: the identification and browser options and the
+// operation delay, and the way into the passphrase setup and the registered
+// windows. Its controls are the live settings: a change takes effect at once,
+// OK writes the preferences, Cancel reads them back. The plus button and the
+// main window's position live in the main window.
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -16,8 +17,29 @@ class TParameters : public forms::Form {
 public:
     explicit TParameters(Program& program);
 
+    // Shows `settings` in the controls, after they were read from the file.
+    void ShowSettings();
+
+    void BitBtn1Click();  // OK
+    void BitBtn2Click();  // Cancel
+    void BitBtn3Click();  // Help
+    void BitBtn4Click();  // Identifications and Passphrases
+    void BitBtn5Click();  // Register A Non-Standard Window
+
     Settings settings;
-    forms::BitBtn BitBtn1{this, "BitBtn1"};  // OK
+
+    forms::CheckBox CheckBox3{this, "CheckBox3"};  // Add 'Identification' to message.
+    forms::CheckBox CheckBox2{this, "CheckBox2"};  // AOL browser used exclusively.
+    forms::Label Label1{this, "Label1"};
+    forms::NumberEdit DelayEdit1{this, "DelayEdit1"};
+    forms::BitBtn BitBtn4{this, "BitBtn4"};
+    forms::BitBtn BitBtn5{this, "BitBtn5"};
+    forms::BitBtn BitBtn1{this, "BitBtn1"};
+    forms::BitBtn BitBtn2{this, "BitBtn2"};
+    forms::BitBtn BitBtn3{this, "BitBtn3"};
+
+private:
+    Program& program_;
 };
 
 }  // namespace mv::ui

@@ -1,18 +1,111 @@
 #include "ui/passphrase_dialog.h"
 
+#include "forms/toolkit.h"
+#include "store/ok_checks.h"
+#include "store/passphrase_generator.h"
 #include "store/passphrase_store.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/parameters_dialog.h"
 #include "ui/program.h"
 
 namespace mv::ui {
+namespace {
+
+constexpr int kClientWidth = 330;
+constexpr int kColumnWidth = 149;
+// Long enough for the user to see that the generator ran.
+constexpr int kGeneratingShownFor = 300;  // milliseconds
+const forms::Font kGeneratorFont{"Arial", 13, false, forms::kNavy};
+
+}  // namespace
 
 TPassphrase::TPassphrase(Program& program) : Form(program.Services().toolkit, "Passphrase"), program_(program) {
-    MakeDialogFrame("ID and Passphrase Setup", 305, 200);
+    LayOut();
+    ConnectEvents();
+    ShowTable();
+}
+
+void TPassphrase::LayOut() {
+    MakeDialogFrame("ID and Passphrase Setup", kClientWidth, 175);
+    SetColor(forms::kWindowBackground);
+    Panel2.SetBounds({4, 4, kColumnWidth + 2, 18});
+    Panel2.SetCaption("Identifications");
+    Panel4.SetBounds({4 + kColumnWidth + 2, 4, kClientWidth - 8 - kColumnWidth - 2, 18});
+    Panel4.SetCaption("Mutual Passphrase (32 to 448)");
+    for (forms::Panel* heading : {&Panel2, &Panel4}) {
+        heading->outerBevel = forms::Bevel::Raised;
+        heading->SetColor(forms::kWindowBackground);
+    }
+
+    StringGrid1.SetBounds({4, 22, kClientWidth - 8, 116});
+    StringGrid1.columnWidth = kColumnWidth;
+    StringGrid1.rowHeight = 16;
+    StringGrid1.fixedRows = 1;
+    StringGrid1.SetColor(forms::SystemWindowColor());
+    StringGrid1.contextMenu = &PopupMenu1;
+    PopupMenu1.items = {{"Add additional line", [this] { AddLineClick(); }},
+                        {"Delete focused row", [this] { DeleteRowClick(); }}};
+
+    Panel3.SetBounds(StringGrid1.GetBounds());
+    Panel3.SetColor(forms::kWindowBackground);
+    Panel3.outerBevel = forms::Bevel::Raised;
+    Label2.SetBounds({80, 30, 160, 14});
+    Label2.SetCaption("Password:");
+    umEdit3.SetBounds({80, 46, 160, 21});
+    umEdit3.passwordChar = '*';
+    SpeedButton2.SetBounds({80, 72, 160, 21});
+    SpeedButton2.SetCaption("Enter");
+    Panel3.Hide();
+
+    const char* captions[] = {"OK", "Cancel", "Help", "Additional"};
+    forms::BitBtn* buttons[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
+    for (int i = 0; i < 4; ++i) {
+        buttons[i]->SetBounds({4 + i * 81, 144, 78, 25});
+        buttons[i]->SetCaption(captions[i]);
+    }
+
+    CheckBox1.SetBounds({4, 178, 110, 17});
+    CheckBox1.SetCaption("Password protect:");
+    umEdit1.SetBounds({118, 176, 150, 21});
+    umEdit1.passwordChar = '*';
+    umEdit1.maxLength = 25;
+    umEdit1.tabStop = false;
+    SpeedButton1.SetBounds({4, 202, 150, 23});
+    SpeedButton1.borderColor = forms::kNavy;
+    SpeedButton1.pressedColor = forms::kRed;
+    Edit1.SetBounds({158, 203, kClientWidth - 162, 21});
+    for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
+    for (forms::Control* control : Panel3.Children()) control->SetFontColor(forms::kNavy);
+    ShowGeneratorAtRest();
+}
+
+void TPassphrase::ConnectEvents() {
+    OnOpen = [this] { FormActivate(); };
+    // However it closes, the parameters dialog that opened it comes back.
+    OnClose = [this] { program_.Parameters().Show(); };
+    StringGrid1.OnEdited = [this](std::size_t row, std::size_t column) {
+        table.SetCell(row, column, StringGrid1.Cell(row, column));
+    };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    BitBtn2.OnClick = [this] { BitBtn2Click(); };
+    BitBtn3.OnClick = [this] { BitBtn3Click(); };
+    BitBtn4.OnClick = [this] { BitBtn4Click(); };
+    SpeedButton1.OnClick = [this] { GenerateClick(); };
+    SpeedButton2.OnClick = [this] { PasswordEnterClick(); };
+    umEdit3.OnEnter = [this] { PasswordEnterClick(); };
+    umEdit1.OnMouseDown = [this](forms::MouseButton button) {
+        if (button == forms::MouseButton::Left) PasswordFieldMouseDown();
+    };
+    umEdit1.OnChange = [this] { table.lock.password = umEdit1.Text(); };
+    CheckBox1.OnClick = [this] { table.lock.passwordProtect = CheckBox1.Checked(); };
+    Timer1.OnTimer = [this] { ShowGeneratorAtRest(); };
 }
 
 void TPassphrase::LoadGrid() {
     PassphraseStore store(program_.Services().dataFolder, program_.Services().storeKey);
     store.LoadGrid(table);
+    ShowTable();
 }
 
 void TPassphrase::LoadListBoxs() {
@@ -20,6 +113,114 @@ void TPassphrase::LoadListBoxs() {
     TForm1& main = program_.Form1();
     main.ListBox1.SetItems(std::move(lists.identifications));
     main.ListBox2.SetItems(std::move(lists.passphrases));
+}
+
+void TPassphrase::ShowTable() {
+    StringGrid1.SetSize(2, table.RowCount());
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
+        for (std::size_t column : {kIdentificationColumn, kPassphraseColumn})
+            StringGrid1.SetCell(row, column, table.Cell(row, column));
+    CheckBox1.SetChecked(table.lock.passwordProtect);
+    umEdit1.SetText(table.lock.password);
+}
+
+// Locked or not is decided by the check box as it stands, before the store
+// is read again.
+void TPassphrase::FormActivate() {
+    program_.Form1().Hide();
+    umEdit3.SetText("");
+    const bool locked = CheckBox1.Checked();
+    Panel3.SetVisible(locked);
+    BitBtn4.SetEnabled(!locked);
+    additionalOpen_ = false;
+    passwordArmed_ = false;
+    SetOuterHeight(kSetupNormalHeight);
+    table.SetCell(kHeadingRow, kIdentificationColumn, kIdentificationHeading);
+    table.SetCell(kHeadingRow, kPassphraseColumn, kPassphraseHeading);
+    ShowTable();
+    LoadGrid();
+    if (locked) umEdit3.SetFocus();
+    else Panel2.SetFocus();
+    StringGrid1.ClearSelection();
+}
+
+void TPassphrase::Warn(std::string_view text) {
+    GetToolkit().ShowMessage({program_.Services().title, std::string(text), forms::MessageIcon::Warning});
+}
+
+void TPassphrase::BitBtn1Click() {
+    Edit1.SetText("");
+    const OkCheckOutcome outcome = RunChecksOnOk(table);
+    ShowTable();
+    if (!outcome.warning.empty()) Warn(outcome.warning);
+    if (outcome.stops) return;
+    LoadListBoxs();
+    PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(table);
+    SetModalResult(forms::kModalOk);
+}
+
+void TPassphrase::BitBtn2Click() {
+    Edit1.SetText("");
+    SetModalResult(forms::kModalCancel);
+}
+
+void TPassphrase::BitBtn3Click() {
+    if (program_.Form1().operation.operationArmed) return;
+    program_.Help().ShowTopic(THelp::kNamesPassphrasesTopic);
+}
+
+void TPassphrase::BitBtn4Click() {
+    StringGrid1.ClearSelection();
+    passwordArmed_ = false;
+    additionalOpen_ = !additionalOpen_;
+    SetOuterHeight(additionalOpen_ ? kSetupAdditionalHeight : kSetupNormalHeight);
+    if (additionalOpen_) Panel2.SetFocus();
+}
+
+void TPassphrase::AddLineClick() {
+    table.AddRow();
+    ShowTable();
+}
+
+void TPassphrase::DeleteRowClick() {
+    table.DeleteFocusedRow(StringGrid1.Row());
+    ShowTable();
+}
+
+// The output field shows the passphrase at once; the button shows for a
+// moment that it drew one.
+void TPassphrase::GenerateClick() {
+    Edit1.SetText("");
+    SpeedButton1.SetColor(forms::kRed);
+    SpeedButton1.SetFontColor(forms::kYellow);
+    SpeedButton1.SetCaption(std::string(kGeneratingCaption));
+    Edit1.SetText(GeneratePassphrase());
+    Timer1.Start(kGeneratingShownFor);
+}
+
+void TPassphrase::ShowGeneratorAtRest() {
+    Timer1.Stop();
+    SpeedButton1.SetColor(forms::kWindowBackground);
+    SpeedButton1.SetFont(kGeneratorFont);
+    SpeedButton1.SetCaption(std::string(kGenerateCaption));
+}
+
+void TPassphrase::PasswordEnterClick() {
+    if (PasswordMatches(umEdit3.Text(), umEdit1.Text())) {
+        Panel3.Hide();
+        BitBtn4.SetEnabled(true);
+    } else {
+        Warn("Incorrect password!");
+    }
+    StringGrid1.ClearSelection();
+}
+
+// The first click after the additional area opened only arms the field: the
+// focus goes to the heading, so the caret comes with the second click.
+void TPassphrase::PasswordFieldMouseDown() {
+    if (passwordArmed_) return;
+    Panel2.SetFocus();
+    passwordArmed_ = true;
 }
 
 }  // namespace mv::ui

@@ -1,14 +1,21 @@
 #pragma once
-// The passphrase setup dialog. It holds the passphrase table for the whole
-// run, shown or not: every other window reads the table here. The dialog's
-// own controls and editing come with the setup dialog itself.
+// The passphrase setup dialog: the grid of identifications and mutual
+// passphrases, checked and saved by OK, a generator of random passphrases,
+// and in its additional area the password lock. It holds the passphrase table
+// for the whole run, shown or not: every other window reads the table here,
+// and the grid and the lock's controls show it.
 
+#include "forms/components.h"
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "store/passphrase_table.h"
 
 namespace mv::ui {
 
 class Program;
+
+inline constexpr int kSetupNormalHeight = 200;      // outer height, additional area closed
+inline constexpr int kSetupAdditionalHeight = 254;  // outer height, additional area open
 
 class TPassphrase : public forms::Form {
 public:
@@ -21,10 +28,50 @@ public:
     // passphrase list from the table's complete rows.
     void LoadListBoxs();
 
+    void FormActivate();
+    void BitBtn1Click();  // OK
+    void BitBtn2Click();  // Cancel
+    void BitBtn3Click();  // Help
+    void BitBtn4Click();  // Additional
+    void AddLineClick();
+    void DeleteRowClick();
+    void GenerateClick();
+    void PasswordEnterClick();
+    void PasswordFieldMouseDown();
+
+    bool AdditionalOpen() const { return additionalOpen_; }
+
     PassphraseTable table;
 
+    forms::Panel Panel2{this, "Panel2"};  // "Identifications"
+    forms::Panel Panel4{this, "Panel4"};  // "Mutual Passphrase (32 to 448)"
+    forms::StringGrid StringGrid1{this, "StringGrid1"};
+    forms::Panel Panel3{this, "Panel3"};  // the password panel over the grid
+    forms::Label Label2{&Panel3, "Label2"};
+    forms::Edit umEdit3{&Panel3, "umEdit3"};
+    forms::SpeedButton SpeedButton2{&Panel3, "SpeedButton2"};  // Enter
+    forms::BitBtn BitBtn1{this, "BitBtn1"};
+    forms::BitBtn BitBtn2{this, "BitBtn2"};
+    forms::BitBtn BitBtn3{this, "BitBtn3"};
+    forms::BitBtn BitBtn4{this, "BitBtn4"};
+    forms::CheckBox CheckBox1{this, "CheckBox1"};  // "Password protect:"
+    forms::Edit umEdit1{this, "umEdit1"};          // the password
+    forms::SpeedButton SpeedButton1{this, "SpeedButton1"};  // the generator
+    forms::Edit Edit1{this, "Edit1"};                       // the generator's output
+    forms::PopupMenu PopupMenu1;
+    forms::Timer Timer1{*this, "Timer1"};  // how long the generator shows it drew
+
 private:
+    void LayOut();
+    void ConnectEvents();
+    // The table in the grid and in the lock's controls.
+    void ShowTable();
+    void ShowGeneratorAtRest();
+    void Warn(std::string_view text);
+
     Program& program_;
+    bool additionalOpen_ = false;
+    bool passwordArmed_ = false;
 };
 
 }  // namespace mv::ui

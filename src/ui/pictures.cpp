@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -72,29 +73,27 @@ int Grain(int x, int y) {
 
 }  // namespace
 
-Picture MainBackground() {
-    constexpr int kWidth = 162;
-    constexpr int kHeight = 294;
+Picture Parchment(int width, int height) {
     const Color frame = Rgb(150, 136, 96);
     const Color light = Rgb(248, 243, 214);
     const Color shadow = Rgb(196, 184, 136);
 
     Picture picture;
-    picture.width = kWidth;
-    picture.height = kHeight;
-    picture.pixels.reserve(kWidth * kHeight);
-    picture.transparent.assign(kWidth * kHeight, false);
-    for (int y = 0; y < kHeight; ++y) {
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
+    picture.transparent.assign(static_cast<std::size_t>(width) * height, false);
+    for (int y = 0; y < height; ++y) {
         // A little lighter at the top than at the bottom.
-        const int fall = 5 - (10 * y) / (kHeight - 1);
-        for (int x = 0; x < kWidth; ++x) {
-            const int edge = std::min({x, y, kWidth - 1 - x, kHeight - 1 - y});
+        const int fall = 5 - (10 * y) / (height - 1);
+        for (int x = 0; x < width; ++x) {
+            const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
             Color pixel;
             if (edge == 0) {
                 pixel = frame;
             } else if (edge == 1) {
                 // A raised rim, lit from the top left.
-                const bool lit = (x == 1 || y == 1) && x < kWidth - 2 && y < kHeight - 2;
+                const bool lit = (x == 1 || y == 1) && x < width - 2 && y < height - 2;
                 pixel = lit ? light : shadow;
             } else {
                 const int change = fall + Grain(x, y);
@@ -106,6 +105,8 @@ Picture MainBackground() {
     }
     return picture;
 }
+
+Picture MainBackground() { return Parchment(162, 294); }
 
 Picture TitleMark() {
     return FromRows({

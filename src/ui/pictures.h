@@ -6,6 +6,9 @@
 
 namespace mv::ui {
 
+// The program's parchment, with a framed, raised rim; at least 3 x 3.
+forms::Picture Parchment(int width, int height);
+
 // 162 x 294: the parchment behind the main window's buttons and list.
 forms::Picture MainBackground();
 

@@ -1,33 +1,82 @@
 #include "ui/register_window.h"
 
 #include "forms/handler.h"
+#include "forms/toolkit.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/parameters_dialog.h"
 #include "ui/program.h"
 
 namespace mv::ui {
+namespace {
 
-TRegisterWindow::TRegisterWindow(Program& program) : Form(program.Services().toolkit, "RegisterWindow") {
-    MakeDialogFrame("Register A Non-Standard Window", 290, 330);
+constexpr const char* kFindCaption = "Find and Register Window...";
+
+}  // namespace
+
+TRegisterWindow::TRegisterWindow(Program& program)
+    : Form(program.Services().toolkit, "RegisterWindow"), program_(program) {
+    MakeDialogFrame("Register A Non-Standard Window", 290, 340);
+    SetColor(forms::kWindowBackground);
     Panel1.SetCaption("Registered Windows");
     Panel1.SetBounds({8, 8, 274, 20});
-    ListBox1.SetBounds({8, 28, 274, 160});
-    BitBtn3.SetCaption("Find and Register Window...");
-    BitBtn3.SetBounds({8, 264, 274, 25});
+    Panel1.outerBevel = forms::Bevel::Raised;
+    Panel1.SetColor(forms::kWindowBackground);
+    ListBox1.SetBounds({8, 28, 274, 118});
+    ListBox1.SetColor(forms::SystemWindowColor());
+    Label1.SetBounds({8, 152, 274, 80});
+    Label1.SetCaption(
+        "To register a non-standard window, click\r\non the 'Find and Register Window' button\r\nbelow, and then "
+        "click on the text area of\r\nthe window that is to be registered.  Be\r\nsure that the window to be "
+        "registered is\r\nin view.");
+    BitBtn3.SetCaption(kFindCaption);
+    BitBtn3.SetBounds({8, 234, 274, 25});
     BitBtn1.SetCaption("Save");
-    BitBtn1.SetBounds({8, 296, 90, 25});
+    BitBtn1.SetBounds({8, 264, 90, 25});
     BitBtn2.SetCaption("Cancel");
-    BitBtn2.SetBounds({100, 296, 90, 25});
+    BitBtn2.SetBounds({100, 264, 90, 25});
     SpeedButton1.SetCaption("Help");
-    SpeedButton1.SetBounds({192, 296, 90, 25});
+    SpeedButton1.SetBounds({192, 264, 90, 25});
+    Label2.SetBounds({8, 296, 274, 40});
+    Label2.SetCaption(
+        "To delete a Registered Window from the\r\nlist, left click on the name, and then right\r\nclick on the list "
+        "window.");
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
+    PopupMenu1.items = {{"Modify an item", [this] { ModifyClick(); }},
+                        {"Delete an item", [this] { DeleteClick(); }}};
 
-    forms::RunHandler(GetToolkit(), [&] {
-        registeredWindows.Load(program.Services().dataFolder);
-        ListBox1.SetItems(registeredWindows.entries);
-    });
+    OnOpen = [this] { FormActivate(); };
+    OnClose = [this] { FormClose(); };
+    BitBtn3.OnClick = [this] { BitBtn3Click(); };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    BitBtn2.OnClick = [this] { BitBtn2Click(); };
+    SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
+    ListBox1.OnMouseDown = [this](forms::MouseButton button) { ListBox1MouseDown(button); };
+
+    forms::RunHandler(GetToolkit(), [this] { LoadList(); });
+}
+
+// A list that cannot be read stays as it was.
+void TRegisterWindow::LoadList() {
+    RegisteredWindows registered;
+    registered.Load(program_.Services().dataFolder);
+    ListBox1.SetItems(std::move(registered.entries));
+}
+
+void TRegisterWindow::FormActivate() {
+    LoadList();
+    Panel1.SetFocus();
+}
+
+// However the dialog closes, register mode ends with it.
+void TRegisterWindow::FormClose() {
+    program_.Form1().EndRegisterMode();
+    RestoreFindButton();
+    program_.Parameters().Show();
 }
 
 void TRegisterWindow::RestoreFindButton() {
-    BitBtn3.SetCaption("Find and Register Window...");
+    BitBtn3.SetCaption(kFindCaption);
     BitBtn3.SetFontBold(false);
     BitBtn3.SetFontColor(forms::kNavy);
     BitBtn1.SetEnabled(true);
@@ -39,9 +88,73 @@ void TRegisterWindow::AppendEntry(const std::string& className) {
     ListBox1.SetItems(std::move(entries));
 }
 
+void TRegisterWindow::BitBtn3Click() {
+    BitBtn1.SetEnabled(false);
+    program_.Form1().ArmRegisterMode();
+}
+
+void TRegisterWindow::BitBtn1Click() {
+    RegisteredWindows registered;
+    registered.entries = ListBox1.Items();
+    registered.Save(program_.Services().dataFolder);
+    SetModalResult(forms::kModalOk);
+}
+
+void TRegisterWindow::BitBtn2Click() { SetModalResult(forms::kModalCancel); }
+
+void TRegisterWindow::SpeedButton1Click() {
+    if (program_.Form1().operation.operationArmed) return;
+    program_.Help().ShowTopic(THelp::kRegisterWindowTopic);
+}
+
+void TRegisterWindow::ListBox1MouseDown(forms::MouseButton button) {
+    if (button != forms::MouseButton::Right) return;
+    if (ListBox1.ItemIndex() < 0) {
+        GetToolkit().ShowMessage({program_.Services().title, "Left click on an item and highlight it first.",
+                                  forms::MessageIcon::Warning});
+        return;
+    }
+    const ScreenPoint pointer = program_.Services().platform.CursorPosition();
+    GetToolkit().ShowPopupMenu(PopupMenu1, pointer.x, pointer.y);
+}
+
+void TRegisterWindow::ShowStandardEntryNote(const std::string& entry) {
+    const std::string_view note = StandardEntryNote(entry);
+    if (!note.empty())
+        GetToolkit().ShowMessage({program_.Services().title, std::string(note), forms::MessageIcon::Warning});
+}
+
+void TRegisterWindow::ModifyClick() {
+    const int index = ListBox1.ItemIndex();
+    if (index < 0) return;
+    std::vector<std::string> entries = ListBox1.Items();
+    ShowStandardEntryNote(entries[index]);
+    // Cancel in the input box leaves the entry as it was.
+    entries[index] = GetToolkit()
+                         .InputBox("Modify Registered Window", "See help to explain modification requirements.",
+                                   entries[index])
+                         .value_or(entries[index]);
+    ListBox1.SetItems(std::move(entries));
+    ListBox1.SetItemIndex(index);
+}
+
+void TRegisterWindow::DeleteClick() {
+    const int index = ListBox1.ItemIndex();
+    if (index < 0) return;
+    std::vector<std::string> entries = ListBox1.Items();
+    ShowStandardEntryNote(entries[index]);
+    const int answer = GetToolkit().ShowMessage({program_.Services().title,
+                                                 "Do you wish to delete the highlighted registered window?",
+                                                 forms::MessageIcon::Warning, forms::MessageButtons::YesNo});
+    if (answer != forms::kModalYes) return;
+    entries.erase(entries.begin() + index);
+    ListBox1.SetItems(std::move(entries));
+}
+
 std::vector<forms::WindowHandle> TRegisterWindow::IgnoredWindows() const {
-    return {Handle(),         Panel1.Handle(),  BitBtn1.Handle(),     BitBtn2.Handle(),
-            BitBtn3.Handle(), ListBox1.Handle(), SpeedButton1.Handle()};
+    std::vector<forms::WindowHandle> windows{Handle()};
+    for (const forms::Control* control : Children()) windows.push_back(control->Handle());
+    return windows;
 }
 
 }  // namespace mv::ui

@@ -1,8 +1,10 @@
 #pragma once
-// The registered-windows dialog. It holds the registered windows for the
-// whole run, loaded at creation; the capture reads them here. Its editing and
-// the register step come with the dialog's own work.
+// The registered-windows dialog. Its list is the registry of window classes
+// that the capture reads at every click, shown or not: loaded at creation and
+// at each opening, changed by registering, modifying and deleting, and
+// written to regwins.mvd only by Save.
 
+#include <string>
 #include <vector>
 
 #include "forms/controls.h"
@@ -17,7 +19,7 @@ class TRegisterWindow : public forms::Form {
 public:
     explicit TRegisterWindow(Program& program);
 
-    // The windows of this dialog that a click in register mode does not count.
+    // The dialog and its controls: a click on them in register mode does not count.
     std::vector<forms::WindowHandle> IgnoredWindows() const;
     // The registered windows in effect: the list as it stands, saved or not.
     const std::vector<std::string>& RegisteredEntries() const { return ListBox1.Items(); }
@@ -26,14 +28,32 @@ public:
     void RestoreFindButton();
     void AppendEntry(const std::string& className);
 
-    RegisteredWindows registeredWindows;
+    void FormActivate();
+    void FormClose();
+    void BitBtn3Click();  // Find and Register Window...
+    void BitBtn1Click();  // Save
+    void BitBtn2Click();  // Cancel
+    void SpeedButton1Click();  // Help
+    void ListBox1MouseDown(forms::MouseButton button);
+    void ModifyClick();
+    void DeleteClick();
 
     forms::Panel Panel1{this, "Panel1"};
     forms::ListBox ListBox1{this, "ListBox1"};
+    forms::Label Label1{this, "Label1"};
+    forms::BitBtn BitBtn3{this, "BitBtn3"};  // Find and Register Window...
     forms::BitBtn BitBtn1{this, "BitBtn1"};  // Save
     forms::BitBtn BitBtn2{this, "BitBtn2"};  // Cancel
-    forms::BitBtn BitBtn3{this, "BitBtn3"};  // Find and Register Window...
     forms::SpeedButton SpeedButton1{this, "SpeedButton1"};  // Help
+    forms::Label Label2{this, "Label2"};
+    forms::PopupMenu PopupMenu1;
+
+private:
+    void LoadList();
+    // The note of a standard entry, before the user changes it.
+    void ShowStandardEntryNote(const std::string& entry);
+
+    Program& program_;
 };
 
 }  // namespace mv::ui

@@ -110,9 +110,58 @@ TEST(HeadlessToolkitTest, ControlsTakeTheUsersInputWithinTheirLimits) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(dialog.edit.Text(), "passw");
 
+    // A right click opens the context menu where it was released; a control
+    // without one, or a disabled one, opens none.
+    PopupMenu menu;
+    std::vector<MouseButton> presses;
+    dialog.ok.OnMouseDown = [&](MouseButton button) { presses.push_back(button); };
+    dialog.ok.SetEnabled(true);
+    dialog.ok.MouseDown(MouseButton::Right);
+    dialog.ok.ContextClick({40, 50});
+    dialog.ok.contextMenu = &menu;
+    dialog.ok.ContextClick({60, 70});
+    dialog.ok.SetEnabled(false);
+    dialog.ok.ContextClick({80, 90});
+    EXPECT_EQ(presses, std::vector<MouseButton>{MouseButton::Right});
+    ASSERT_EQ(toolkit.ShownMenus().size(), 1U);
+    EXPECT_EQ(toolkit.ShownMenus()[0].menu, &menu);
+    EXPECT_EQ(toolkit.ShownMenus()[0].at, (Point{60, 70}));
+
     EXPECT_TRUE(toolkit.OwnsWindow(dialog.edit.Handle()));
     EXPECT_EQ(toolkit.FormOf(dialog.Handle()), &dialog);
     EXPECT_FALSE(toolkit.OwnsWindow(0x42));
+}
+
+// The grid's focused cell stays on a data row: clicks on the headings do not
+// take it, and a grid that shrinks brings it back inside. The user's edits
+// are reported, the program's are not.
+TEST(HeadlessToolkitTest, GridKeepsItsFocusedCellOnADataRow) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    StringGrid grid{&dialog, "grid"};
+    toolkit.Realize(dialog);
+    std::vector<std::pair<std::size_t, std::size_t>> edited;
+    grid.OnEdited = [&](std::size_t row, std::size_t column) { edited.emplace_back(row, column); };
+    grid.SetSize(2, 8);
+    EXPECT_EQ(grid.Row(), 1u);
+    grid.ClickCell(0, 1);  // a heading
+    EXPECT_EQ(grid.Row(), 1u);
+    EXPECT_FALSE(grid.Highlighted());
+    grid.ClickCell(7, 1);
+    EXPECT_EQ(grid.Row(), 7u);
+    EXPECT_EQ(grid.Column(), 1u);
+    EXPECT_TRUE(grid.Highlighted());
+    grid.SetSize(2, 7);
+    EXPECT_EQ(grid.Row(), 6u);
+    grid.ClearSelection();
+    EXPECT_FALSE(grid.Highlighted());
+
+    grid.SetCell(2, 0, "by the program");
+    grid.EditCell(3, 1, "by the user");
+    grid.EditCell(0, 0, "a heading");  // refused
+    EXPECT_EQ(grid.Cell(3, 1), "by the user");
+    EXPECT_EQ(grid.Cell(0, 0), "");
+    EXPECT_EQ(edited, (std::vector<std::pair<std::size_t, std::size_t>>{{3, 1}}));
 }
 
 }  // namespace

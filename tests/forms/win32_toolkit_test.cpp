@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace mv::forms {
 namespace {
@@ -80,6 +81,15 @@ void ClickAt(POINT point) {
     clicks[0].type = clicks[1].type = INPUT_MOUSE;
     clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+}
+
+void RightClickAt(POINT point) {
+    SetCursorPos(point.x, point.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
     SendInput(2, clicks, sizeof(INPUT));
 }
 
@@ -189,6 +199,22 @@ TEST_F(Win32ToolkitTest, RealInputReachesTheModel) {
     GetWindowTextW(WindowOf(form.edit), shown, 16);
     EXPECT_STREQ(shown, L"abcde");
     EXPECT_TRUE(form.edit.Focused());
+}
+
+// A right click on a system control is reported, and opens its context menu
+// at the pointer; the menu's item runs when the user picks it.
+TEST_F(Win32ToolkitTest, RightClickOpensTheContextMenu) {
+    std::vector<MouseButton> presses;
+    form.list.OnMouseDown = [&](MouseButton button) { presses.push_back(button); };
+    int picks = 0;
+    PopupMenu menu;
+    menu.items = {{"Pick", [&] { ++picks; }}};
+    form.list.contextMenu = &menu;
+    RightClickAt(ScreenPoint(WindowOf(form.list), 20, 8));
+    // The menu takes the keys once it is open: the first item, then Enter.
+    TypeKeys("\x28\x0D");
+    ASSERT_TRUE(PumpUntil([&] { return picks == 1; }));
+    EXPECT_EQ(presses, std::vector<MouseButton>{MouseButton::Right});
 }
 
 // A field focused by the activation keeps the focus, and its Enter key runs

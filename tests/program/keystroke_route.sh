@@ -32,5 +32,5 @@ encrypt_pane "MailPane"
 wait_for_window TMVDisplay
 expect "the display's first line" "*** Begin Marrowvane Message ***" "$(probe text TMVDisplay/Memo1 | head -n 1 | tr -d '\r')"
 cmp -s "$work/pane.txt" "$work/first-block.txt" || fail "the pane's text changed"
-click_at $(probe centre TMVDisplay/BitBtn1)
+click_until 10 "OK closes the display window" TMVDisplay/BitBtn1 probe_says 0 count TMVDisplay
 wait_for_exit "$pid" 30

@@ -7,4 +7,4 @@ wait_for_window TForm1
 wait_until 10 "the identifications are listed" probe_says "$(printf 'Alice Archer\nBob Brennan')" items TForm1/ListBox1
 probe all-texts TForm1 >"$work/texts.txt"
 grep -q "Bob Brennan" "$work/texts.txt" || fail "the probe reads no list at all"
-if grep -q "passphrase of" "$work/texts.txt"; then fail "a passphrase is readable from the program's windows"; fi
+if grep -q -e "passphrase of Alice Archer" -e "passphrase of Bob Brennan" "$work/texts.txt"; then fail "a passphrase is readable from the program's windows"; fi

@@ -13,6 +13,7 @@
 //   item-centre WINDOW N     screen centre of list item N
 //   items WINDOW             list items, one per line
 //   text WINDOW | enabled WINDOW (1/0) | visible WINDOW (1/0)
+//   text-length WINDOW       the number of characters of its text
 //   set-text WINDOW FILE     WM_SETTEXT with the UTF-8 text of FILE
 //   all-texts CLASS          every text that any window of the process owning
 //                            the top-level window CLASS gives another program:
@@ -284,6 +285,8 @@ int Run(const std::vector<std::string>& arguments) {
         PrintListItems(Find(argument(1)));
     } else if (command == "text") {
         PrintLine(Narrow(TextOf(Find(argument(1)))));
+    } else if (command == "text-length") {
+        PrintLine(std::to_string(SendMessageW(Find(argument(1)), WM_GETTEXTLENGTH, 0, 0)));
     } else if (command == "enabled") {
         PrintLine(IsWindowEnabled(Find(argument(1))) ? "1" : "0");
     } else if (command == "visible") {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/controls.h"
 #include "forms/toolkit.h"
 
 namespace mv::forms {
@@ -27,6 +28,11 @@ struct UnscriptedDialog : std::logic_error {
 struct AskedMessage {
     MessageRequest request;
     int answer = 0;
+};
+
+struct ShownMenu {
+    const PopupMenu* menu = nullptr;
+    Point at;
 };
 
 class HeadlessToolkit : public Toolkit {
@@ -43,6 +49,8 @@ public:
 
     const std::vector<AskedMessage>& Messages() const { return messages_; }
     const std::vector<std::string>& ErrorReports() const { return errorReports_; }
+    // The pop-up menus opened, in order; the test chooses an item itself.
+    const std::vector<ShownMenu>& ShownMenus() const { return shownMenus_; }
     // Names of the forms shown modally, in order.
     const std::vector<std::string>& ModalShowings() const { return modalShowings_; }
 
@@ -69,12 +77,17 @@ public:
                                         std::string_view initialText) override;
     void ReportError(std::string_view text) override { errorReports_.emplace_back(text); }
     void BeginMove(Form&) override { ++moveRequests_; }
-    void ShowPopupMenu(PopupMenu&, int, int) override {}
+    void ShowPopupMenu(PopupMenu& menu, int screenLeft, int screenTop) override {
+        shownMenus_.push_back({&menu, {screenLeft, screenTop}});
+    }
     void Run() override {}
     void Terminate() override { terminated_ = true; }
     bool Terminated() const override { return terminated_; }
     bool OwnsWindow(WindowHandle window) const override { return handles_.contains(window); }
     Point ClientOrigin(const Control& control) const override;
+    // A title bar of 19 and borders of 3 pixels, as a classic desktop draws them.
+    int FrameHeight(const Form& form) const override { return form.borderless ? 0 : kFrameHeight; }
+    static constexpr int kFrameHeight = 25;
 
 private:
     void RealizeControl(Control& control);
@@ -84,6 +97,7 @@ private:
     std::deque<std::optional<std::string>> inputAnswers_;
     std::vector<AskedMessage> messages_;
     std::vector<std::string> errorReports_;
+    std::vector<ShownMenu> shownMenus_;
     std::vector<std::string> modalShowings_;
     std::map<Timer*, int> dueTimes_;
     std::set<TrayIcon*> trayIcons_;

@@ -164,10 +164,33 @@ public:
             item.pszText = text.data();
             SendMessageW(window_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
         }
+        FitTabsInOneRow();
         ApplySelection();
     }
 
 private:
+    // The tabs are laid out for the program's font; where the system draws it
+    // wider, less space beside each caption keeps every tab in view rather
+    // than behind scroll arrows.
+    void FitTabsInOneRow() {
+        constexpr int kVerticalPadding = 3;
+        for (int padding = 6; padding >= 2 && !LastTabFits(); --padding) {
+            SendMessageW(window_, TCM_SETPADDING, 0,
+                         MAKELPARAM(Scale().ToDevice(padding), Scale().ToDevice(kVerticalPadding)));
+            // The tab strip measures its tabs anew when it gets its font.
+            SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+        }
+    }
+
+    bool LastTabFits() const {
+        const auto count = SendMessageW(window_, TCM_GETITEMCOUNT, 0, 0);
+        RECT last{}, client{};
+        if (count == 0 || !SendMessageW(window_, TCM_GETITEMRECT, count - 1, reinterpret_cast<LPARAM>(&last)))
+            return true;
+        GetClientRect(window_, &client);
+        return last.right <= client.right;
+    }
+
     void ApplyCaption() override {}
 
     void ApplySelection() override {

@@ -66,7 +66,8 @@ private:
 };
 
 // Flat: a thin raised border while the pointer is over it, sunken while
-// pressed or while a toggle is down. Never takes the focus.
+// pressed or while a toggle is down; a coloured button keeps its coloured
+// line and changes its face instead. Never takes the focus.
 class SpeedButtonPeer final : public PaintedPeer {
 public:
     explicit SpeedButtonPeer(SpeedButton& button) : PaintedPeer(button), button_(button) {
@@ -77,11 +78,14 @@ private:
     void ApplyState() override { Repaint(); }
 
     void Paint(HDC dc, const RECT& client) override {
-        const COLORREF background = ColorRef(button_.GetColor());
-        FillRect(dc, &client, BrushHandle(button_.GetColor()));
         const bool sunken = (Pressed() && PointerInside()) || (button_.toggle && button_.Down());
+        const Color& face = sunken && button_.pressedColor ? *button_.pressedColor : button_.GetColor();
+        const COLORREF background = ColorRef(face);
+        FillRect(dc, &client, BrushHandle(face));
         RECT content = client;
-        if (sunken) {
+        if (button_.borderColor) {
+            FrameRect(dc, &client, BrushHandle(*button_.borderColor));
+        } else if (sunken) {
             DrawEdge(dc, &content, BDR_SUNKENOUTER, BF_RECT);
             OffsetRect(&content, 1, 1);
         } else if (Hovered() && button_.Enabled()) {

@@ -94,8 +94,6 @@ LRESULT PaintedPeer::WindowProc(UINT message, WPARAM first, LPARAM second) {
                 Repaint();
             }
             return 0;
-        case WM_RBUTTONDOWN: control_.MouseDown(MouseButton::Right); return 0;
-        case WM_MBUTTONDOWN: control_.MouseDown(MouseButton::Middle); return 0;
         case WM_MOUSEMOVE:
             TrackHover();
             if (pressed_) Repaint();  // sunken only while the pointer is inside

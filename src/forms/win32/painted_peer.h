@@ -1,8 +1,9 @@
 #pragma once
 // A window of our own window procedure that the peer paints itself: forms,
 // panels, labels, speed buttons, images and the grid. Such a window hosts
-// child controls too: their notifications go to their own peers. Mouse
-// presses become MouseDown; a left press and release inside becomes Click.
+// child controls too: their notifications go to their own peers. A left
+// press becomes MouseDown, and a left press and release inside Click; the
+// other buttons are reported as for every peer (window_peer.h).
 
 #include "forms/win32/window_peer.h"
 

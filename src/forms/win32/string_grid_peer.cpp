@@ -51,6 +51,7 @@ private:
     }
 
     void ApplyCaption() override {}
+    void ApplySelection() override { Repaint(); }
     void ApplyContent() override {
         UpdateScrollBar();
         Repaint();
@@ -79,13 +80,15 @@ private:
         const HGDIOBJ previousPen = SelectObject(dc, GetStockObject(DC_PEN));
         SetDCPenColor(dc, GetSysColor(COLOR_BTNSHADOW));
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, ColorRef(grid_.GetFont().color));
         for (std::size_t line = 0; RowAt(line) < grid_.RowCount(); ++line) {
             const std::size_t row = RowAt(line);
             for (std::size_t column = 0; column < grid_.ColumnCount(); ++column) {
                 RECT cell = CellRect(column, line);
                 if (cell.top >= client.bottom) break;
+                const bool highlighted = grid_.Highlighted() && row == grid_.Row() && column == grid_.Column();
                 if (row < FixedRows()) FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
+                if (highlighted) FillRect(dc, &cell, GetSysColorBrush(COLOR_HIGHLIGHT));
+                SetTextColor(dc, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ColorRef(grid_.GetFont().color));
                 MoveToEx(dc, cell.right - 1, cell.top, nullptr);
                 LineTo(dc, cell.right - 1, cell.bottom - 1);
                 LineTo(dc, cell.left - 1, cell.bottom - 1);
@@ -163,6 +166,7 @@ private:
         switch (message) {
             case WM_LBUTTONDOWN: {
                 const auto place = CellAt({static_cast<short>(LOWORD(second)), static_cast<short>(HIWORD(second))});
+                if (place) grid_.ClickCell(place->row, place->column);
                 if (place && grid_.editing && grid_.Enabled() && place->row >= FixedRows()) {
                     OpenEditor(*place);
                     return 0;

@@ -7,7 +7,6 @@
 #include <commctrl.h>
 #include <richedit.h>
 
-#include <charconv>
 #include <stdexcept>
 
 #include "forms/win32/gdi_cache.h"
@@ -21,32 +20,25 @@ void ShowText(HWND window, const std::string& text) {
     if (WindowText(window) != text) SetWindowText1252(window, text);
 }
 
-// Digits only, and not above the largest value.
-bool FitsNumberEdit(const std::string& text, int maxValue) {
-    if (text.empty()) return true;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && text.front() != '-' && value <= maxValue;
-}
-
 class EditPeer final : public WindowPeer {
 public:
-    explicit EditPeer(Edit& edit) : WindowPeer(edit), edit_(edit), number_(dynamic_cast<NumberEdit*>(&edit)) {
+    explicit EditPeer(Edit& edit) : WindowPeer(edit), edit_(edit) {
+        const bool number = dynamic_cast<NumberEdit*>(&edit) != nullptr;
         CreateChild(L"EDIT",
-                    ES_AUTOHSCROLL | WS_TABSTOP | (edit.passwordChar != 0 ? ES_PASSWORD : 0) |
-                        (number_ != nullptr ? ES_NUMBER : 0),
+                    ES_AUTOHSCROLL | (edit.tabStop ? WS_TABSTOP : 0) | (edit.passwordChar != 0 ? ES_PASSWORD : 0) | (number ? ES_NUMBER : 0),
                     WS_EX_CLIENTEDGE);
         if (edit.maxLength != 0) SendMessageW(window_, EM_LIMITTEXT, edit.maxLength, 0);
         if (edit.passwordChar != 0)
             SendMessageW(window_, EM_SETPASSWORDCHAR, Widen(std::string(1, edit.passwordChar)).front(), 0);
-        SetWindowSubclass(window_, EnterKeyProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(window_, FieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
         ApplyContent();
     }
 
 private:
     // A field with an Enter handler takes the Enter key itself, before the
-    // dialog navigation presses the form's default button with it.
-    static LRESULT CALLBACK EnterKeyProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+    // dialog navigation presses the form's default button with it. A left
+    // press is reported once the field has taken it.
+    static LRESULT CALLBACK FieldProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
                                               DWORD_PTR data) {
         Edit& edit = reinterpret_cast<EditPeer*>(data)->edit_;
         const bool enterHandled = edit.OnEnter && first == VK_RETURN;
@@ -63,7 +55,13 @@ private:
             case WM_CHAR:
                 if (edit.OnEnter && first == '\r') return 0;  // no beep for the consumed key
                 break;
-            case WM_NCDESTROY: RemoveWindowSubclass(window, EnterKeyProcedure, 0); break;
+            case WM_LBUTTONDOWN: {
+                // After the field's own handling, so that the handler may move the focus away.
+                const LRESULT result = DefSubclassProc(window, message, first, second);
+                edit.MouseDown(MouseButton::Left);
+                return result;
+            }
+            case WM_NCDESTROY: RemoveWindowSubclass(window, FieldProcedure, 0); break;
             default: break;
         }
         return DefSubclassProc(window, message, first, second);
@@ -71,27 +69,20 @@ private:
 
     void ApplyCaption() override {}
     void ApplyContent() override { ShowText(window_, edit_.Text()); }
-    void ApplyState() override {
-        if (edit_.Focused() && GetFocus() != window_) SetFocus(window_);
-    }
 
     bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
         if (message != WM_COMMAND) return WindowPeer::HandleNotification(message, first, second, result);
         switch (HIWORD(first)) {
             case EN_CHANGE: {
-                const std::string typed = WindowText(window_);
-                if (number_ == nullptr || FitsNumberEdit(typed, number_->maxValue)) edit_.Type(typed);
+                edit_.Type(WindowText(window_));
                 ApplyContent();  // what the model refused or cut comes back
                 return true;
             }
-            case EN_SETFOCUS: edit_.FocusChangedByUser(true); return true;
-            case EN_KILLFOCUS: edit_.FocusChangedByUser(false); return true;
             default: return false;
         }
     }
 
     Edit& edit_;
-    NumberEdit* number_;
 };
 
 // The lines with CR LF between them; splitting at CR LF gives them back.

@@ -157,6 +157,8 @@ void Win32Toolkit::HideTrayIcon(TrayIcon& icon) { state_->trayIcons->Hide(icon);
 void Win32Toolkit::RunModal(Form& form) {
     const HWND window = WindowOf(form);
     const std::vector<HWND> disabled = DisableOtherForms(window);
+    // A dialog opened from another modal one was disabled by it.
+    EnableWindow(window, TRUE);
     form.Show();
     SetForegroundWindow(window);
     MSG message;
@@ -227,6 +229,15 @@ Point Win32Toolkit::ClientOrigin(const Control& control) const {
     POINT origin{0, 0};
     ClientToScreen(reinterpret_cast<HWND>(control.Handle()), &origin);
     return LogicalPoint(origin);
+}
+
+int Win32Toolkit::FrameHeight(const Form& form) const {
+    const HWND window = reinterpret_cast<HWND>(form.Handle());
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return WindowScale(window).ToLogical((outer.bottom - outer.top) - client.bottom);
 }
 
 bool Win32Toolkit::OwnsWindow(WindowHandle window) const {

@@ -39,6 +39,7 @@ public:
     bool Terminated() const override;
     bool OwnsWindow(WindowHandle window) const override;
     Point ClientOrigin(const Control& control) const override;
+    int FrameHeight(const Form& form) const override;
 
 private:
     struct State;

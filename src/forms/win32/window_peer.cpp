@@ -1,5 +1,8 @@
 #include "forms/win32/window_peer.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -58,8 +61,33 @@ void WindowPeer::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exte
     // the earlier ones (a background picture below the buttons on it).
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Adopt(window);
+    SetWindowSubclass(window, MouseButtonProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     ApplyCaption();
+}
+
+LRESULT CALLBACK WindowPeer::MouseButtonProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+                                                  DWORD_PTR data) {
+    Control& control = reinterpret_cast<WindowPeer*>(data)->control_;
+    switch (message) {
+        case WM_SETFOCUS: control.FocusChangedByUser(true); break;
+        case WM_KILLFOCUS: control.FocusChangedByUser(false); break;
+        case WM_RBUTTONDOWN: control.MouseDown(MouseButton::Right); break;
+        case WM_MBUTTONDOWN: control.MouseDown(MouseButton::Middle); break;
+        case WM_CONTEXTMENU:
+            if (control.contextMenu == nullptr) break;  // the parent's menu, if any
+            if (second == -1) {  // from the keyboard: at the control's top-left corner
+                POINT corner{0, 0};
+                ClientToScreen(window, &corner);
+                control.ContextClick(LogicalPoint(corner));
+            } else {
+                control.ContextClick(LogicalPoint({GET_X_LPARAM(second), GET_Y_LPARAM(second)}));
+            }
+            return 0;
+        case WM_NCDESTROY: RemoveWindowSubclass(window, MouseButtonProcedure, 0); break;
+        default: break;
+    }
+    return DefSubclassProc(window, message, first, second);
 }
 
 bool WindowPeer::HandleNotification(UINT message, WPARAM first, LPARAM, LRESULT& result) {
@@ -93,6 +121,9 @@ void WindowPeer::Update(Change change) {
         case Change::Content: ApplyContent(); break;
         case Change::Selection: ApplySelection(); break;
         case Change::State: ApplyState(); break;
+        case Change::Focus:
+            if (control_.Focused() && GetFocus() != window_) SetFocus(window_);
+            break;
     }
 }
 

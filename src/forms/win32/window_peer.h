@@ -62,6 +62,11 @@ protected:
     HWND window_ = nullptr;
 
 private:
+    // Reports the focus and the right and middle buttons and opens the
+    // context menu, for system and painted windows alike.
+    static LRESULT CALLBACK MouseButtonProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+                                                 DWORD_PTR peer);
+
     ATOM nameAtom_ = 0;
 };
 

@@ -1,0 +1,172 @@
+#include "ui/help_texts.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/program_version.h"
+#include "ops/operations.h"
+
+namespace mv::ui::help_texts {
+
+std::string VersionMark(std::string_view version) {
+    constexpr int kFields = 3;
+    constexpr std::size_t kDigits = 3;
+    std::string mark = "V";
+    std::size_t start = 0;
+    for (int field = 0; field < kFields; ++field) {
+        const std::size_t end = field + 1 < kFields ? version.find('.', start) : version.size();
+        if (end == std::string_view::npos) throw std::invalid_argument("not a version of three numbers");
+        const std::string_view number = version.substr(start, end - start);
+        unsigned value = 0;
+        const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || number.size() > kDigits || error != std::errc{} || rest != number.data() + number.size())
+            throw std::invalid_argument("not a version of three numbers");
+        if (field > 0) mark += '.';
+        mark += std::string(kDigits - number.size(), '0') + std::string(number);
+        start = end + 1;
+    }
+    return mark;
+}
+
+std::string ProgramVersionLine() { return "Marrowvane " + VersionMark(kProgramVersion); }
+
+std::string MakerLine() { return "by the Marrowvane developers"; }
+
+std::string Decrypting() {
+    return "To decrypt a message:\r\n"
+           "Click 'Decrypt', then click the e-mail window that holds\r\n"
+           "the encrypted message. Marrowvane tries the passphrase of\r\n"
+           "every identification in its list until one fits, and\r\n"
+           "shows the message in a window of its own. From there you\r\n"
+           "can print it, save it to a text file, copy it to the\r\n"
+           "clipboard, or return it to the e-mail window\xB9.\r\n"
+           "A block still decrypts after a mail program has changed\r\n"
+           "its line ends, quoted it in a reply with \"> \", \">> \", \"> > \"\r\n"
+           "or \"| \", broken its lines at another width, added blanks\r\n"
+           "at their ends or starts, or indented the whole block.";
+}
+
+std::string Encrypting() {
+    return "To encrypt a message:\r\n"
+           "Click the name of the person the message goes to, then\r\n"
+           "click the e-mail window that holds the message. It is\r\n"
+           "encrypted with your mutual passphrase and written back\r\n"
+           "into that window, or shown in Marrowvane's own window\r\n"
+           "when that window cannot take it. 'Cancel' calls off an\r\n"
+           "operation that still waits for your click.\r\n"
+           "Marrowvane encrypts messages of up to " +
+           std::to_string(kMessageLimit) +
+           " characters,\r\n"
+           "line breaks not counted.\r\n"
+           "With the plus (+) button down, the program keeps running\r\n"
+           "after an encrypt or decrypt operation; with it up, the\r\n"
+           "program quits after a single operation.";
+}
+
+std::string ReturnFootnote() { return "(\xB9Only if the input e-mail window is capable of being rewritten.)"; }
+
+std::string ControlWindow() {
+    return "The 'Control' button of the main window opens the Parameters window. Its settings take\r\n"
+           "effect at once; 'OK' keeps them for the next start, 'Cancel' puts back the kept ones.\r\n"
+           "\r\n"
+           "Add 'Identification' to message.  When checked, the name you click to encrypt a message\r\n"
+           "is added to the message's title line, as in:\r\n"
+           "          *** Begin Marrowvane Message ***    Bob\r\n"
+           "\r\n"
+           "AOL browser used exclusively.  When checked, a message that would be pasted back into\r\n"
+           "a window registered with a tilde ~ is shown in Marrowvane's own window instead, from\r\n"
+           "where you copy it to the clipboard. Marrowvane does so by itself while AOL is running.\r\n"
+           "\r\n"
+           "Data capture delay time (seconds):  1 to 5. How long Marrowvane waits after your click\r\n"
+           "for the clicked program to hand over its text (twice as long when the text is copied\r\n"
+           "by keystrokes). When no data is captured, or the data is not recognised as encrypted\r\n"
+           "data, increase it one second at a time; a busy computer may need more.\r\n"
+           "\r\n"
+           "'Identifications and Passphrases' opens the window where you set up the names of your\r\n"
+           "correspondents, your mutual passphrases and the password (see Names/Passphrases Window).\r\n"
+           "'Register A Non-Standard Window' opens the list of registered windows (see Register\r\n"
+           "Window).";
+}
+
+std::string Identifications() {
+    return "Identifications are the names of your correspondents. Each stands for the mutual\r\n"
+           "passphrase that you and that person have agreed on; the main window lists the\r\n"
+           "identifications, never the passphrases. Identifications can be up to 24 characters.\r\n"
+           "A mutual passphrase can be from 7 to 448 characters in length; 32 or more are\r\n"
+           "preferable.";
+}
+
+std::string EditingTheGrid() {
+    return "To enter or change a line, click its cell once or twice and type. Right-click the grid\r\n"
+           "to add a line ('Add additional line') or to delete the focused one ('Delete focused\r\n"
+           "row'). 'OK' checks the lines and saves them: no name or passphrase may begin with a\r\n"
+           "blank, and a passphrase may not hold single quote marks.\r\n"
+           "The longer the passphrase, the better. A random-looking mix of characters is best,\r\n"
+           "because it cannot be recognised as a passphrase, for example:\r\n"
+           "     acceptable: correct pony saddle\r\n"
+           "     better: rivets & 42 owls at noon on Pier 9\r\n"
+           "     good: q7#Lm2!vZx9@Rk4+Tp8\r\n"
+           "     best: 56 random characters from ' Generate passphrase ' under 'Additional'";
+}
+
+std::string Password() {
+    return "Password: click 'Additional', check 'Password protect:' and type a password (click\r\n"
+           "the field twice before typing), then 'OK'. From then on the main window asks for it at\r\n"
+           "every start, and the setup window each time it opens. If you forget the password,\r\n"
+           "neither window can be used.";
+}
+
+std::string Registering() {
+    return "Marrowvane reads and writes the text of standard text windows by itself. Many e-mail\r\n"
+           "programs show their text in windows of their own kinds, which Marrowvane knows only\r\n"
+           "once they are registered. When Marrowvane says that the text in the clicked object is\r\n"
+           "not accessible, register that program's window:\r\n"
+           "  1. Click 'Control' in the main window, then 'Register A Non-Standard Window'.\r\n"
+           "  2. Click 'Find and Register Window...', then click the text area of the window to be\r\n"
+           "      registered; it must be in view. If the clicked item looks peculiar, Marrowvane\r\n"
+           "      asks first, and No cancels.\r\n"
+           "  3. Click 'Save' to keep the new entry.";
+}
+
+std::string ChangingEntries() {
+    return "To modify or delete an entry, left-click its name, then right-click the list and choose\r\n"
+           "'Modify an item' or 'Delete an item'. Marrowvane reminds you when the entry is one of\r\n"
+           "the six standard ones.\r\n"
+           "\r\n"
+           "If a registered writable window does not get its message replaced by the encrypted\r\n"
+           "block, try placing a tilde ~ after the registered window name (with 'Modify an item'):\r\n"
+           "Marrowvane then pastes the block over the window's selected text. A superscript two \xB2\r\n"
+           "after the name instead makes Marrowvane set the block as the window's whole text.";
+}
+
+std::string Warranty() {
+    return "Marrowvane is provided \"as is\", without warranty of any kind, express or implied,\r\n"
+           "including but not limited to the warranties of merchantability, fitness for a particular\r\n"
+           "purpose and noninfringement. In no event shall the authors or copyright holders be liable\r\n"
+           "for any claim, damages or other liability arising from, out of or in connection with it.";
+}
+
+std::string Licence() {
+    return "Marrowvane is free software under the MIT licence: anyone may use, copy, modify, merge,\r\n"
+           "publish, distribute, sublicense and sell copies of it, provided that the licence's\r\n"
+           "copyright and permission notices are included in all copies or substantial portions of it.\r\n"
+           "The full terms are in the file LICENSE.txt that comes with the program.";
+}
+
+std::string About() {
+    return "Marrowvane encrypts and decrypts e-mail messages quickly, in the windows of the\r\n"
+           "programs you already use, so that a message is unreadable to anyone without your\r\n"
+           "mutual passphrase. It encrypts with Blowfish, a cipher of 64-bit blocks, keyed from the\r\n"
+           "SHA-1 digest of the mutual passphrase; the message travels as printable text that any\r\n"
+           "mail program carries.\r\n"
+           "\r\n"
+           "The use, import and export of encryption is restricted by law in some countries.\r\n"
+           "Check the law where you live before you use Marrowvane.\r\n"
+           "\r\n"
+           "This is Marrowvane " +
+           std::string(kProgramVersion) + ".";
+}
+
+}  // namespace mv::ui::help_texts
