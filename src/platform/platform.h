@@ -23,6 +23,8 @@ enum class KeyMotion { Down, Up };
 enum class ButtonMotion { LeftDown, LeftUp };
 enum class Priority { Normal, RealTime };
 
+// Places on the desktop in the forms' logical pixels (96 per inch), as the
+// forms' own places are; the Windows implementation scales them to the display.
 struct ScreenPoint {
     int x = 0;
     int y = 0;

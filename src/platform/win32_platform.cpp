@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/pixel_scale.h"
 #include "common/program_folder.h"
 
 namespace mv {
@@ -139,17 +140,23 @@ void Win32Platform::SendMouseButton(ButtonMotion motion) {
 ScreenPoint Win32Platform::CursorPosition() {
     POINT point{};
     GetCursorPos(&point);
-    return {point.x, point.y};
+    const PixelScale screen = ScreenScale();
+    return {screen.ToLogical(point.x), screen.ToLogical(point.y)};
 }
 
-void Win32Platform::SetCursorPosition(ScreenPoint point) { SetCursorPos(point.x, point.y); }
+void Win32Platform::SetCursorPosition(ScreenPoint point) {
+    const PixelScale screen = ScreenScale();
+    SetCursorPos(screen.ToDevice(point.x), screen.ToDevice(point.y));
+}
 
 void Win32Platform::ConfineCursor(std::optional<ScreenRect> area) {
     if (!area) {
         ClipCursor(nullptr);
         return;
     }
-    const RECT rect{area->left, area->top, area->right, area->bottom};
+    const PixelScale screen = ScreenScale();
+    const RECT rect{screen.ToDevice(area->left), screen.ToDevice(area->top), screen.ToDevice(area->right),
+                    screen.ToDevice(area->bottom)};
     ClipCursor(&rect);
 }
 

@@ -153,3 +153,16 @@ drag() {
   sleep 0.1
   xdotool mouseup 1
 }
+
+# drag_main_window DX DY: drags the main window by its title panel.
+drag_main_window() {
+  local x y
+  read -r x y <<<"$(probe centre TForm1/Panel1)"
+  drag "$x" "$y" $((x + $1)) $((y + $2))
+}
+
+# Quit on the main window, which saves prefs.mvd, and the end of the program.
+quit_main_window() {
+  click_at $(probe centre TForm1/SpeedButton3)
+  wait_for_exit "$started_pid" 10
+}

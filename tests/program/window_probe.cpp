@@ -20,10 +20,17 @@
 //                            window texts and list-box items, one per line
 //   move WINDOW LEFT TOP WIDTH HEIGHT | close CLASS (WM_CLOSE to each)
 //   message | press-ok       the message box ("#32770"): its text, its OK button
+//   start-timed EXE CLASS    starts EXE and waits for its visible top-level
+//                            window CLASS: milliseconds from the start to
+//                            the window, and the process id
+//   memory CLASS             working set and peak working set of the process
+//                            owning the window CLASS, in bytes
 // A command waits up to five seconds for its window to appear; it prints its
 // answer and exits with 0, or prints the reason to stderr and exits with 1.
 
 #include <windows.h>
+
+#include <psapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -209,6 +216,47 @@ void PrintAllTexts(HWND topLevel) {
     for (HWND window : search.windows) PrintTextsOf(window);
 }
 
+// Starts `program` and waits up to 30 s for its first visible window of `className`.
+void StartTimed(const std::string& program, const std::string& className) {
+    std::wstring commandLine = L"\"" + Widen(program) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    const auto start = std::chrono::steady_clock::now();
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        throw std::runtime_error("cannot start " + program);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    const auto shown = [&] {
+        for (HWND window : VisibleTopLevelWindows(Widen(className))) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == process.dwProcessId) return true;
+        }
+        return false;
+    };
+    while (!shown()) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(30))
+            throw std::runtime_error("no window " + className + " within 30 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    PrintLine(std::to_string(elapsed.count()) + " " + std::to_string(process.dwProcessId));
+}
+
+void PrintMemory(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (process == nullptr) throw std::runtime_error("cannot open the process of the window");
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    const BOOL read = GetProcessMemoryInfo(process, &counters, sizeof counters);
+    CloseHandle(process);
+    if (!read) throw std::runtime_error("cannot read the memory counters");
+    PrintLine(std::to_string(counters.WorkingSetSize) + " " + std::to_string(counters.PeakWorkingSetSize));
+}
+
 void PressOk(HWND dialog) {
     if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))))
         throw std::runtime_error("cannot press OK");
@@ -257,6 +305,10 @@ int Run(const std::vector<std::string>& arguments) {
         PrintMessageText(Find("#32770"));
     } else if (command == "press-ok") {
         PressOk(Find("#32770"));
+    } else if (command == "start-timed") {
+        StartTimed(argument(1), argument(2));
+    } else if (command == "memory") {
+        PrintMemory(Find(argument(1)));
     } else {
         throw std::runtime_error("unknown command " + command);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "forms/win32/dpi.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/text_1252.h"
 
@@ -23,22 +24,27 @@ void DrawPicture(HDC dc, int left, int top, const Picture& picture, COLORREF bac
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0, 0, 0,
-                      static_cast<UINT>(picture.height), rows.data(), &info, DIB_RGB_COLORS);
+    // Each pixel becomes a block of whole device pixels, no blend: sharp edges at any scale.
+    const PixelScale scale = DeviceContextScale(dc);
+    const int previousMode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, left, top, scale.ToDevice(picture.width), scale.ToDevice(picture.height), 0, 0, picture.width,
+                  picture.height, rows.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    SetStretchBltMode(dc, previousMode);
 }
 
 void DrawGlyphAndCaption(HDC dc, const RECT& area, const Picture& glyph, std::string_view caption, const Font& font,
                          COLORREF textColor, COLORREF background) {
     constexpr int kSpacing = 4;
+    const PixelScale scale = DeviceContextScale(dc);
     const std::wstring text = Widen(caption);
-    const HGDIOBJ previousFont = SelectObject(dc, FontHandle(font));
+    const HGDIOBJ previousFont = SelectObject(dc, FontHandle(font, scale));
     SIZE textSize{};
     if (!text.empty()) GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &textSize);
-    const int glyphWidth = glyph.Empty() ? 0 : glyph.width + (text.empty() ? 0 : kSpacing);
+    const int glyphWidth = glyph.Empty() ? 0 : scale.ToDevice(glyph.width + (text.empty() ? 0 : kSpacing));
     int left = area.left + (area.right - area.left - glyphWidth - textSize.cx) / 2;
     const int middle = (area.top + area.bottom) / 2;
     if (!glyph.Empty()) {
-        DrawPicture(dc, left, middle - glyph.height / 2, glyph, background);
+        DrawPicture(dc, left, middle - scale.ToDevice(glyph.height) / 2, glyph, background);
         left += glyphWidth;
     }
     if (!text.empty()) {

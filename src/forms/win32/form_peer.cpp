@@ -1,8 +1,9 @@
 // A form's window: a top-level window of the class "T" + the form's name.
 #include <stdexcept>
 
-#include "forms/win32/painted_peer.h"
+#include "forms/win32/dpi.h"
 #include "forms/win32/gdi_cache.h"
+#include "forms/win32/painted_peer.h"
 #include "forms/win32/peer_kinds.h"
 #include "forms/win32/text_1252.h"
 
@@ -27,6 +28,8 @@ public:
         if (window == nullptr) throw std::runtime_error("cannot create the window of " + form.Name());
         Adopt(window);
         created_ = true;
+        // Created with the desktop's scale; a window that opened on a monitor of another DPI takes that one's.
+        if (Scale().Dpi() != ScreenScale().Dpi()) ApplyBounds();
     }
 
 private:
@@ -46,13 +49,15 @@ private:
         return WS_EX_CONTROLPARENT | dialogFrame | (form_.Topmost() ? WS_EX_TOPMOST : 0);
     }
 
-    // The outer frame on the screen around the client area of the bounds.
+    // The outer frame on the screen around the client area of the bounds:
+    // the place on the desktop's scale, the size on the window's.
     RECT OuterRect() const {
         const Bounds& bounds = form_.GetBounds();
-        RECT frame{0, 0, bounds.width, bounds.height};
-        AdjustWindowRectEx(&frame, Style(), FALSE, ExtendedStyle());
-        return {bounds.left, bounds.top, bounds.left + frame.right - frame.left,
-                bounds.top + frame.bottom - frame.top};
+        const PixelScale scale = Scale();
+        RECT frame{0, 0, scale.ToDevice(bounds.width), scale.ToDevice(bounds.height)};
+        AdjustWindowRectExForDpi(&frame, Style(), FALSE, ExtendedStyle(), static_cast<UINT>(scale.Dpi()));
+        const POINT place = DevicePoint({bounds.left, bounds.top});
+        return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
     }
 
     void ApplyBounds() override {
@@ -75,8 +80,9 @@ private:
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         const RECT outer = OuterRect();
-        form_.SetPosition(work.left + (work.right - work.left - (outer.right - outer.left)) / 2,
-                          work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2);
+        const Point place = LogicalPoint({work.left + (work.right - work.left - (outer.right - outer.left)) / 2,
+                                          work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2});
+        form_.SetPosition(place.x, place.y);
     }
 
     void ApplyState() override {
@@ -90,7 +96,27 @@ private:
         RECT client{};
         GetWindowRect(window_, &outer);
         GetClientRect(window_, &client);
-        form_.BoundsChangedByUser({outer.left, outer.top, client.right, client.bottom});
+        const Point place = LogicalPoint({outer.left, outer.top});
+        const PixelScale scale = Scale();
+        form_.BoundsChangedByUser({place.x, place.y, scale.ToLogical(client.right), scale.ToLogical(client.bottom)});
+    }
+
+    // Moved to a monitor of another DPI: the frame where Windows suggests,
+    // every control at the new scale.
+    void ChangeDpi(const RECT& suggested) {
+        SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        EnumChildWindows(
+            window_,
+            [](HWND child, LPARAM) -> BOOL {
+                if (WindowPeer* peer = Of(child)) {
+                    peer->Update(Change::Bounds);
+                    peer->Update(Change::Look);
+                }
+                return TRUE;
+            },
+            0);
+        Repaint();
     }
 
     void Paint(HDC dc, const RECT& client) override {
@@ -121,6 +147,7 @@ private:
             case WM_CLOSE: form_.Close(); return 0;  // the form decides what closing means
             case WM_MOVE:
             case WM_SIZE: ReportBounds(); break;
+            case WM_DPICHANGED: ChangeDpi(*reinterpret_cast<const RECT*>(second)); return 0;
             case WM_GETMINMAXINFO:
                 if (form_.fixedSize) {
                     const RECT outer = OuterRect();

@@ -16,15 +16,16 @@ COLORREF ColorRef(const Color& color) {
     return RGB(color.red, color.green, color.blue);
 }
 
-HFONT FontHandle(const Font& font) {
+HFONT FontHandle(const Font& font, const PixelScale& scale) {
     // The colour is not part of a GDI font.
     using Key = std::tuple<std::string, int, bool>;
     static std::map<Key, HFONT> fonts;
-    const Key key{font.face, font.height, font.bold};
+    const int height = scale.ToDevice(font.height);
+    const Key key{font.face, height, font.bold};
     auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
     const HFONT created =
-        CreateFontW(-font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        CreateFontW(-height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Widen(font.face).c_str());
     fonts.emplace(key, created);
     return created;

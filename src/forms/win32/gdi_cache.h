@@ -5,12 +5,14 @@
 
 #include <windows.h>
 
+#include "common/pixel_scale.h"
 #include "forms/look.h"
 
 namespace mv::forms {
 
 COLORREF ColorRef(const Color& color);
-HFONT FontHandle(const Font& font);
+// The font at its height in device pixels of `scale`.
+HFONT FontHandle(const Font& font, const PixelScale& scale);
 HBRUSH BrushHandle(const Color& color);
 
 }  // namespace mv::forms

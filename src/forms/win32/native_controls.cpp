@@ -62,7 +62,8 @@ private:
                             GetSysColor(COLOR_BTNFACE));
         if (item.itemState & ODS_FOCUS) {
             RECT focus = item.rcItem;
-            InflateRect(&focus, -4, -4);
+            const int inset = Scale().ToDevice(4);
+            InflateRect(&focus, -inset, -inset);
             DrawFocusRect(item.hDC, &focus);
         }
     }
@@ -78,12 +79,17 @@ public:
                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
                         (list.tabStop ? WS_TABSTOP : 0),
                     WS_EX_CLIENTEDGE);
-        SendMessageW(window_, LB_SETITEMHEIGHT, 0, list.itemHeight);
+        ApplyItemHeight();
         ApplyContent();
     }
 
 private:
     void ApplyCaption() override {}
+    void ApplyLook() override {
+        ApplyItemHeight();
+        WindowPeer::ApplyLook();
+    }
+    void ApplyItemHeight() { SendMessageW(window_, LB_SETITEMHEIGHT, 0, Scale().ToDevice(list_.itemHeight)); }
 
     void ApplyContent() override {
         SendMessageW(window_, LB_RESETCONTENT, 0, 0);
@@ -110,8 +116,8 @@ private:
                  selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : BrushHandle(list_.GetColor()));
         const std::wstring text = Widen(list_.Items().at(item.itemID));
         RECT area = item.rcItem;
-        area.left += 2;
-        const HGDIOBJ previousFont = SelectObject(item.hDC, FontHandle(list_.GetFont()));
+        area.left += Scale().ToDevice(2);
+        const HGDIOBJ previousFont = SelectObject(item.hDC, ControlFont());
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ColorRef(list_.GetFont().color));
         DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &area,
@@ -169,9 +175,10 @@ private:
     void FitTabsInOneRow() {
         constexpr int kVerticalPadding = 3;
         for (int padding = 6; padding >= 2 && !LastTabFits(); --padding) {
-            SendMessageW(window_, TCM_SETPADDING, 0, MAKELPARAM(padding, kVerticalPadding));
+            SendMessageW(window_, TCM_SETPADDING, 0,
+                         MAKELPARAM(Scale().ToDevice(padding), Scale().ToDevice(kVerticalPadding)));
             // The tab strip measures its tabs anew when it gets its font.
-            SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(tabs_.GetFont())), FALSE);
+            SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
         }
     }
 

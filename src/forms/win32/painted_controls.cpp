@@ -1,4 +1,5 @@
 // The controls that we paint ourselves: panels, labels, speed buttons, images.
+#include "forms/win32/dpi.h"
 #include "forms/win32/drawing.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/painted_peer.h"
@@ -17,7 +18,7 @@ COLORREF TextColor(const Control& control) {
 // its beginning shows whatever the font's widths.
 void DrawCaption(HDC dc, const Control& control, RECT area, UINT format) {
     const std::wstring caption = Widen(control.Caption());
-    const HGDIOBJ previousFont = SelectObject(dc, FontHandle(control.GetFont()));
+    const HGDIOBJ previousFont = SelectObject(dc, FontHandle(control.GetFont(), DeviceContextScale(dc)));
     SIZE extent{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
     if ((format & DT_CENTER) && extent.cx > area.right - area.left) format &= ~UINT{DT_CENTER};

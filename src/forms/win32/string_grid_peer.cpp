@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "forms/win32/dpi.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/painted_peer.h"
 #include "forms/win32/peer_kinds.h"
@@ -36,16 +37,17 @@ private:
     int VisibleScrollingRows() const {
         RECT client{};
         GetClientRect(window_, &client);
-        const int free = client.bottom - static_cast<int>(FixedRows()) * grid_.rowHeight;
+        const int free = Scale().ToLogical(client.bottom) - static_cast<int>(FixedRows()) * grid_.rowHeight;
         return std::max(1, free / std::max(grid_.rowHeight, 1));
     }
 
     // The model row shown at visible position `line` (0 is the top).
     std::size_t RowAt(std::size_t line) const { return line < FixedRows() ? line : line + firstRow_; }
+    // In device pixels.
     RECT CellRect(std::size_t column, std::size_t line) const {
-        const int left = static_cast<int>(column) * grid_.columnWidth;
-        const int top = static_cast<int>(line) * grid_.rowHeight;
-        return {left, top, left + grid_.columnWidth, top + grid_.rowHeight};
+        return ChildRect({static_cast<int>(column) * grid_.columnWidth, static_cast<int>(line) * grid_.rowHeight,
+                          grid_.columnWidth, grid_.rowHeight},
+                         Scale());
     }
 
     void ApplyCaption() override {}
@@ -74,7 +76,7 @@ private:
 
     void Paint(HDC dc, const RECT& client) override {
         FillRect(dc, &client, BrushHandle(grid_.GetColor()));
-        const HGDIOBJ previousFont = SelectObject(dc, FontHandle(grid_.GetFont()));
+        const HGDIOBJ previousFont = SelectObject(dc, ControlFont());
         const HGDIOBJ previousPen = SelectObject(dc, GetStockObject(DC_PEN));
         SetDCPenColor(dc, GetSysColor(COLOR_BTNSHADOW));
         SetBkMode(dc, TRANSPARENT);
@@ -91,7 +93,7 @@ private:
                 LineTo(dc, cell.right - 1, cell.bottom - 1);
                 LineTo(dc, cell.left - 1, cell.bottom - 1);
                 const std::wstring text = Widen(grid_.Cell(row, column));
-                cell.left += 2;
+                cell.left += Scale().ToDevice(2);
                 DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &cell,
                           DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
             }
@@ -101,12 +103,15 @@ private:
         SelectObject(dc, previousFont);
     }
 
-    std::optional<CellPlace> CellAt(int x, int y) const {
-        if (x < 0 || y < 0 || grid_.columnWidth <= 0 || grid_.rowHeight <= 0) return std::nullopt;
-        const std::size_t column = static_cast<std::size_t>(x / grid_.columnWidth);
-        const std::size_t row = RowAt(static_cast<std::size_t>(y / grid_.rowHeight));
-        if (column >= grid_.ColumnCount() || row >= grid_.RowCount()) return std::nullopt;
-        return CellPlace{column, row};
+    // The cell at the point of the client area, the same cells as Paint draws.
+    std::optional<CellPlace> CellAt(POINT point) const {
+        for (std::size_t line = 0; RowAt(line) < grid_.RowCount(); ++line) {
+            for (std::size_t column = 0; column < grid_.ColumnCount(); ++column) {
+                const RECT cell = CellRect(column, line);
+                if (PtInRect(&cell, point)) return CellPlace{column, RowAt(line)};
+            }
+        }
+        return std::nullopt;
     }
 
     void OpenEditor(CellPlace place) {
@@ -117,7 +122,7 @@ private:
                                   cell.right - cell.left - 1, cell.bottom - cell.top - 1, window_, nullptr,
                                   reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
         editing_ = place;
-        SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(grid_.GetFont())), FALSE);
+        SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
         SetWindowSubclass(editor_, EditorProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
         SetFocus(editor_);
         SendMessageW(editor_, EM_SETSEL, 0, -1);
@@ -160,7 +165,7 @@ private:
     LRESULT WindowProc(UINT message, WPARAM first, LPARAM second) override {
         switch (message) {
             case WM_LBUTTONDOWN: {
-                const auto place = CellAt(static_cast<short>(LOWORD(second)), static_cast<short>(HIWORD(second)));
+                const auto place = CellAt({static_cast<short>(LOWORD(second)), static_cast<short>(HIWORD(second))});
                 if (place) grid_.ClickCell(place->row, place->column);
                 if (place && grid_.editing && grid_.Enabled() && place->row >= FixedRows()) {
                     OpenEditor(*place);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/win32/common_dialogs.h"
+#include "forms/win32/dpi.h"
 #include "forms/win32/input_box.h"
 #include "forms/win32/peer_kinds.h"
 #include "forms/win32/text_1252.h"
@@ -132,7 +133,8 @@ void Win32Toolkit::HandleTrayCallback(WPARAM identifier, UINT mouseMessage) {
         SetForegroundWindow(state_->messageWindow);
         POINT pointer{};
         GetCursorPos(&pointer);
-        ShowPopupMenu(icon->menu, pointer.x, pointer.y);
+        const Point place = LogicalPoint(pointer);
+        ShowPopupMenu(icon->menu, place.x, place.y);
     }
 }
 
@@ -225,8 +227,9 @@ void Win32Toolkit::ShowPopupMenu(PopupMenu& menu, int screenLeft, int screenTop)
     for (std::size_t i = 0; i < menu.items.size(); ++i)
         AppendMenuW(popup, MF_STRING, i + 1, Widen(menu.items[i].caption).c_str());
     const HWND owner = ActiveForm() != nullptr ? ActiveForm() : state_->messageWindow;
+    const POINT place = DevicePoint({screenLeft, screenTop});
     const auto chosen = static_cast<std::size_t>(
-        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screenLeft, screenTop, 0, owner, nullptr));
+        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, place.x, place.y, 0, owner, nullptr));
     DestroyMenu(popup);
     PostMessageW(owner, WM_NULL, 0, 0);  // lets the menu close properly when opened from the tray
     if (chosen != 0) menu.ChooseItem(chosen - 1);
@@ -248,7 +251,7 @@ bool Win32Toolkit::Terminated() const { return state_->terminated; }
 Point Win32Toolkit::ClientOrigin(const Control& control) const {
     POINT origin{0, 0};
     ClientToScreen(reinterpret_cast<HWND>(control.Handle()), &origin);
-    return {origin.x, origin.y};
+    return LogicalPoint(origin);
 }
 
 int Win32Toolkit::FrameHeight(const Form& form) const {
@@ -257,7 +260,7 @@ int Win32Toolkit::FrameHeight(const Form& form) const {
     RECT client{};
     GetWindowRect(window, &outer);
     GetClientRect(window, &client);
-    return (outer.bottom - outer.top) - client.bottom;
+    return WindowScale(window).ToLogical((outer.bottom - outer.top) - client.bottom);
 }
 
 bool Win32Toolkit::OwnsWindow(WindowHandle window) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "forms/win32/dpi.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/text_1252.h"
 #include "forms/win32/win32_toolkit.h"
@@ -48,10 +49,11 @@ void WindowPeer::Adopt(HWND window) {
 void WindowPeer::CreateChild(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, void* creationData) {
     static int nextId = 100;
     const HWND parent = ParentWindow(control_);
-    const Bounds& bounds = control_.GetBounds();
+    const RECT place = ChildRect(control_.GetBounds(), WindowScale(parent));
     style |= WS_CHILD | WS_CLIPSIBLINGS | (control_.Visible() ? WS_VISIBLE : 0) | (control_.Enabled() ? 0 : WS_DISABLED);
     const HWND window = CreateWindowExW(
-        extendedStyle, windowClass, L"", style, bounds.left, bounds.top, bounds.width, bounds.height, parent,
+        extendedStyle, windowClass, L"", style, place.left, place.top, place.right - place.left,
+        place.bottom - place.top, parent,
         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(nextId++)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), creationData);
     if (window == nullptr) throw std::runtime_error("cannot create the window of " + control_.Name());
@@ -60,7 +62,7 @@ void WindowPeer::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exte
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Adopt(window);
     SetWindowSubclass(window, MouseButtonProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control_.GetFont())), FALSE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     ApplyCaption();
 }
 
@@ -77,9 +79,9 @@ LRESULT CALLBACK WindowPeer::MouseButtonProcedure(HWND window, UINT message, WPA
             if (second == -1) {  // from the keyboard: at the control's top-left corner
                 POINT corner{0, 0};
                 ClientToScreen(window, &corner);
-                control.ContextClick({corner.x, corner.y});
+                control.ContextClick(LogicalPoint(corner));
             } else {
-                control.ContextClick({GET_X_LPARAM(second), GET_Y_LPARAM(second)});
+                control.ContextClick(LogicalPoint({GET_X_LPARAM(second), GET_Y_LPARAM(second)}));
             }
             return 0;
         case WM_NCDESTROY: RemoveWindowSubclass(window, MouseButtonProcedure, 0); break;
@@ -126,9 +128,13 @@ void WindowPeer::Update(Change change) {
 }
 
 void WindowPeer::ApplyBounds() {
-    const Bounds& bounds = control_.GetBounds();
-    MoveWindow(window_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
+    const RECT place = ChildRect(control_.GetBounds(), Scale());
+    MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
 }
+
+PixelScale WindowPeer::Scale() const { return WindowScale(window_); }
+
+HFONT WindowPeer::ControlFont() const { return FontHandle(control_.GetFont(), Scale()); }
 
 void WindowPeer::ApplyVisible() { ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
 
@@ -138,7 +144,7 @@ void WindowPeer::ApplyCaption() {
 }
 
 void WindowPeer::ApplyLook() {
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control_.GetFont())), FALSE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     Repaint();
 }
 

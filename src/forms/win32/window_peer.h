@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "common/pixel_scale.h"
 #include "forms/control.h"
 
 namespace mv::forms {
@@ -52,6 +53,10 @@ protected:
     virtual void ApplySelection() {}
     virtual void ApplyState() {}
     void Repaint() const { InvalidateRect(window_, nullptr, TRUE); }
+    // The scale of the window's monitor, from the model's logical pixels to the window's device pixels.
+    PixelScale Scale() const;
+    // The control's font at the window's scale.
+    HFONT ControlFont() const;
 
     Control& control_;
     HWND window_ = nullptr;
