@@ -86,21 +86,12 @@ POINT CentreOf(HWND window) {
     return ScreenPoint(window, area.right / 2, area.bottom / 2);
 }
 
-void ClickAt(POINT point) {
+void ClickAt(POINT point, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP) {
     SetCursorPos(point.x, point.y);
     INPUT clicks[2] = {};
     clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
-}
-
-void RightClickAt(POINT point) {
-    SetCursorPos(point.x, point.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    clicks[0].mi.dwFlags = down;
+    clicks[1].mi.dwFlags = up;
     SendInput(2, clicks, sizeof(INPUT));
 }
 
@@ -221,7 +212,7 @@ TEST_F(Win32ToolkitTest, RightClickOpensTheContextMenu) {
     PopupMenu menu;
     menu.items = {{"Pick", [&] { ++picks; }}};
     form.list.contextMenu = &menu;
-    RightClickAt(ScreenPoint(WindowOf(form.list), 20, 8));
+    ClickAt(ScreenPoint(WindowOf(form.list), 20, 8), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
     // The menu takes the keys once it is open: the first item, then Enter.
     TypeKeys("\x28\x0D");
     ASSERT_TRUE(PumpUntil([&] { return picks == 1; }));

@@ -174,14 +174,8 @@ TEST(MainWindowTest, ControlHelpAndHideOpenTheirWindows) {
     EXPECT_TRUE(mainHiddenMeanwhile);
     EXPECT_TRUE(form.Visible());  // the dialog shows it again as it closes
 
-    int openedAt = -1;
-    fixture.toolkit.ScriptModal("Help", [&](forms::Form& help) {
-        openedAt = static_cast<ui::THelp&>(help).TabControl1.TabIndex();
-        static_cast<ui::THelp&>(help).BitBtn2.Click();
-    });
     fixture.program->Help().TabControl1.SetTabIndex(3);
-    form.SpeedButton5.Click();
-    EXPECT_EQ(openedAt, 0);
+    EXPECT_EQ(fixture.HelpTopicOpenedBy([&] { form.SpeedButton5.Click(); }), ui::THelp::kMainWindowTopic);
     EXPECT_EQ(fixture.toolkit.ModalShowings(), (std::vector<std::string>{"Parameters", "Help"}));
 
     form.SpeedButton8.Click();

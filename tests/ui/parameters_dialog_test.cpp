@@ -89,13 +89,7 @@ TEST(ParametersDialogTest, HelpOpensTheControlTopicUnlessAnOperationIsArmed) {
     fixture.PrepareDataFolder({"alice"});
     ui::TForm1& form = fixture.Start();
     TParameters& parameters = fixture.program->Parameters();
-    int openedAt = -1;
-    fixture.toolkit.ScriptModal("Help", [&](forms::Form& help) {
-        openedAt = static_cast<ui::THelp&>(help).TabControl1.TabIndex();
-        help.SetModalResult(forms::kModalOk);
-    });
-    parameters.BitBtn3.Click();
-    EXPECT_EQ(openedAt, 1);
+    EXPECT_EQ(fixture.HelpTopicOpenedBy([&] { parameters.BitBtn3.Click(); }), ui::THelp::kControlWindowTopic);
 
     form.operation.operationArmed = true;
     parameters.BitBtn3.Click();  // nothing scripted: a second opening would fail the test

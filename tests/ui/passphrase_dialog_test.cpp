@@ -221,16 +221,10 @@ TEST(PassphraseDialogTest, HelpOpensItsTopic) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice"});
     fixture.Start();
-    int openedAt = -1;
     WithSetupDialog(fixture, [&](TPassphrase& dialog) {
-        fixture.toolkit.ScriptModal("Help", [&](forms::Form& help) {
-            openedAt = static_cast<ui::THelp&>(help).TabControl1.TabIndex();
-            help.SetModalResult(forms::kModalOk);
-        });
-        dialog.BitBtn3.Click();
+        EXPECT_EQ(fixture.HelpTopicOpenedBy([&] { dialog.BitBtn3.Click(); }), ui::THelp::kNamesPassphrasesTopic);
         dialog.BitBtn2.Click();
     });
-    EXPECT_EQ(openedAt, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
 #include "store/settings.h"
+#include "ui/help_window.h"
 
 namespace mv::test {
 
@@ -34,6 +35,17 @@ ui::TForm1& ProgramFixture::Start() {
         ui::ProgramServices{toolkit, desktop, hook, "marrowvane", dataFolder.path(), kTestStoreKey});
     program->Run();
     return program->Form1();
+}
+
+int ProgramFixture::HelpTopicOpenedBy(const std::function<void()>& press) {
+    int openedAt = -1;
+    toolkit.ScriptModal("Help", [&](forms::Form& form) {
+        auto& help = static_cast<ui::THelp&>(form);
+        openedAt = help.TabControl1.TabIndex();
+        help.BitBtn2.Click();
+    });
+    press();
+    return openedAt;
 }
 
 std::string ProgramFixture::PreferencesText() const {

@@ -2,6 +2,7 @@
 // The whole desktop program on the headless toolkit, the simulated desktop
 // and the simulated mouse hook, with its data folder in a temporary folder.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     ui::TForm1& Start();
     // The preferences file as it is on disk now.
     std::string PreferencesText() const;
+    // The tab at which `press` opens the help window, which OK then closes.
+    int HelpTopicOpenedBy(const std::function<void()>& press);
 
     TempDir dataFolder;
     forms::HeadlessToolkit toolkit;

@@ -175,16 +175,10 @@ TEST(RegisterWindowStartTest, MissingListAtStartIsReportedOnceAndLeftEmpty) {
 }
 
 TEST_F(RegisterWindowTest, HelpOpensItsTopic) {
-    int openedAt = -1;
     WithRegisterDialog(fixture, [&](TRegisterWindow& dialog) {
-        fixture.toolkit.ScriptModal("Help", [&](forms::Form& help) {
-            openedAt = static_cast<ui::THelp&>(help).TabControl1.TabIndex();
-            help.SetModalResult(forms::kModalOk);
-        });
-        dialog.SpeedButton1.Click();
+        EXPECT_EQ(fixture.HelpTopicOpenedBy([&] { dialog.SpeedButton1.Click(); }), ui::THelp::kRegisterWindowTopic);
         dialog.BitBtn2.Click();
     });
-    EXPECT_EQ(openedAt, 3);
 }
 
 }  // namespace
