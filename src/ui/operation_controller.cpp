@@ -126,7 +126,7 @@ void TForm1::Timer1Timer() {
             break;
         case 3: {
             forms::BitBtn& findButton = program_.RegisterWindow().BitBtn3;
-            findButton.SetCaption(firstPhase ? "Click On Window..." : "Find and Register Window...");
+            findButton.SetCaption(firstPhase ? "Click On Window..." : kFindButtonCaption);
             findButton.SetFontBold(firstPhase);
             break;
         }

@@ -8,12 +8,6 @@
 #include "ui/program.h"
 
 namespace mv::ui {
-namespace {
-
-constexpr const char* kFindCaption = "Find and Register Window...";
-
-}  // namespace
-
 TRegisterWindow::TRegisterWindow(Program& program)
     : Form(program.Services().toolkit, "RegisterWindow"), program_(program) {
     MakeDialogFrame("Register A Non-Standard Window", 290, 340);
@@ -29,7 +23,7 @@ TRegisterWindow::TRegisterWindow(Program& program)
         "To register a non-standard window, click\r\non the 'Find and Register Window' button\r\nbelow, and then "
         "click on the text area of\r\nthe window that is to be registered.  Be\r\nsure that the window to be "
         "registered is\r\nin view.");
-    BitBtn3.SetCaption(kFindCaption);
+    BitBtn3.SetCaption(kFindButtonCaption);
     BitBtn3.SetBounds({8, 234, 274, 25});
     BitBtn1.SetCaption("Save");
     BitBtn1.SetBounds({8, 264, 90, 25});
@@ -76,7 +70,7 @@ void TRegisterWindow::FormClose() {
 }
 
 void TRegisterWindow::RestoreFindButton() {
-    BitBtn3.SetCaption(kFindCaption);
+    BitBtn3.SetCaption(kFindButtonCaption);
     BitBtn3.SetFontBold(false);
     BitBtn3.SetFontColor(forms::kNavy);
     BitBtn1.SetEnabled(true);

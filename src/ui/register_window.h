@@ -15,6 +15,9 @@ namespace mv::ui {
 
 class Program;
 
+// The find button's caption at rest; register mode blinks it.
+inline constexpr const char* kFindButtonCaption = "Find and Register Window...";
+
 class TRegisterWindow : public forms::Form {
 public:
     explicit TRegisterWindow(Program& program);
