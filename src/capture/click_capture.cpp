@@ -6,6 +6,16 @@
 namespace mv {
 namespace {
 
+constexpr std::chrono::milliseconds kFocusPollInterval{10};
+
+// The keys go to whichever window has the keyboard focus, and the click
+// gives it to the clicked window only when that window's program has handled
+// the click: wait for it, within the delay, then send the keys in any case.
+void AwaitKeyboardFocus(Platform& platform, WindowHandle window, int delaySeconds) {
+    const auto deadline = platform.NowUtc() + std::chrono::seconds(delaySeconds);
+    while (!platform.HasKeyboardFocus(window) && platform.NowUtc() < deadline) platform.Sleep(kFocusPollInterval);
+}
+
 // The click's button may still be down: release it, then select all and copy.
 void SendSelectAllAndCopy(Platform& platform) {
     platform.SendMouseButton(ButtonMotion::LeftUp);
@@ -28,8 +38,7 @@ std::string ReadClassName(Platform& platform, WindowHandle window) {
 
 ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
                                const std::vector<std::string>& entries, int delaySeconds) {
-    platform.EmptyClipboard();
-    platform.SetClipboardText("");
+    const bool clipboardReady = platform.EmptyClipboard() && platform.SetClipboardText("");
 
     ClickCapture capture;
     for (const std::string& entry : entries) {
@@ -46,6 +55,9 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
 
     for (const std::string& entry : entries) {
         if (!EntryMatches(entry, className)) continue;
+        // A clipboard left as it was would hand the run the user's own text.
+        if (!clipboardReady) throw ClipboardUnavailable();
+        AwaitKeyboardFocus(platform, window, delaySeconds);
         SendSelectAllAndCopy(platform);
         capture.clipboardTimerMilliseconds = delaySeconds * 1000;
         capture.method = KeystrokeMethod(entry);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ inline constexpr std::size_t kCaptureBufferSize = 50000;
 // The class name's buffer, terminating NUL included.
 inline constexpr std::size_t kClassNameBufferSize = 255;
 
+// The clipboard could not be opened or written: another program holds it.
+class ClipboardUnavailable : public std::runtime_error {
+public:
+    ClipboardUnavailable()
+        : std::runtime_error("The clipboard cannot be used now: another program holds it. Nothing was changed.") {}
+};
+
 struct ClickCapture {
     CaptureMethod method = CaptureMethod::None;
     // The text that the get-text message gave; empty for a keystroke capture,
@@ -44,8 +52,11 @@ std::string ReadClassName(Platform& platform, WindowHandle window);
 // registered `entries` in list order: every matching entry captures by the
 // get-text message, a later match replacing an earlier one, until an entry
 // with superscript two ends the scan; when none gave text, the first matching
-// entry captures by keystrokes. Empties the clipboard and puts an empty text
-// on it first, so that only text the window copies is found there later.
+// entry captures by keystrokes, sent once the window has the keyboard focus
+// (waiting for it at most the delay). Empties the clipboard and puts an empty
+// text on it first, so that only text the window copies is found there later;
+// throws ClipboardUnavailable when that fails before a keystroke capture, and
+// WindowNotResponding for a window that does not answer.
 ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
                                const std::vector<std::string>& entries, int delaySeconds);
 

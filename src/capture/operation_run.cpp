@@ -10,11 +10,12 @@ RunOutcome Deliver(Platform& platform, const RunRequest& request, const LineList
     RunOutcome outcome;
     switch (ChooseDeliveryRoute(platform, request.method, request.browserOption)) {
         case DeliveryRoute::SetText:
-            if (!SetTextWriteBack(platform, request.target, TrimControlsAndBlanks(blockText)))
+            if (!SetTextWriteBack(platform, {request.target, request.captureList, request.capturedByGetText},
+                                  TrimControlsAndBlanks(blockText)))
                 outcome.displayText = blockText;
             break;
         case DeliveryRoute::Paste:
-            PasteWriteBack(platform, blockText);
+            if (!PasteWriteBack(platform, blockText)) outcome.displayText = blockText;
             break;
         case DeliveryRoute::DisplayWindow:
             outcome.displayText = blockText;

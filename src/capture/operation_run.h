@@ -26,6 +26,7 @@ enum class Warning {
     NoPassphraseFits = 6,
     TooLong = 7,          // above the message limit
     NothingCaptured = 8,
+    NotResponding = 9,    // the clicked window did not answer in time
 };
 
 struct RunRequest {
@@ -33,6 +34,8 @@ struct RunRequest {
     bool decryptPending = false;
     const LineList& captureList;
     CaptureMethod method = CaptureMethod::None;
+    // The capture came from the get-text message, not from keystrokes.
+    bool capturedByGetText = false;
     WindowHandle target = 0;
     std::size_t selectedPosition = 0;
     bool identificationOption = false;
@@ -53,7 +56,8 @@ struct RunOutcome {
 // With an encryption pending, encrypts and delivers (set-text and paste
 // happen here; the display window is the caller's); with a decryption
 // pending, decrypts. Releases the pointer once a block is delivered. Throws
-// IoError for a failed working file (Operations).
+// what Operations throws, before anything is written into the window, and
+// WindowNotResponding (then nothing more was written either).
 RunOutcome RunOperation(Platform& platform, Operations& operations, const RunRequest& request);
 
 }  // namespace mv

@@ -28,21 +28,29 @@ std::string TrimControlsAndBlanks(std::string_view text) {
     return std::string(text);
 }
 
-bool SetTextWriteBack(Platform& platform, WindowHandle target, std::string_view block) {
-    platform.SetText(target, block, kMessageLimit);
-    // Read back before the keys, which the window handles in its own time;
-    // windows hand back their text with line breaks of their own. A window
-    // that answers the get-text message with nothing cannot be checked.
-    const std::string windowText = platform.GetText(target, kCaptureBufferSize);
-    const bool taken = windowText.empty() || SplitLines(windowText) == SplitLines(block);
-    SendKeystroke(platform, Key::Space);
-    SendKeystroke(platform, Key::Backspace);
-    return taken;
+// Windows hand back their text with line breaks of their own.
+bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const LineList& expected) {
+    if (ReadClassName(platform, captured.window).empty()) return false;
+    const std::string windowText = platform.GetText(captured.window, kCaptureBufferSize);
+    if (windowText.empty()) return !captured.answeredGetText;
+    return SplitLines(windowText) == expected;
 }
 
-void PasteWriteBack(Platform& platform, std::string_view block) {
-    platform.SetClipboardText(block);
+bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::string_view block) {
+    if (!WindowHoldsText(platform, captured, captured.text)) return false;
+    platform.SetText(captured.window, block, kMessageLimit);
+    // Read back before the keys, which the window handles in its own time.
+    if (!WindowHoldsText(platform, captured, SplitLines(block))) return false;
+    SendKeystroke(platform, Key::Space);
+    SendKeystroke(platform, Key::Backspace);
+    return true;
+}
+
+bool PasteWriteBack(Platform& platform, std::string_view block) {
+    if (!platform.SetClipboardText(block)) return false;
     SendWithControl(platform, {Key::V});
+    platform.Sleep(kPasteSettleTime);
+    return true;
 }
 
 }  // namespace mv

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "capture/click_capture.h"
+#include "common/line_list.h"
 #include "platform/platform.h"
 
 namespace mv {
@@ -22,16 +23,42 @@ DeliveryRoute ChooseDeliveryRoute(Platform& platform, CaptureMethod method, bool
 // code 32 or less at either end.
 std::string TrimControlsAndBlanks(std::string_view text);
 
-// Replaces the whole text of `target` with `block` by the set-text message,
-// then types a space and erases it, so that the program sees a keyboard edit.
-// Returns false when the window shows it did not take the text (it answers
-// the get-text message with another text: it refused the block or cut it
-// short): the caller shows the block elsewhere, since the user's text may be
-// gone. A window that answers with no text at all is taken at its word.
-bool SetTextWriteBack(Platform& platform, WindowHandle target, std::string_view block);
+// What the window held when its text was captured, for the checks of the
+// set-text write-back.
+struct CapturedWindow {
+    WindowHandle window = 0;
+    const LineList& text;
+    // The window gave its text to the get-text message, not to keystrokes, so
+    // it must answer that message with the text again.
+    bool answeredGetText = false;
+};
+
+// Replaces the whole text of the captured window with `block` by the
+// set-text message, then types a space and erases it, so that the program
+// sees a keyboard edit. Returns false, and the caller shows the block
+// elsewhere, when the block did not go in:
+// - before writing, the window no longer holds the captured text (the user
+//   typed meanwhile: nothing is written, the new text stays), or is gone;
+// - after writing, the window shows it did not take the block (it is gone,
+//   it answers the get-text message with another text, or with none after it
+//   answered the capture): the user's text may be gone.
+// A window that answered the capture with no text cannot be checked, and is
+// taken at its word. Throws WindowNotResponding.
+bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::string_view block);
+
+// Whether the captured window answers the get-text message with `expected`,
+// as SetTextWriteBack checks it: false when the window is gone, or answers
+// with no text after it answered the capture. Throws WindowNotResponding.
+bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const LineList& expected);
 
 // Puts `block` on the clipboard and pastes it over the selection that the
-// capture left in the focused window. Nothing tells whether the paste happened.
-void PasteWriteBack(Platform& platform, std::string_view block);
+// capture left in the focused window, then gives the window time to take it
+// before anyone changes the clipboard again. Nothing tells whether the paste
+// happened. False, and nothing pasted, when the clipboard cannot be written:
+// a paste would put the clipboard's old text in place of the user's.
+bool PasteWriteBack(Platform& platform, std::string_view block);
+
+// How long a window is given to handle a pasting keystroke.
+inline constexpr std::chrono::milliseconds kPasteSettleTime{500};
 
 }  // namespace mv

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mv {
 
@@ -39,12 +41,33 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+// Another program's window that did not answer a message in time: it is
+// hung, or too busy to take part in an operation. Nothing more is sent to it.
+class WindowNotResponding : public std::runtime_error {
+public:
+    WindowNotResponding() : std::runtime_error("The clicked window is not responding.") {}
+};
+
+// How long a message to another program's window may wait for its answer.
+inline constexpr std::chrono::milliseconds kWindowAnswerTimeout{5000};
+
+// What the clipboard held, kept to be put back: each text format with its bytes.
+struct ClipboardFormat {
+    std::uint32_t format = 0;
+    std::string bytes;
+    bool operator==(const ClipboardFormat&) const = default;
+};
+using ClipboardContents = std::vector<ClipboardFormat>;
+
 class Platform {
 public:
     virtual ~Platform() = default;
 
     // Another window. ClassName is "" for a window that does not exist.
     virtual std::string ClassName(WindowHandle window) = 0;
+    // The messages below wait at most kWindowAnswerTimeout for the window's
+    // answer, and throw WindowNotResponding when it does not come. A window
+    // that does not exist takes them as a window that ignores them.
     // The get-text message with room for `capacity` characters: the text up
     // to its first NUL; empty when the window answers with no text.
     virtual std::string GetText(WindowHandle window, std::size_t capacity) = 0;
@@ -52,15 +75,23 @@ public:
     virtual void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) = 0;
     // The clear message: deletes the window's selection.
     virtual void Clear(WindowHandle window) = 0;
+    // True when `window`, or a window inside it, has the keyboard focus.
+    virtual bool HasKeyboardFocus(WindowHandle window) = 0;
     // A top-level window of this class, any caption; 0 when there is none.
     virtual WindowHandle FindTopLevelWindow(std::string_view className) = 0;
     virtual void SetTopmost(WindowHandle window, bool topmost) = 0;
 
-    // The clipboard as text.
-    virtual void EmptyClipboard() = 0;
-    virtual void SetClipboardText(std::string_view text) = 0;
+    // The clipboard as text. EmptyClipboard and SetClipboardText return false
+    // when the clipboard cannot be opened or written. What the program puts
+    // there is marked for clipboard history and cloud clipboards to skip.
+    virtual bool EmptyClipboard() = 0;
+    virtual bool SetClipboardText(std::string_view text) = 0;
     // nullopt when the clipboard holds no text.
     virtual std::optional<std::string> ClipboardText() = 0;
+    // The clipboard's text formats as they are, and put back as they were
+    // (an empty clipboard when it held none); false when it cannot be written.
+    virtual ClipboardContents SaveClipboard() = 0;
+    virtual bool RestoreClipboard(const ClipboardContents& contents) = 0;
 
     // Synthetic input, handled later by the window with the keyboard focus.
     virtual void SendKey(Key key, KeyMotion motion) = 0;

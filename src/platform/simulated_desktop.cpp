@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace mv {
+namespace {
+
+constexpr std::uint32_t kTextFormat = 1;
+
+}  // namespace
 
 WindowHandle SimulatedDesktop::AddWindow(SimulatedWindow window) {
     const WindowHandle handle = nextHandle_++;
@@ -15,25 +20,61 @@ std::string SimulatedDesktop::ClassName(WindowHandle window) {
     return found == windows_.end() ? std::string() : found->second.className;
 }
 
-std::string SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
+SimulatedWindow* SimulatedDesktop::Answering(WindowHandle window) {
     const auto found = windows_.find(window);
-    if (found == windows_.end() || found->second.answersNoText || capacity == 0) return {};
-    const std::string& text = found->second.text;
+    if (found == windows_.end()) return nullptr;
+    if (found->second.hangs) {
+        now_ += kWindowAnswerTimeout;
+        throw WindowNotResponding();
+    }
+    return &found->second;
+}
+
+std::string SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
+    const SimulatedWindow* answering = Answering(window);
+    if (answering == nullptr || answering->answersNoText || capacity == 0) return {};
+    const std::string& text = answering->text;
     // Room for the terminating NUL; the text counts up to its first NUL.
     return text.substr(0, std::min({text.size(), capacity - 1, text.find('\0')}));
 }
 
 void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
     lastSetTextParameter_ = firstParameter;
-    const auto found = windows_.find(window);
-    if (found == windows_.end() || found->second.refusesSetText) return;
-    found->second.text = text;
-    found->second.selectionStart = found->second.selectionEnd = 0;
+    SimulatedWindow* answering = Answering(window);
+    if (answering == nullptr || answering->refusesSetText) return;
+    answering->text = text;
+    answering->selectionStart = answering->selectionEnd = 0;
 }
 
 void SimulatedDesktop::Clear(WindowHandle window) {
-    const auto found = windows_.find(window);
-    if (found != windows_.end()) ReplaceSelection(found->second, "");
+    if (SimulatedWindow* answering = Answering(window)) ReplaceSelection(*answering, "");
+}
+
+bool SimulatedDesktop::EmptyClipboard() {
+    if (clipboardHeld_) return false;
+    clipboard_.reset();
+    return true;
+}
+
+bool SimulatedDesktop::SetClipboardText(std::string_view text) {
+    if (clipboardHeld_) return false;
+    clipboard_ = std::string(text);
+    return true;
+}
+
+// The simulated clipboard has one text format.
+ClipboardContents SimulatedDesktop::SaveClipboard() {
+    if (!clipboard_) return {};
+    return {{kTextFormat, *clipboard_}};
+}
+
+bool SimulatedDesktop::RestoreClipboard(const ClipboardContents& contents) {
+    if (clipboardHeld_) return false;
+    clipboard_.reset();
+    for (const ClipboardFormat& format : contents) {
+        if (format.format == kTextFormat) clipboard_ = format.bytes;
+    }
+    return true;
 }
 
 WindowHandle SimulatedDesktop::FindTopLevelWindow(std::string_view className) {

@@ -22,6 +22,7 @@ struct SimulatedWindow {
     bool ignoresKeys = false;    // a program that takes no synthetic input
     bool answersNoText = false;  // a window that answers the get-text message with nothing
     bool refusesSetText = false;  // a window that ignores the set-text message
+    bool hangs = false;           // a window that answers no message: each one times out
     std::size_t selectionStart = 0;
     std::size_t selectionEnd = 0;  // == selectionStart: no selection; the caret stands there
 };
@@ -30,6 +31,10 @@ class SimulatedDesktop : public Platform {
 public:
     WindowHandle AddWindow(SimulatedWindow window);
     SimulatedWindow& Window(WindowHandle window) { return windows_.at(window); }
+    // The window is closed: it no longer exists.
+    void CloseWindow(WindowHandle window) { windows_.erase(window); }
+    // Another program holds the clipboard open: it cannot be opened or written.
+    void HoldClipboard(bool held) { clipboardHeld_ = held; }
     // The window that takes the keyboard, as after a click on it.
     void Focus(WindowHandle window) { focus_ = window; }
     void AdvanceClock(std::chrono::milliseconds duration) { now_ += duration; }
@@ -47,9 +52,12 @@ public:
     void Clear(WindowHandle window) override;
     WindowHandle FindTopLevelWindow(std::string_view className) override;
     void SetTopmost(WindowHandle window, bool topmost) override;
-    void EmptyClipboard() override { clipboard_.reset(); }
-    void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
+    bool HasKeyboardFocus(WindowHandle window) override { return window != 0 && window == focus_; }
+    bool EmptyClipboard() override;
+    bool SetClipboardText(std::string_view text) override;
     std::optional<std::string> ClipboardText() override { return clipboard_; }
+    ClipboardContents SaveClipboard() override;
+    bool RestoreClipboard(const ClipboardContents& contents) override;
     void SendKey(Key key, KeyMotion motion) override;
     void SendMouseButton(ButtonMotion motion) override;
     ScreenPoint CursorPosition() override { return cursor_; }
@@ -65,12 +73,16 @@ public:
 
 private:
     SimulatedWindow* Focused();
+    // The window that answers a message; nullptr when it does not exist.
+    // Throws WindowNotResponding for a hung one, after the timeout has passed.
+    SimulatedWindow* Answering(WindowHandle window);
     void ReplaceSelection(SimulatedWindow& window, std::string_view text);
 
     std::map<WindowHandle, SimulatedWindow> windows_;
     WindowHandle nextHandle_ = 0x100;
     WindowHandle focus_ = 0;
     std::optional<std::string> clipboard_;
+    bool clipboardHeld_ = false;
     bool controlDown_ = false;
     ScreenPoint cursor_;
     std::optional<ScreenRect> confinement_;

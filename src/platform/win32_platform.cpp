@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "common/pixel_scale.h"
 #include "common/program_folder.h"
@@ -13,6 +14,66 @@ namespace mv {
 namespace {
 
 HWND Hwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+// The code page of the program's texts; other programs' windows and the
+// clipboard speak UTF-16.
+constexpr UINT kTextCodePage = 1252;
+
+std::wstring Wide(std::string_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(kTextCodePage, 0, text.data(), size, nullptr, 0)), L'\0');
+    MultiByteToWideChar(kTextCodePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string Narrow(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    std::string text(static_cast<std::size_t>(WideCharToMultiByte(kTextCodePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(kTextCodePage, 0, wide.data(), size, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+    return text;
+}
+
+// A message on its way to another program's window, sent from a helper
+// thread so that ours keeps painting and answering while it waits.
+struct MessageInFlight {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD_PTR result = 0;
+    bool answered = false;
+};
+
+DWORD WINAPI SendFromHelperThread(void* parameter) {
+    MessageInFlight& sent = *static_cast<MessageInFlight*>(parameter);
+    sent.answered = SendMessageTimeoutW(sent.window, sent.message, sent.wParam, sent.lParam,
+                                        SMTO_ABORTIFHUNG | SMTO_NORMAL,
+                                        static_cast<UINT>(kWindowAnswerTimeout.count()), &sent.result) != 0;
+    return 0;
+}
+
+// Sends with a timeout. Meanwhile this thread paints its windows and answers
+// messages sent to them, but takes no input: a click made while a window
+// hangs must not be acted on as if the user had made it afterwards. A window
+// that does not exist, or has gone meanwhile, answers 0.
+LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(window)) return 0;
+    MessageInFlight sent{window, message, wParam, lParam};
+    HANDLE helper = CreateThread(nullptr, 0, SendFromHelperThread, &sent, 0, nullptr);
+    if (helper == nullptr) {
+        SendFromHelperThread(&sent);
+    } else {
+        while (MsgWaitForMultipleObjects(1, &helper, FALSE, INFINITE, QS_PAINT | QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+            MSG paint;
+            while (PeekMessageW(&paint, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT)) DispatchMessageW(&paint);
+        }
+        CloseHandle(helper);
+    }
+    if (sent.answered || !IsWindow(window)) return static_cast<LRESULT>(sent.result);
+    throw WindowNotResponding();
+}
 
 WORD VirtualKey(Key key) {
     switch (key) {
@@ -45,6 +106,31 @@ private:
     bool open_ = false;
 };
 
+// The text formats that are kept and put back; the system offers the others
+// converted from them.
+constexpr UINT kKeptFormats[] = {CF_UNICODETEXT, CF_LOCALE};
+
+// Puts `bytes` on the opened clipboard as `format`; false when it cannot.
+bool PutOnClipboard(UINT format, std::string_view bytes) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, std::max<std::size_t>(bytes.size(), 1));
+    if (memory == nullptr) return false;
+    void* locked = GlobalLock(memory);
+    if (locked != nullptr) std::memcpy(locked, bytes.data(), bytes.size());
+    GlobalUnlock(memory);
+    if (locked != nullptr && SetClipboardData(format, memory) != nullptr) return true;
+    GlobalFree(memory);
+    return false;
+}
+
+// Asks clipboard history, cloud clipboards and clipboard monitors to leave
+// the text alone: it may be a decrypted message.
+bool MarkClipboardPrivate() {
+    const std::string_view zero("\0\0\0\0", 4);
+    return PutOnClipboard(RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing"), zero) &&
+           PutOnClipboard(RegisterClipboardFormatW(L"CanIncludeInClipboardHistory"), zero) &&
+           PutOnClipboard(RegisterClipboardFormatW(L"CanUploadToCloudClipboard"), zero);
+}
+
 }  // namespace
 
 Win32Platform::~Win32Platform() {
@@ -59,18 +145,25 @@ std::string Win32Platform::ClassName(WindowHandle window) {
 
 std::string Win32Platform::GetText(WindowHandle window, std::size_t capacity) {
     if (capacity == 0) return {};
-    std::string buffer(capacity, '\0');
-    SendMessageA(Hwnd(window), WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
-    buffer.resize(std::strlen(buffer.c_str()));
-    return buffer;
+    std::wstring buffer(capacity, L'\0');
+    SendWithTimeout(Hwnd(window), WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
+    return Narrow(buffer.c_str());
 }
 
 void Win32Platform::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
-    const std::string terminated(text);
-    SendMessageA(Hwnd(window), WM_SETTEXT, firstParameter, reinterpret_cast<LPARAM>(terminated.c_str()));
+    const std::wstring terminated = Wide(text);
+    SendWithTimeout(Hwnd(window), WM_SETTEXT, firstParameter, reinterpret_cast<LPARAM>(terminated.c_str()));
 }
 
-void Win32Platform::Clear(WindowHandle window) { SendMessageA(Hwnd(window), WM_CLEAR, 0, 0); }
+void Win32Platform::Clear(WindowHandle window) { SendWithTimeout(Hwnd(window), WM_CLEAR, 0, 0); }
+
+bool Win32Platform::HasKeyboardFocus(WindowHandle window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(GetForegroundWindow(), nullptr), &thread)) return false;
+    const HWND focus = thread.hwndFocus;
+    return focus != nullptr && (focus == Hwnd(window) || IsChild(Hwnd(window), focus));
+}
 
 WindowHandle Win32Platform::FindTopLevelWindow(std::string_view className) {
     const std::string terminated(className);
@@ -81,33 +174,51 @@ void Win32Platform::SetTopmost(WindowHandle window, bool topmost) {
     SetWindowPos(Hwnd(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void Win32Platform::EmptyClipboard() {
-    if (OpenedClipboard clipboard; clipboard) ::EmptyClipboard();
+bool Win32Platform::EmptyClipboard() {
+    OpenedClipboard clipboard;
+    return clipboard && ::EmptyClipboard();
 }
 
-void Win32Platform::SetClipboardText(std::string_view text) {
+bool Win32Platform::SetClipboardText(std::string_view text) {
     OpenedClipboard clipboard;
-    if (!clipboard) return;
-    ::EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (memory == nullptr) return;
-    char* bytes = static_cast<char*>(GlobalLock(memory));
-    std::memcpy(bytes, text.data(), text.size());
-    bytes[text.size()] = '\0';
-    GlobalUnlock(memory);
-    if (SetClipboardData(CF_TEXT, memory) == nullptr) GlobalFree(memory);
+    if (!clipboard || !::EmptyClipboard()) return false;
+    const std::wstring wide = Wide(text);
+    const std::string_view terminated(reinterpret_cast<const char*>(wide.c_str()), (wide.size() + 1) * sizeof(wchar_t));
+    return PutOnClipboard(CF_UNICODETEXT, terminated) && MarkClipboardPrivate();
 }
 
 std::optional<std::string> Win32Platform::ClipboardText() {
     OpenedClipboard clipboard;
     if (!clipboard) return std::nullopt;
-    HANDLE memory = GetClipboardData(CF_TEXT);
+    HANDLE memory = GetClipboardData(CF_UNICODETEXT);
     if (memory == nullptr) return std::nullopt;
-    const char* bytes = static_cast<const char*>(GlobalLock(memory));
+    const wchar_t* wide = static_cast<const wchar_t*>(GlobalLock(memory));
     std::optional<std::string> text;
-    if (bytes != nullptr) text = std::string(bytes);
+    if (wide != nullptr) text = Narrow(wide);
     GlobalUnlock(memory);
     return text;
+}
+
+ClipboardContents Win32Platform::SaveClipboard() {
+    OpenedClipboard clipboard;
+    ClipboardContents contents;
+    if (!clipboard) return contents;
+    for (UINT format : kKeptFormats) {
+        HANDLE memory = GetClipboardData(format);
+        if (memory == nullptr) continue;
+        const char* bytes = static_cast<const char*>(GlobalLock(memory));
+        if (bytes != nullptr) contents.push_back({format, std::string(bytes, GlobalSize(memory))});
+        GlobalUnlock(memory);
+    }
+    return contents;
+}
+
+bool Win32Platform::RestoreClipboard(const ClipboardContents& contents) {
+    OpenedClipboard clipboard;
+    if (!clipboard || !::EmptyClipboard()) return false;
+    bool restored = true;
+    for (const ClipboardFormat& format : contents) restored = PutOnClipboard(format.format, format.bytes) && restored;
+    return restored;
 }
 
 void Win32Platform::SendKey(Key key, KeyMotion motion) {

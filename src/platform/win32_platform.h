@@ -15,11 +15,14 @@ public:
     std::string GetText(WindowHandle window, std::size_t capacity) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
+    bool HasKeyboardFocus(WindowHandle window) override;
     WindowHandle FindTopLevelWindow(std::string_view className) override;
     void SetTopmost(WindowHandle window, bool topmost) override;
-    void EmptyClipboard() override;
-    void SetClipboardText(std::string_view text) override;
+    bool EmptyClipboard() override;
+    bool SetClipboardText(std::string_view text) override;
     std::optional<std::string> ClipboardText() override;
+    ClipboardContents SaveClipboard() override;
+    bool RestoreClipboard(const ClipboardContents& contents) override;
     void SendKey(Key key, KeyMotion motion) override;
     void SendMouseButton(ButtonMotion motion) override;
     ScreenPoint CursorPosition() override;

@@ -5,7 +5,6 @@
 #include "capture/operation_run.h"
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
-#include "store/data_folder_lock.h"
 #include "ui/main_window.h"
 #include "ui/mv_display.h"
 #include "ui/parameters_dialog.h"
@@ -16,12 +15,16 @@
 
 namespace mv::ui {
 
+// A report that waited in the queue while the hook was removed (a click made
+// while a window did not answer) is dropped: only a click that the user made
+// on an armed operation is ever taken as its target.
 void TForm1::ClickHandler(forms::WindowHandle clicked) {
-    if (IsIgnoredWindow(clicked)) return;  // the hook stays for the next click
+    if (!program_.Services().hook.IsHookSet() || IsIgnoredWindow(clicked)) return;
     Platform& platform = program_.Services().platform;
     captureMethod_ = CaptureMethod::None;
     const std::string className = ReadClassName(platform, clicked);
     Edit1.SetText(className);
+    if (!userClipboard_) userClipboard_ = platform.SaveClipboard();
     platform.EmptyClipboard();
     captureList.clear();
     if (operation.registerMode) {
@@ -29,14 +32,23 @@ void TForm1::ClickHandler(forms::WindowHandle clicked) {
         return;
     }
 
-    ClickCapture capture =
-        CaptureWindowText(platform, clicked, className, program_.RegisterWindow().RegisteredEntries(), DelaySeconds());
+    ClickCapture capture;
+    try {
+        capture = CaptureWindowText(platform, clicked, className, program_.RegisterWindow().RegisteredEntries(),
+                                    DelaySeconds());
+    } catch (const std::exception& failure) {
+        RemoveHookBtnClick();
+        EndRun(failure);
+        return;
+    }
     captureMethod_ = capture.method;
+    capturedByGetText_ = !capture.clipboardTimerMilliseconds;
     captureList = std::move(capture.captureList);
     if (capture.clipboardTimerMilliseconds) Timer2.Start(*capture.clipboardTimerMilliseconds);
     RemoveHookBtnClick();
     TakePointerSteps(platform, captureMethod_, operation.encryptPending, CancelButtonRect());
     if (captureMethod_ == CaptureMethod::None) {
+        PutBackUserClipboard();
         program_.WarnMessages().Raise(Warning::NotAccessible);
         return;
     }
@@ -48,6 +60,7 @@ void TForm1::ClickHandler(forms::WindowHandle clicked) {
 
 void TForm1::RegisterStep(const std::string& className) {
     RemoveHookBtnClick();
+    PutBackUserClipboard();
     TRegisterWindow& dialog = program_.RegisterWindow();
     dialog.RestoreFindButton();
     operation.registerMode = false;
@@ -64,34 +77,39 @@ void TForm1::Timer2Timer() {
 
 void TForm1::Timer3Timer() {
     Timer3.Stop();
+    // Under an open dialog the run waits: its closing steps could end the
+    // program and drop the dialog's unsaved edits.
+    if (program_.DialogOpen()) {
+        Timer3.Start(kRunRetryInterval);
+        return;
+    }
     // A keystroke capture with superscript two waits as long as its clipboard
     // timer: the run must see the copied text whichever fires first.
     if (Timer2.Running()) Timer2Timer();
 
-    const TPassphrase& passphrases = program_.Passphrase();
     const Settings& settings = program_.Parameters().settings;
-    const IdentificationLists lists{ListBox1.Items(), ListBox2.Items()};
-    const std::vector<std::string> tablePassphrases = TablePassphrases(passphrases.table);
+    const IdentificationLists lists{{armedIdentification_}, {armedPassphrase_.text}};
+    const std::vector<std::string> tablePassphrases = TablePassphrases(program_.Passphrase().table);
     RunOutcome outcome;
     try {
-        // Another Marrowvane on this data folder waits while the working files are written.
-        const DataFolderLock lock(program_.Services().dataFolder);
         outcome = RunOperation(program_.Services().platform, operations_,
                                {.encryptPending = operation.encryptPending,
                                 .decryptPending = operation.decryptPending,
                                 .captureList = captureList,
                                 .method = captureMethod_,
+                                .capturedByGetText = capturedByGetText_,
                                 .target = targetWindow_,
-                                .selectedPosition = static_cast<std::size_t>(std::max(operation.selectedPosition, 0)),
+                                .selectedPosition = 0,
                                 .identificationOption = settings.identificationOption,
                                 .browserOption = settings.browserOption,
                                 .lists = lists,
                                 .tablePassphrases = tablePassphrases});
-    } catch (const std::runtime_error&) {
-        // Nothing captured or decrypted may stay on disk.
-        EndOperation();
-        throw;
+    } catch (const std::exception& failure) {
+        EndRun(failure);
+        return;
     }
+    // Before the display window: what the user copies from it is theirs to keep.
+    PutBackUserClipboard();
     if (outcome.warning) program_.WarnMessages().Raise(*outcome.warning);
     if (outcome.displayText) program_.MVDisplay().ShowResult(*outcome.displayText);
     if (!outcome.closingSteps) return;
@@ -102,8 +120,27 @@ void TForm1::Timer3Timer() {
 void TForm1::EndOperation() {
     ClearPendingOperations();
     program_.Services().platform.ConfineCursor(std::nullopt);
-    const DataFolderLock lock(program_.Services().dataFolder);
     operations_.ScrubWorkingFiles();
+}
+
+void TForm1::PutBackUserClipboard() {
+    if (!userClipboard_) return;
+    program_.Services().platform.RestoreClipboard(*userClipboard_);
+    userClipboard_.reset();
+}
+
+// Nothing was written into the window when a run fails: the capture and the
+// run write only after everything else has succeeded.
+void TForm1::EndRun(const std::exception& failure) {
+    Timer2.Stop();
+    Timer3.Stop();
+    EndOperation();
+    PutBackUserClipboard();
+    if (dynamic_cast<const WindowNotResponding*>(&failure) != nullptr) {
+        program_.WarnMessages().Raise(Warning::NotResponding);
+        return;
+    }
+    GetToolkit().ReportError(std::string(failure.what()));
 }
 
 ScreenRect TForm1::CancelButtonRect() const {

@@ -29,7 +29,7 @@ constexpr int kOutside = 180;  // left edge of the controls that are never seen
 TForm1::TForm1(Program& program)
     : Form(program.Services().toolkit, "Form1"),
       program_(program),
-      operations_(WorkingFiles::In(program.Services().dataFolder)) {
+      operations_(WorkingMemory()) {
     LayOut();
     ConnectEvents();
     FormCreate();

@@ -5,10 +5,13 @@
 // mouse hook (main_window_hook.cpp), opens the other windows and ends the
 // program.
 
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "capture/click_capture.h"
 #include "common/line_list.h"
+#include "common/secret_text.h"
 #include "forms/components.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -22,6 +25,7 @@ inline constexpr forms::Color kTitlePanelColor = forms::Rgb(192, 176, 144);
 inline constexpr int kMainWindowWidth = 162;
 inline constexpr int kMainWindowHeight = 294;
 inline constexpr int kIndicatorInterval = 400;  // milliseconds
+inline constexpr int kRunRetryInterval = 200;   // milliseconds, while a dialog keeps the run waiting
 
 // What the operation controller holds between the user's clicks.
 struct OperationState {
@@ -88,6 +92,7 @@ public:
     // The captured text; emptied, not released, at Quit, since a run may still read it.
     LineList captureList;
     CaptureMethod LastCaptureMethod() const { return captureMethod_; }
+    bool CapturedByGetText() const { return capturedByGetText_; }
     forms::WindowHandle TargetWindow() const { return targetWindow_; }
 
     // The visible area.
@@ -137,13 +142,24 @@ private:
     void RegisterStep(const std::string& className);
     ScreenRect CancelButtonRect() const;
     int DelaySeconds() const;
-    // Clears the pending flags, scrubs the working files and releases the pointer.
+    // Clears the pending flags, scrubs the working store and releases the pointer.
     void EndOperation();
+    // Puts back what the clipboard held before the click, once.
+    void PutBackUserClipboard();
+    // Ends a run that failed before it wrote anything, and says why.
+    void EndRun(const std::exception& failure);
 
     Program& program_;
     Operations operations_;
     CaptureMethod captureMethod_ = CaptureMethod::None;
+    bool capturedByGetText_ = false;
     forms::WindowHandle targetWindow_ = 0;
+    // The identification and passphrase that the encryption was armed with:
+    // the run uses them whatever happens to the list meanwhile.
+    std::string armedIdentification_;
+    SecretText armedPassphrase_;
+    // The clipboard as it was before the capture emptied it.
+    std::optional<ClipboardContents> userClipboard_;
     bool started_ = false;
     bool ended_ = false;
 };

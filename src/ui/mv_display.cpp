@@ -11,6 +11,13 @@
 namespace mv::ui {
 namespace {
 
+constexpr const char* kNotReturnedMessage =
+    "The message was not returned: the window is gone, is not responding, or did not take the text. "
+    "It is still here to copy, save or print.";
+
+constexpr const char* kClipboardHeldMessage =
+    "The text was not copied: another program holds the clipboard. Try again in a moment.";
+
 struct ButtonPlace {
     forms::BitBtn& button;
     const char* caption;
@@ -117,15 +124,35 @@ void TMVDisplay::BitBtn4Click() {
         return;
     }
     Memo1.SetWordWrap(false);
-    Platform& platform = program_.Services().platform;
-    platform.SetText(main.TargetWindow(), TrimControlsAndBlanks(Memo1.Text()), 0);
-    if (method == CaptureMethod::SetTextAlways) platform.Clear(main.TargetWindow());
+    if (!ReturnIntoTarget(TrimControlsAndBlanks(Memo1.Text()), method)) {
+        GetToolkit().ShowMessage({program_.Services().title, kNotReturnedMessage, forms::MessageIcon::Warning,
+                                  forms::MessageButtons::Ok});
+        return;
+    }
     BitBtn1Click();
+}
+
+// The message goes back only when the window shows it: a window that is
+// gone, hangs or refused it would otherwise take the decrypted text with it.
+bool TMVDisplay::ReturnIntoTarget(const std::string& text, CaptureMethod method) {
+    const TForm1& main = program_.Form1();
+    Platform& platform = program_.Services().platform;
+    const CapturedWindow target{main.TargetWindow(), main.captureList, main.CapturedByGetText()};
+    try {
+        if (ReadClassName(platform, target.window).empty()) return false;
+        platform.SetText(target.window, text, 0);
+        if (method == CaptureMethod::SetTextAlways) platform.Clear(target.window);
+        return WindowHoldsText(platform, target, SplitLines(text));
+    } catch (const WindowNotResponding&) {
+        return false;
+    }
 }
 
 void TMVDisplay::BitBtn2Click() {
     Memo1.SelectAll();
-    program_.Services().platform.SetClipboardText(Memo1.Text());
+    if (!program_.Services().platform.SetClipboardText(Memo1.Text()))
+        GetToolkit().ShowMessage({program_.Services().title, kClipboardHeldMessage, forms::MessageIcon::Warning,
+                                  forms::MessageButtons::Ok});
 }
 
 void TMVDisplay::BitBtn6Click() { Memo1.SetWordWrap(!Memo1.WordWrap()); }

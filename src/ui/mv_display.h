@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "capture/click_capture.h"
 #include "forms/common_dialogs.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -60,6 +61,9 @@ public:
     forms::FontChoice FontDialog1;
 
 private:
+    // Sets `text` into the captured window; true when the window shows it took it.
+    bool ReturnIntoTarget(const std::string& text, CaptureMethod method);
+
     Program& program_;
     // The save dialog's file name: the last one chosen, kept after a cancel.
     std::string saveFileName_;

@@ -17,6 +17,8 @@ void TForm1::ListBox1Click() {
     if (ListBox1.ItemIndex() < 0 || Timer3.Running()) return;
     SpeedButton1.SetEnabled(false);
     operation.selectedPosition = ListBox1.ItemIndex();
+    armedIdentification_ = ListBox1.Items().at(static_cast<std::size_t>(operation.selectedPosition));
+    armedPassphrase_.text = ListBox2.Items().at(static_cast<std::size_t>(operation.selectedPosition));
     ListBox1.SetColor(forms::kYellow);
     operation.indicatorMode = 1;
     Timer1.Start(kIndicatorInterval);

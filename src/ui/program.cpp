@@ -23,4 +23,8 @@ Program::Program(ProgramServices services)
 
 Program::~Program() = default;
 
+bool Program::DialogOpen() const {
+    return parameters_->Visible() || passphrase_->Visible() || registerWindow_->Visible() || help_->Visible();
+}
+
 }  // namespace mv::ui

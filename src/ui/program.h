@@ -51,6 +51,8 @@ public:
     TRegisterWindow& RegisterWindow() { return *registerWindow_; }
     TWarnMessages& WarnMessages() { return *warnMessages_; }
     TMVDisplay& MVDisplay() { return *mvDisplay_; }
+    // The parameters, setup, register or help window is open.
+    bool DialogOpen() const;
 
 private:
     ProgramServices services_;

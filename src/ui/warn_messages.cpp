@@ -48,6 +48,7 @@ TWarnMessages::TWarnMessages(Program& program) : Form(program.Services().toolkit
                Centre);
     PlaceLabel(Label7, {52, 22, 375, 13}, "", Centre);
     PlaceLabel(Label8, {50, 22, 375, 13}, "No data was captured. Please try again.", Centre);
+    PlaceLabel(Label9, {50, 22, 375, 13}, "The clicked window is not responding. Nothing was changed.", Centre);
 
     BitBtn1.SetBounds({kTwoButtonLeft, 56, 75, 23});
     BitBtn2.SetBounds({217, 56, 75, 23});
@@ -76,9 +77,10 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::NoBlock: return Label5;
         case Warning::NoPassphraseFits: return Label6;
         case Warning::TooLong: return Label7;
-        case Warning::NothingCaptured: break;
+        case Warning::NothingCaptured: return Label8;
+        case Warning::NotResponding: break;
     }
-    return Label8;
+    return Label9;
 }
 
 void TWarnMessages::FormActivate() {
@@ -90,7 +92,7 @@ void TWarnMessages::FormActivate() {
     main.Hide();
     main.StartWarningIndicator();
 
-    for (forms::Label* label : {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8}) label->Hide();
+    for (forms::Label* label : {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9}) label->Hide();
     BitBtn1.SetPosition(kTwoButtonLeft, BitBtn1.Top());
     BitBtn1.SetCaption("Yes");
     BitBtn2.Show();

@@ -34,6 +34,7 @@ public:
     forms::Label Label6{this, "Label6"};
     forms::Label Label7{this, "Label7"};
     forms::Label Label8{this, "Label8"};
+    forms::Label Label9{this, "Label9"};
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 

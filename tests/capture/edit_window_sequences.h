@@ -33,7 +33,7 @@ inline void ExpectGetTextCaptureAndSetTextWriteBack(const EditWindowUnderTest& t
     EXPECT_EQ(platform.ClipboardText(), "") << "only the window's own copy may be found there later";
 
     const std::string block = "*** Begin Marrowvane Message ***\r\nAbCd\r\n*** End Marrowvane Message ***";
-    EXPECT_TRUE(SetTextWriteBack(platform, target.edit, block));
+    EXPECT_TRUE(SetTextWriteBack(platform, {target.edit, capture.captureList, true}, block));
     // The space typed and erased leaves the block as it was set.
     EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit, kCaptureBufferSize) == block; }))
         << platform.GetText(target.edit, kCaptureBufferSize);
@@ -48,7 +48,7 @@ inline void ExpectKeystrokeCaptureAndPasteWriteBack(const EditWindowUnderTest& t
     EXPECT_TRUE(target.copies([&] { SendWithControl(platform, {Key::A, Key::C}); }));
     EXPECT_EQ(platform.ClipboardText(), "captured by keystrokes");
 
-    PasteWriteBack(platform, "*** the block ***");
+    EXPECT_TRUE(PasteWriteBack(platform, "*** the block ***"));
     EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit, kCaptureBufferSize) == "*** the block ***"; }))
         << platform.GetText(target.edit, kCaptureBufferSize);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "capture/write_back.h"
 #include "platform/simulated_desktop.h"
 #include "support/temp_dir.h"
@@ -24,6 +26,7 @@ protected:
                             {.encryptPending = true,
                              .captureList = capture,
                              .method = method,
+                             .capturedByGetText = method == CaptureMethod::GetText || method == CaptureMethod::SetTextAlways,
                              .target = mail,
                              .selectedPosition = 1,
                              .browserOption = browserOption,
@@ -55,6 +58,7 @@ TEST_F(OperationRunTest, GetTextCapturesAreSetBackWithoutBlanksAtTheEnds) {
     desktop.Focus(mail);
     desktop.ConfineCursor(ScreenRect{0, 0, 10, 10});
     for (CaptureMethod method : {CaptureMethod::GetText, CaptureMethod::SetTextAlways}) {
+        desktop.Window(mail).text = JoinLines(kMail);
         outcome = Encrypt(method, kMail);
         EXPECT_FALSE(outcome.warning);
         EXPECT_FALSE(outcome.displayText);
@@ -73,6 +77,52 @@ TEST_F(OperationRunTest, WindowThatRefusesTheTextGetsNothingAndTheBlockIsShown) 
     EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
 }
 
+// The set-text route writes only over the text it captured, and counts a
+// window that cannot show the block as a refusal: the block is never lost.
+TEST_F(OperationRunTest, SetTextRouteShowsTheBlockInsteadOfLosingATextOrTheBlock) {
+    struct Case {
+        const char* what;
+        std::function<void(SimulatedWindow&)> meanwhile;  // between the capture and the run
+        std::string textAfter;
+    };
+    const std::string typed = JoinLines(kMail) + " TYPED DURING THE DELAY";
+    const Case cases[] = {
+        {"the user typed into the window", [&](SimulatedWindow& w) { w.text = typed; }, typed},
+        {"it refuses the block", [](SimulatedWindow& w) { w.refusesSetText = true; }, JoinLines(kMail)},
+        {"it now answers no text", [](SimulatedWindow& w) { w.answersNoText = true; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowHandle window = desktop.AddWindow({.className = "Edit", .text = JoinLines(kMail)});
+        desktop.Focus(window);
+        c.meanwhile(desktop.Window(window));
+        outcome = RunOperation(desktop, operations,
+                               {.encryptPending = true, .captureList = kMail, .method = CaptureMethod::GetText,
+                                .capturedByGetText = true, .target = window, .selectedPosition = 1,
+                                .lists = kLists, .tablePassphrases = kTable});
+        EXPECT_EQ(outcome.displayText, Block());
+        if (!c.textAfter.empty()) EXPECT_EQ(desktop.Window(window).text, c.textAfter);
+        EXPECT_TRUE(desktop.SentKeys().empty()) << "no keys typed into a window that did not take the block";
+    }
+
+    // A window closed meanwhile, whether it had answered the get-text message or not.
+    desktop.CloseWindow(mail);
+    for (bool byGetText : {true, false}) {
+        outcome = RunOperation(desktop, operations,
+                               {.encryptPending = true, .captureList = kMail, .method = CaptureMethod::SetTextAlways,
+                                .capturedByGetText = byGetText, .target = mail, .selectedPosition = 1,
+                                .lists = kLists, .tablePassphrases = kTable});
+        EXPECT_EQ(outcome.displayText, Block()) << byGetText;
+    }
+}
+
+TEST_F(OperationRunTest, WindowThatStopsAnsweringEndsTheRunWithNothingWritten) {
+    desktop.Window(mail).hangs = true;
+    EXPECT_THROW(Encrypt(CaptureMethod::GetText, kMail), WindowNotResponding);
+    desktop.Window(mail).hangs = false;
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
+}
+
 TEST_F(OperationRunTest, KeystrokeCapturesGoToTheDisplayOrArePastedOverTheSelection) {
     desktop.Focus(mail);
     outcome = Encrypt(CaptureMethod::Keystrokes, kMail);
@@ -83,6 +133,14 @@ TEST_F(OperationRunTest, KeystrokeCapturesGoToTheDisplayOrArePastedOverTheSelect
     EXPECT_FALSE(outcome.displayText);
     EXPECT_EQ(desktop.Window(mail).text, Block());
     EXPECT_EQ(desktop.ClipboardText(), Block());
+
+    // A clipboard that cannot be written would paste the user's own clipboard.
+    desktop.Window(mail).text = JoinLines(kMail);
+    desktop.Window(mail).selectionEnd = JoinLines(kMail).size();
+    desktop.HoldClipboard(true);
+    outcome = Encrypt(CaptureMethod::KeystrokesPaste, kMail);
+    EXPECT_EQ(outcome.displayText, Block());
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
 }
 
 TEST_F(OperationRunTest, PasteRouteShowsTheBlockWhenTheBrowserTakesNoPaste) {

@@ -8,6 +8,7 @@
 #include "common/file_io.h"
 #include "program_fixture.h"
 #include "ui/mv_display.h"
+#include "ui/parameters_dialog.h"
 #include "ui/passphrase_dialog.h"
 #include "ui/register_window.h"
 #include "ui/warn_messages.h"
@@ -64,7 +65,7 @@ protected:
         fixture.toolkit.ScriptModal("WarnMessages", [this, yes](forms::Form& f) {
             auto& dialog = static_cast<TWarnMessages&>(f);
             for (forms::Label* label : {&dialog.Label1, &dialog.Label3, &dialog.Label5, &dialog.Label6,
-                                        &dialog.Label7, &dialog.Label8})
+                                        &dialog.Label7, &dialog.Label8, &dialog.Label9})
                 if (label->Visible()) warnings.push_back(label->Caption());
             EXPECT_FALSE(form->Visible()) << "the main window is hidden under a warning";
             (yes ? dialog.BitBtn1 : dialog.BitBtn2).Click();
@@ -240,18 +241,134 @@ TEST_F(OperationFlowTest, SuperscriptTwoByKeystrokesRunsOnTheCopiedText) {
     EXPECT_FALSE(form->Timer2.Running());
 }
 
-TEST_F(OperationFlowTest, FailedWorkingFileIsReportedAndLeavesNothingBehind) {
+// The run works in memory: working files that cannot be written (a full or
+// read-only disk) cannot touch it, and no plain text is left in the folder.
+TEST_F(OperationFlowTest, RunWritesNoWorkingFile) {
     std::filesystem::create_directory(fixture.dataFolder / "encrypted.mvd");  // cannot be written
-    const WindowHandle mail = AddMailWindow("Edit", kMail, true);
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    SetPlusButton(true);
+    EncryptFor(mail);
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+    EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
+    EXPECT_FALSE(std::filesystem::exists(fixture.dataFolder / "source.mvd"));
+
+    ExpectDisplay([this](TMVDisplay& display) {
+        EXPECT_FALSE(std::filesystem::exists(fixture.dataFolder / "source.mvd")) << "not while the message shows";
+        display.BitBtn1.Click();
+    });
+    DecryptFrom(mail);
+    EXPECT_EQ(displayed.at(0), kMail + "\r\n");
+}
+
+TEST_F(OperationFlowTest, TextTypedOrWindowClosedDuringTheDelayIsNeverLost) {
+    SetPlusButton(true);
+    const WindowHandle typedInto = AddMailWindow("Edit", kMail);
+    ExpectDisplay();
     form->ListBox1.ClickItem(1);
-    fixture.hook.Click(mail);
-    EXPECT_TRUE(fixture.desktop.Confinement());
-    form->Timer3.Tick();
-    EXPECT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
+    fixture.hook.Click(typedInto);
+    fixture.desktop.Window(typedInto).text += " TYPED DURING DELAY";
+    fixture.toolkit.Advance(10000);
+    EXPECT_EQ(Text(typedInto), kMail + " TYPED DURING DELAY");
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_EQ(displayed[0].substr(0, 32), "*** Begin Marrowvane Message ***");
+
+    const WindowHandle closed = AddMailWindow("Edit", kMail);
+    ExpectDisplay();
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(closed);
+    fixture.desktop.CloseWindow(closed);
+    fixture.toolkit.Advance(10000);
+    ASSERT_EQ(displayed.size(), 2u) << "the block of a closed window is shown";
+    EXPECT_EQ(displayed[1].substr(0, 32), "*** Begin Marrowvane Message ***");
+}
+
+// A window that hangs at the capture or at the write-back ends the run as any
+// warning does.
+TEST_F(OperationFlowTest, WindowThatStopsAnsweringGetsTheWarningAndNothingChanges) {
+    SetPlusButton(true);
+    const WindowHandle hung = AddMailWindow("Edit", kMail);
+    fixture.desktop.Window(hung).hangs = true;
+    fixture.desktop.SetClipboardText("the user's clipboard");
+    ExpectWarning();
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(hung);
+    fixture.toolkit.Advance(10000);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"The clicked window is not responding. Nothing was changed."}));
+    EXPECT_FALSE(fixture.hook.IsHookSet());
     EXPECT_FALSE(form->operation.encryptPending);
     EXPECT_FALSE(fixture.desktop.Confinement());
-    EXPECT_EQ(ReadFile(fixture.dataFolder / "source.mvd"), "");
+    EXPECT_EQ(fixture.desktop.ClipboardText(), "the user's clipboard");
+
+    fixture.desktop.Window(hung).hangs = false;
+    ExpectWarning();
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(hung);
+    fixture.desktop.Window(hung).hangs = true;  // answers the capture, then no more
+    fixture.toolkit.Advance(10000);
+    EXPECT_EQ(warnings.size(), 2u);
+    fixture.desktop.Window(hung).hangs = false;
+    EXPECT_EQ(Text(hung), kMail);
+    EXPECT_FALSE(form->operation.encryptPending);
     EXPECT_FALSE(fixture.toolkit.Terminated());
+}
+
+// The hook's report of a click that the user made while the program waited
+// for a window arrives only afterwards: it is not a new target.
+TEST_F(OperationFlowTest, ReportArrivingAfterTheCountedClickIsNoNewTarget) {
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    const WindowHandle other = AddMailWindow("Edit", "another text");
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(mail);
+    form->ClickHandler(other);  // the late report
+    fixture.toolkit.Advance(10000);
+    EXPECT_EQ(Text(other), "another text");
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+}
+
+TEST_F(OperationFlowTest, ClipboardIsTheUsers) {
+    SetEntries({"MailWindow~"});  // keystrokes, pasted back
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("MailWindow", kMail, true);
+    fixture.desktop.SetClipboardText("the user's clipboard");
+    EncryptFor(mail);
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+    EXPECT_EQ(fixture.desktop.ClipboardText(), "the user's clipboard") << "neither lost nor the plain text left";
+
+    // Another program holds the clipboard: a keystroke capture would find the
+    // user's own text there, so it is refused and said.
+    fixture.desktop.Window(mail).text = kMail;
+    fixture.desktop.HoldClipboard(true);
+    EncryptFor(mail);
+    EXPECT_EQ(Text(mail), kMail);
+    ASSERT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
+    EXPECT_NE(fixture.toolkit.ErrorReports()[0].find("clipboard"), std::string::npos);
+    EXPECT_FALSE(form->operation.encryptPending);
+    EXPECT_FALSE(fixture.desktop.Confinement());
+}
+
+// The run waits while a dialog is open, and encrypts for the name it was
+// armed with even when the list changed meanwhile.
+TEST_F(OperationFlowTest, RunWaitsForAnOpenDialogAndKeepsItsIdentification) {
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    form->ListBox1.ClickItem(1);
+    fixture.hook.Click(mail);
+    fixture.program->Parameters().Show();
+    fixture.toolkit.Advance(10000);
+    EXPECT_EQ(Text(mail), kMail) << "not under the open dialog";
+    EXPECT_FALSE(fixture.toolkit.Terminated());
+
+    form->ListBox1.SetItems({"carol"});
+    form->ListBox2.SetItems({"passphrase of carol"});
+    fixture.program->Parameters().Hide();
+    fixture.toolkit.Advance(1000);
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+
+    // Only bob's passphrase of the store's (carol has none) decrypts it.
+    ExpectDisplay();
+    DecryptFrom(mail);
+    EXPECT_EQ(displayed.at(0), kMail + "\r\n");
 }
 
 TEST_F(OperationFlowTest, RegisterStepAsksAboutStandardControls) {
@@ -281,7 +398,7 @@ TEST_F(OperationFlowTest, RegisterStepAsksAboutStandardControls) {
         }
         EXPECT_FALSE(form->operation.registerMode);
         EXPECT_FALSE(fixture.hook.IsHookSet());
-        EXPECT_EQ(fixture.desktop.ClipboardText(), std::nullopt);
+        EXPECT_EQ(fixture.desktop.ClipboardText(), "old") << "the user's clipboard is put back";
         EXPECT_EQ(dialog.BitBtn3.Caption(), "Find and Register Window...");
     }
 }
@@ -342,6 +459,37 @@ TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
         EXPECT_FALSE(fixture.toolkit.Terminated());
         fixture.toolkit.Advance(10000);
     }
+}
+
+// Return checks that the window took the message, as the write-back does:
+// otherwise the display window stays open, says so, and the program goes on.
+TEST_F(OperationFlowTest, ReturnThatDidNotArriveKeepsTheMessage) {
+    SetPlusButton(true);
+    TMVDisplay& display = fixture.program->MVDisplay();
+    const std::function<void(WindowHandle)> faults[] = {
+        [this](WindowHandle w) { fixture.desktop.CloseWindow(w); },
+        [this](WindowHandle w) { fixture.desktop.Window(w).refusesSetText = true; },
+        [this](WindowHandle w) { fixture.desktop.Window(w).hangs = true; },
+    };
+    for (const auto& fault : faults) {
+        const WindowHandle mail = AddMailWindow("Edit", "block");
+        form->SpeedButton1.Click();
+        fixture.hook.Click(mail);
+        form->SpeedButton2.Click();
+        fault(mail);
+        const std::size_t messagesBefore = fixture.toolkit.Messages().size();
+        fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+            fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+            display.BitBtn4.Click();
+            EXPECT_EQ(fixture.toolkit.Messages().size(), messagesBefore + 1) << "the user is told";
+            EXPECT_EQ(display.Memo1.Text(), "the message");
+            EXPECT_FALSE(fixture.toolkit.Terminated());
+            display.Close();
+        });
+        display.ShowResult("the message");
+        fixture.toolkit.Advance(10000);
+    }
+    EXPECT_EQ(fixture.toolkit.Messages().back().request.text.substr(0, 28), "The message was not returned");
 }
 
 TEST_F(OperationFlowTest, DisplayFocusStepCopyAndClosing) {
