@@ -1,8 +1,9 @@
 // keystroke_target: a small mail program for the tests whose text pane
 // answers no get-text message (nor takes set-text) but obeys Ctrl+A, Ctrl+C
 // and Ctrl+V like an edit control, as some mail programs' panes do. Usage:
-//   keystroke_target FILE
-// It starts with the UTF-8 text of FILE and writes its text back to FILE at
+//   keystroke_target FILE [--hang]
+// With --hang the program stops answering for 20 s at the first get-text
+// message, as a hung program does. It starts with the UTF-8 text of FILE and writes its text back to FILE at
 // every change, so that the tests can read what it holds. A click gives it
 // the focus and drops the selection, as in an edit control. Its top-level
 // window has the class "KeystrokeTarget", the pane "MailPane".
@@ -18,6 +19,7 @@ namespace {
 std::string path;
 std::wstring text;
 bool allSelected = false;
+bool hangAtGetText = false;
 
 std::wstring FromUtf8(const std::string& utf8) {
     std::wstring wide(utf8.size(), L'\0');
@@ -82,6 +84,11 @@ void Paste(HWND pane) {
 LRESULT CALLBACK PaneProcedure(HWND pane, UINT message, WPARAM first, LPARAM second) {
     switch (message) {
         case WM_GETTEXT:
+            if (hangAtGetText) {
+                hangAtGetText = false;
+                Sleep(20000);
+            }
+            return 0;
         case WM_GETTEXTLENGTH:
         case WM_SETTEXT: return 0;
         case WM_LBUTTONDOWN:
@@ -118,8 +125,9 @@ LRESULT CALLBACK FrameProcedure(HWND frame, UINT message, WPARAM first, LPARAM s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "--hang") == 0)) return 2;
     path = argv[1];
+    hangAtGetText = argc == 3;
     Load();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW frameClass{};

@@ -257,6 +257,27 @@ void PrintMemory(HWND window) {
     PrintLine(std::to_string(counters.WorkingSetSize) + " " + std::to_string(counters.PeakWorkingSetSize));
 }
 
+// The clipboard's Unicode text; nothing when it holds none.
+void PrintClipboard() {
+    if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+        PrintLine(Narrow(static_cast<const wchar_t*>(GlobalLock(memory))));
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+}
+
+void SetClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
 void PressOk(HWND dialog) {
     if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))))
         throw std::runtime_error("cannot press OK");
@@ -307,6 +328,12 @@ int Run(const std::vector<std::string>& arguments) {
         PressOk(Find("#32770"));
     } else if (command == "start-timed") {
         StartTimed(argument(1), argument(2));
+    } else if (command == "clipboard") {
+        PrintClipboard();
+    } else if (command == "set-clipboard") {
+        SetClipboard(Widen(ReadFileText(argument(1))));
+    } else if (command == "clipboard-has") {
+        PrintLine(IsClipboardFormatAvailable(RegisterClipboardFormatW(Widen(argument(1)).c_str())) ? "1" : "0");
     } else if (command == "memory") {
         PrintMemory(Find(argument(1)));
     } else {
