@@ -3,11 +3,11 @@
 #include <istream>
 
 #include "cli/command_failure.h"
-#include "cli/windows1252.h"
 #include "common/binary_file.h"
 #include "common/io_error.h"
 #include "common/secret_text.h"
 #include "common/secure_wipe.h"
+#include "common/windows1252.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/exit_status.h"
-#include "cli/windows1252.h"
+#include "common/windows1252.h"
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
 #include "store/settings.h"

@@ -1,4 +1,4 @@
-#include "cli/windows1252.h"
+#include "common/windows1252.h"
 
 #include <array>
 #include <cstdint>
