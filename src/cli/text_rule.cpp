@@ -11,12 +11,22 @@
 
 namespace mv {
 
+namespace {
+
+// Many editors start a UTF-8 file with a byte order mark; it is no part of the text.
+std::string_view WithoutByteOrderMark(std::string_view utf8) {
+    if (utf8.starts_with(kUtf8ByteOrderMark)) utf8.remove_prefix(kUtf8ByteOrderMark.size());
+    return utf8;
+}
+
+}  // namespace
+
 TextRule::TextRule(bool raw) : converts_(kPlatformConvertsText && !raw) {}
 
 std::string TextRule::FromOutside(std::string_view bytes, const std::string& what) const {
     if (!converts_) return std::string(bytes);
     try {
-        return Utf8ToWindows1252(bytes);
+        return Utf8ToWindows1252(WithoutByteOrderMark(bytes));
     } catch (const TextConversionError& error) {
         throw CommandFailure(ExitStatus::UnreadableInput, what + ", " + error.what());
     }
@@ -29,7 +39,7 @@ std::string TextRule::ToOutside(std::string_view text) const {
 std::string TextRule::SecretFromOutside(std::string_view bytes, const std::string& what) const {
     if (!converts_) return std::string(bytes);
     try {
-        return Utf8ToWindows1252(bytes);
+        return Utf8ToWindows1252(WithoutByteOrderMark(bytes));
     } catch (const TextConversionError&) {
         // The reason would name a character of the secret.
         throw CommandFailure(ExitStatus::UnreadableInput,

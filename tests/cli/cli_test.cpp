@@ -96,6 +96,16 @@ TEST_F(CliTest, InputThatIsNotUtf8IsRefusedNamingTheLine) {
     ExpectNoWorkingFiles();
 }
 
+// Editors start UTF-8 files with a byte order mark that is no part of the text.
+TEST_F(CliTest, AByteOrderMarkBeforeTheInputOrThePassphraseIsDropped) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself";
+    const auto markedKey = WriteInFolder("marked", "\xEF\xBB\xBFmutual passphrase\n");
+    const auto key = WriteInFolder("key", "mutual passphrase\n");
+    const CliResult encrypted = Run({"encrypt", "--passphrase-file", markedKey}, "\xEF\xBB\xBFhello\n");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.out, Run({"encrypt", "--passphrase-file", key}, "hello\n").out) << "the same block";
+}
+
 TEST_F(CliTest, OnlyTheStoreCommandsNeedTheDataFolder) {
     const auto key = WriteInFolder("key", "mutual passphrase");
     dataFolder = dir / "no-such-folder";
