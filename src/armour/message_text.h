@@ -42,17 +42,19 @@ struct EncodedMessageText {
 
 // The envelope's lines for a text of UTF-8 lines:
 //   - a text that fits Windows-1252 gives the Windows-1252 form, byte for byte
-//     what every version writes;
+//     what every version writes, but for the one text below;
 //   - any other valid UTF-8 text gives the Unicode form when
 //     `allowUnicodeForm`, else NeedsUnicode naming the first character that
 //     Windows-1252 lacks;
-//   - a text that is not valid UTF-8 gives NotUtf8 (text that the platform
-//     converted from UTF-16 always is valid); with `allowUnicodeForm` false, a
-//     character outside Windows-1252 on an earlier line is reported first.
-// One text fits Windows-1252 and still needs the Unicode form: one whose
-// Windows-1252 bytes would read as the Unicode form, because it begins with
-// "ï»¿" and the rest of its bytes happen to be valid UTF-8. So
-// DecodeMessageText gives every text back exactly that this encodes.
+//   - a text that is not valid UTF-8 gives NotUtf8 naming its first invalid
+//     line (text that the platform converted from UTF-16 always is valid);
+//     without `allowUnicodeForm`, a character outside Windows-1252 on an
+//     earlier line gives NeedsUnicode instead.
+// The one text that fits Windows-1252 and still needs the Unicode form begins
+// with "ï»¿", and the rest of its Windows-1252 bytes happen to be valid UTF-8
+// (plain ASCII, say): its Windows-1252 form would read as the Unicode form,
+// less those three characters. It goes as a text that does not fit (the reason
+// says why). So DecodeMessageText gives back exactly every text encoded here.
 EncodedMessageText EncodeMessageText(const LineList& utf8Lines, bool allowUnicodeForm);
 
 struct DecodedMessageText {
