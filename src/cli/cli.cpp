@@ -30,11 +30,15 @@ int Report(Console& console, const CommandFailure& failure) {
 void RunMessageCommand(const CliOptions& options, const TextRule& rule, Console& console,
                        const std::filesystem::path& dataFolder) {
     Operations operations(WorkingMemory());
-    const LineList result = options.command == CliCommand::Encrypt
-                                ? EncryptCommand(options, rule, console, dataFolder, operations)
-                                : DecryptCommand(options, rule, console, dataFolder, operations);
+    const bool encrypts = options.command == CliCommand::Encrypt;
+    const LineList result = encrypts ? EncryptCommand(options, rule, console, dataFolder, operations)
+                                     : DecryptCommand(options, rule, console, dataFolder, operations);
     operations.ScrubWorkingFiles();
-    rule.WriteLines(console.out, result);
+    if (encrypts) {
+        rule.WriteLines(console.out, result);
+    } else {
+        rule.WriteMessage(console.out, result);
+    }
 }
 
 void RunCommand(const CliOptions& options, Console& console, const std::filesystem::path& programFolder) {

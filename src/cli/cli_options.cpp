@@ -5,7 +5,7 @@
 namespace mv {
 
 const char* const kUsageText =
-    "usage: marrowvane encrypt (--passphrase-file FILE | --to NAME) [--id NAME] [OPTIONS] [INPUT]\n"
+    "usage: marrowvane encrypt (--passphrase-file FILE | --to NAME) [--id NAME] [--unicode] [OPTIONS] [INPUT]\n"
     "       marrowvane decrypt [--passphrase-file FILE ...] [OPTIONS] [INPUT]\n"
     "       marrowvane ids [OPTIONS]\n"
     "       marrowvane ids add NAME [--passphrase-file FILE] [OPTIONS]\n"
@@ -20,6 +20,10 @@ const char* const kUsageText =
     "the file, from standard input, or from a prompt; ids remove deletes NAME's rows.\n"
     "genpass prints a random passphrase of 56 characters.\n"
     "A passphrase, store key or password file holds its secret as its first line.\n"
+    "Text is converted between UTF-8 and Windows-1252, the message format's character set.\n"
+    "encrypt refuses a text with a character that Windows-1252 lacks, unless --unicode sends it\n"
+    "in the Unicode form; decrypt prints both forms in UTF-8. Identifications and passphrases\n"
+    "hold Windows-1252 characters only.\n"
     "\n"
     "options:\n"
     "  --id NAME              name NAME in the block's begin line (encrypt)\n"
@@ -28,7 +32,11 @@ const char* const kUsageText =
     "                         ~/.local/share/marrowvane)\n"
     "  --store-key-file FILE  the store key (default: $MARROWVANE_STORE_KEY, else the built-in default)\n"
     "  --password-file FILE   the password of a password-protected store (else asked for on a terminal)\n"
-    "  --raw                  take and give Windows-1252 bytes as they are, without UTF-8 conversion\n"
+    "  --unicode              encrypt a text that Windows-1252 cannot hold in the Unicode form: a byte\n"
+    "                         order mark, then UTF-8, which older versions of Marrowvane show garbled;\n"
+    "                         a text that fits is sent in Windows-1252 all the same (encrypt)\n"
+    "  --raw                  take and give the bytes as they are, without UTF-8 conversion: Windows-1252\n"
+    "                         text, and a decrypted Unicode message as its byte order mark and UTF-8\n"
     "  --help                 show this text\n"
     "  --version              print the version\n";
 
@@ -89,6 +97,8 @@ std::vector<std::string> ReadOptions(ArgumentReader& reader, CliOptions& options
             options.passwordFile = reader.ValueOf("--password-file", argument);
         } else if (argument == "--raw") {
             options.raw = true;
+        } else if (argument == "--unicode") {
+            options.unicode = true;
         } else if (argument == "--help" || argument == "-h") {
             options.command = CliCommand::Help;
         } else if (argument == "--version") {
@@ -119,6 +129,8 @@ void TakeIdsVerb(const std::vector<std::string>& positional, CliOptions& options
 
 void CheckCombination(const CliOptions& options) {
     const bool fromStore = options.recipient.has_value();
+    if (options.unicode && options.command != CliCommand::Encrypt) throw UsageError("--unicode belongs to encrypt");
+    if (options.unicode && options.raw) throw UsageError("--unicode and --raw do not go together");
     switch (options.command) {
         case CliCommand::Encrypt:
             if (fromStore == !options.passphraseFiles.empty()) {

@@ -28,6 +28,7 @@ struct CliOptions {
     std::optional<std::filesystem::path> passwordFile;  // --password-file: opens a locked store
     std::optional<std::filesystem::path> input;         // absent or "-": standard input
     bool raw = false;                                   // --raw: bytes as they are, no conversion
+    bool unicode = false;                               // --unicode: a text outside Windows-1252 in the Unicode form
 };
 
 // `arguments` excludes the program name. Throws UsageError with a message

@@ -42,20 +42,20 @@ std::string RecipientPassphrase(const std::string& recipient, StoreSession& stor
     return listed.values[static_cast<std::size_t>(found - lists.identifications.begin())];
 }
 
-// The input as lines, within the input limits. Throws CommandFailure.
-LineList ReadMessageInput(const CliOptions& options, const TextRule& rule, Console& console) {
-    const std::string text = rule.FromOutside(ReadInput(options.input, console.in), "input");
-    if (CountLines(text) > kInputLineLimit) {
+// The input's bytes, within the input limits. Throws CommandFailure.
+std::string ReadMessageInput(const CliOptions& options, Console& console) {
+    std::string bytes = ReadInput(options.input, console.in);
+    if (CountLines(bytes) > kInputLineLimit) {
         throw CommandFailure(ExitStatus::TooLong, "the input has more than " + std::to_string(kInputLineLimit) + " lines");
     }
-    return SplitLines(text);
+    return bytes;
 }
 
 }  // namespace
 
 LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
                         const std::filesystem::path& dataFolder, Operations& operations) {
-    const LineList captured = ReadMessageInput(options, rule, console);
+    const LineList captured = rule.MessageFromOutside(ReadMessageInput(options, console), options.unicode);
 
     Passphrases passphrase;
     std::optional<std::string> named;
@@ -72,14 +72,15 @@ LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console
     const IdentificationLists lists{{named.value_or("")}, {passphrase.values.front()}};
     if (operations.Encrypt(captured, 0, named.has_value(), lists) == EncryptOutcome::TooLong) {
         throw CommandFailure(ExitStatus::TooLong, "the text is too long: more than " + std::to_string(kMessageLimit) +
-                                                      " characters, line breaks not counted");
+                                                      " characters, line breaks not counted (in the Unicode form, "
+                                                      "bytes of UTF-8)");
     }
     return operations.ResultList();
 }
 
 LineList DecryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
                         const std::filesystem::path& dataFolder, Operations& operations) {
-    const LineList captured = ReadMessageInput(options, rule, console);
+    const LineList captured = rule.BlockFromOutside(ReadMessageInput(options, console));
 
     Passphrases table;
     if (options.passphraseFiles.empty()) {

@@ -15,7 +15,8 @@ namespace mv {
 LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
                         const std::filesystem::path& dataFolder, Operations& operations);
 
-// The message text of the block in the input. Throws CommandFailure.
+// The message text of the block in the input, as the envelope's lines (for
+// TextRule::WriteMessage). Throws CommandFailure.
 LineList DecryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
                         const std::filesystem::path& dataFolder, Operations& operations);
 

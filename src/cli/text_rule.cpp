@@ -1,40 +1,84 @@
 #include "cli/text_rule.h"
 
+#include <algorithm>
 #include <istream>
+#include <optional>
+#include <ostream>
 
+#include "armour/message_text.h"
 #include "cli/command_failure.h"
-#include "cli/windows1252.h"
 #include "common/binary_file.h"
 #include "common/io_error.h"
 #include "common/secret_text.h"
 #include "common/secure_wipe.h"
+#include "common/windows1252.h"
 
 namespace mv {
+
+namespace {
+
+// Many editors start a UTF-8 file with a byte order mark; it is no part of the text.
+std::string_view WithoutByteOrderMark(std::string_view utf8) {
+    if (utf8.starts_with(kUtf8ByteOrderMark)) utf8.remove_prefix(kUtf8ByteOrderMark.size());
+    return utf8;
+}
+
+CommandFailure UnreadableInputLine(std::size_t line, const std::string& reason) {
+    return CommandFailure(ExitStatus::UnreadableInput, "input, line " + std::to_string(line) + ": " + reason);
+}
+
+}  // namespace
 
 TextRule::TextRule(bool raw) : converts_(kPlatformConvertsText && !raw) {}
 
 std::string TextRule::FromOutside(std::string_view bytes, const std::string& what) const {
     if (!converts_) return std::string(bytes);
-    try {
-        return Utf8ToWindows1252(bytes);
-    } catch (const TextConversionError& error) {
-        throw CommandFailure(ExitStatus::UnreadableInput, what + ", " + error.what());
+    const std::string_view utf8 = WithoutByteOrderMark(bytes);
+    if (const std::optional<Windows1252Misfit> misfit = FindWindows1252Misfit(utf8)) {
+        throw CommandFailure(ExitStatus::UnreadableInput, what + ": " + misfit->Reason());
     }
+    return Utf8ToWindows1252(utf8);
 }
 
 std::string TextRule::ToOutside(std::string_view text) const {
     return converts_ ? Windows1252ToUtf8(text) : std::string(text);
 }
 
+LineList TextRule::MessageFromOutside(std::string_view bytes, bool allowUnicodeForm) const {
+    if (!converts_) return SplitLines(bytes);
+    EncodedMessageText encoded = EncodeMessageText(SplitLines(WithoutByteOrderMark(bytes)), allowUnicodeForm);
+    if (encoded.outcome == TextEncodeOutcome::Encoded) return std::move(encoded.lines);
+    if (encoded.outcome == TextEncodeOutcome::NeedsUnicode) encoded.reason += " (--unicode encrypts it as Unicode)";
+    throw UnreadableInputLine(encoded.line, encoded.reason);
+}
+
+LineList TextRule::BlockFromOutside(std::string_view bytes) const {
+    if (!converts_) return SplitLines(bytes);
+    LineList lines = SplitLines(WithoutByteOrderMark(bytes));
+    const auto invalid = std::find_if_not(lines.begin(), lines.end(), IsValidUtf8);
+    if (invalid != lines.end()) {
+        throw UnreadableInputLine(1 + static_cast<std::size_t>(invalid - lines.begin()), "not valid UTF-8");
+    }
+    if (std::all_of(lines.begin(), lines.end(), FitsWindows1252)) {
+        for (std::string& line : lines) line = Utf8ToWindows1252(line);
+    }
+    return lines;
+}
+
+void TextRule::WriteMessage(std::ostream& out, const LineList& envelopeLines) const {
+    const LineList text = converts_ ? DecodeMessageText(envelopeLines).lines : envelopeLines;
+    for (const std::string& line : text) out << line << kNewline;
+}
+
 std::string TextRule::SecretFromOutside(std::string_view bytes, const std::string& what) const {
     if (!converts_) return std::string(bytes);
-    try {
-        return Utf8ToWindows1252(bytes);
-    } catch (const TextConversionError&) {
-        // The reason would name a character of the secret.
+    const std::string_view utf8 = WithoutByteOrderMark(bytes);
+    // Unlike FromOutside, the message names no character: it would be one of the secret.
+    if (!FitsWindows1252(utf8)) {
         throw CommandFailure(ExitStatus::UnreadableInput,
                              what + " is not valid UTF-8 or holds a character that Windows-1252 lacks");
     }
+    return Utf8ToWindows1252(utf8);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
-// How text crosses between the outside and the format's Windows-1252 bytes:
-// on Linux the outside speaks UTF-8 and the tool converts, unless --raw asks
-// for the bytes as they are; Windows programs already speak the code page.
+// How text crosses between the outside and the format's bytes: on Linux the
+// outside speaks UTF-8 and the tool converts, to Windows-1252 or, for a message
+// text that needs it, to the Unicode form (armour/message_text.h), unless --raw
+// asks for the bytes as they are; Windows programs already speak the code page.
 
 #include <cstddef>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/line_list.h"
 
 namespace mv {
 
@@ -33,11 +36,28 @@ class TextRule {
 public:
     explicit TextRule(bool raw);
 
-    // Throws CommandFailure(UnreadableInput) naming `what` and the line.
+    // A value of the command line (an identification). Throws
+    // CommandFailure(UnreadableInput) naming `what` and the first character
+    // that Windows-1252 lacks.
     std::string FromOutside(std::string_view bytes, const std::string& what) const;
     // The same for a secret: the error names `what` but nothing of the secret.
     std::string SecretFromOutside(std::string_view bytes, const std::string& what) const;
     std::string ToOutside(std::string_view text) const;
+
+    // The text to encrypt, as the envelope's lines: in the Windows-1252 form
+    // when it fits, else in the Unicode form when `allowUnicodeForm`. Throws
+    // CommandFailure(UnreadableInput) naming the line: for a text that needs
+    // the Unicode form, the message says that --unicode encrypts it.
+    LineList MessageFromOutside(std::string_view bytes, bool allowUnicodeForm) const;
+    // A text that holds a block, to decrypt, as lines. The block is ASCII and
+    // nothing else is read, so the text around it may hold characters that
+    // Windows-1252 lacks: such a text is taken in UTF-8 as it is. Throws
+    // CommandFailure(UnreadableInput) naming the line for a text that is not UTF-8.
+    LineList BlockFromOutside(std::string_view bytes) const;
+    // A decrypted message text (the envelope's lines), each line followed by
+    // the platform's line end: either form as UTF-8, or the bytes as they are
+    // (the Unicode form's mark included) when the rule does not convert.
+    void WriteMessage(std::ostream& out, const LineList& envelopeLines) const;
 
     // Each line in the outside's form, followed by the platform's line end.
     void WriteLines(std::ostream& out, const auto& lines) const {

@@ -3,7 +3,9 @@
 // identification, and a block becomes the message text again by trying every
 // stored passphrase. Both work through a working store (working_store.h): the
 // working files for the desktop program, memory for the command-line tool; they
-// know nothing of windows. Texts are single-byte Windows-1252 throughout.
+// know nothing of windows. Texts are bytes: a message text comes and goes in
+// one of its two forms (armour/message_text.h), and the message limit counts
+// the bytes of that form.
 
 #include <cstddef>
 #include <span>
@@ -21,7 +23,8 @@
 namespace mv {
 
 // The largest number of captured characters, line breaks not counted, that
-// encryption accepts.
+// encryption accepts: bytes of the envelope's text, so a character of the
+// Unicode form may count two, three or four.
 inline constexpr std::size_t kMessageLimit = 19500;
 
 enum class EncryptOutcome { Block, TooLong };

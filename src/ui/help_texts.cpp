@@ -91,11 +91,11 @@ std::string ControlWindow() {
 }
 
 std::string Identifications() {
-    return "Identifications are the names of your correspondents. Each stands for the mutual\r\n"
-           "passphrase that you and that person have agreed on; the main window lists the\r\n"
-           "identifications, never the passphrases. Identifications can be up to 24 characters.\r\n"
-           "A mutual passphrase can be from 7 to 448 characters in length; 32 or more are\r\n"
-           "preferable.";
+    return "Identifications are the names of your correspondents, each standing for the mutual\r\n"
+           "passphrase agreed with that person. An identification can be up to 24 characters, a\r\n"
+           "passphrase 7 to 448 (32 or more are preferable); both hold only the characters of\r\n"
+           "Windows-1252. Messages may hold any character: a text with others is sent as Unicode\r\n"
+           "once you agree. The main window lists the identifications, never the passphrases.";
 }
 
 std::string EditingTheGrid() {

@@ -15,6 +15,8 @@ TEST(CliOptions, ReadsBothSpellingsOfOptions) {
     EXPECT_EQ(encrypt.dataFolder, std::filesystem::path("d"));
     EXPECT_EQ(encrypt.input, std::filesystem::path("in.txt"));
     EXPECT_FALSE(encrypt.raw);
+    EXPECT_FALSE(encrypt.unicode);
+    EXPECT_TRUE(Parse({"encrypt", "--unicode", "--to", "Bob"}).unicode);
 
     const CliOptions decrypt = Parse({"decrypt", "--raw", "--passphrase-file", "a", "--passphrase-file", "b", "-"});
     EXPECT_EQ(decrypt.passphraseFiles, (std::vector<std::filesystem::path>{"a", "b"}));
@@ -51,6 +53,9 @@ TEST(CliOptions, RefusesBadCommandLines) {
         {"decrypt", "--passphrase-file", "a", "x", "y"},        // two inputs
         {"decrypt", "--passphrase-file", "a", "-", "-"},
         {"decrypt", "--passphrase", "secret"},                  // passphrases never on the command line
+        {"decrypt", "--unicode"},                               // decrypt reads either form by itself
+        {"ids", "add", "A", "--unicode"},
+        {"encrypt", "--to", "Bob", "--unicode", "--raw"},       // raw bytes are sent as they are
     };
     for (const auto& arguments : cases) EXPECT_THROW(Parse(arguments), UsageError) << ::testing::PrintToString(arguments);
 }

@@ -96,6 +96,61 @@ TEST_F(CliTest, InputThatIsNotUtf8IsRefusedNamingTheLine) {
     ExpectNoWorkingFiles();
 }
 
+// Editors start UTF-8 files with a byte order mark that is no part of the text.
+TEST_F(CliTest, AByteOrderMarkBeforeTheInputOrThePassphraseIsDropped) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself";
+    const auto markedKey = WriteInFolder("marked", "\xEF\xBB\xBFmutual passphrase\n");
+    const auto key = WriteInFolder("key", "mutual passphrase\n");
+    const CliResult encrypted = Run({"encrypt", "--passphrase-file", markedKey}, "\xEF\xBB\xBFhello\n");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.out, Run({"encrypt", "--passphrase-file", key}, "hello\n").out) << "the same block";
+}
+
+// "Привет, Боб!" and "日本語 😀": characters that Windows-1252 lacks.
+const std::string kCyrillic = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\x91\xD0\xBE\xD0\xB1!";
+const std::string kJapaneseAndEmoji = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xF0\x9F\x98\x80";
+
+TEST_F(CliTest, ATextOutsideWindows1252IsEncryptedAsUnicodeOnlyWithTheOption) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself";
+    const auto key = WriteInFolder("key", "mutual passphrase\n");
+    const std::string text = "Dear Bob,\n" + kCyrillic + "\n\n" + kJapaneseAndEmoji + "\n";
+
+    ExpectFailure(Run({"encrypt", "--passphrase-file", key}, text),
+                  {{}, {}, ExitStatus::UnreadableInput,
+                   "input, line 2: the character U+041F is not in Windows-1252 (--unicode encrypts it as Unicode)"});
+    ExpectFailure(Run({"encrypt", "--unicode", "--passphrase-file", key}, text + "bad \xFF\n"),
+                  {{}, {}, ExitStatus::UnreadableInput, "input, line 5: not valid UTF-8"});
+
+    const CliResult encrypted = Run({"encrypt", "--unicode", "--passphrase-file", key}, text);
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    const CliResult decrypted = Run({"decrypt", "--passphrase-file", key}, encrypted.out);
+    ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, Output(text));
+    EXPECT_EQ(Run({"decrypt", "--raw", "--passphrase-file", key}, encrypted.out).out, Output("\xEF\xBB\xBF" + text))
+        << "the envelope's bytes, the mark included";
+
+    const std::string fits = "the caf\xC3\xA9 costs 5 \xE2\x82\xAC\n";
+    EXPECT_EQ(Run({"encrypt", "--unicode", "--passphrase-file", key}, fits).out,
+              Run({"encrypt", "--passphrase-file", key}, fits).out)
+        << "a text that fits is sent in Windows-1252 with or without the option";
+    ExpectNoWorkingFiles();
+}
+
+// A reply written in Russian quotes the block: only the block is read.
+TEST_F(CliTest, DecryptReadsABlockAmongCharactersThatWindows1252Lacks) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself";
+    const auto key = WriteInFolder("key", "mutual passphrase\n");
+    const CliResult encrypted = Run({"encrypt", "--passphrase-file", key}, "meet me at noon\n");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+
+    const CliResult decrypted =
+        Run({"decrypt", "--passphrase-file", key}, kCyrillic + "\n" + encrypted.out + kJapaneseAndEmoji + "\n");
+    ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, Output("meet me at noon\n"));
+    ExpectFailure(Run({"decrypt", "--passphrase-file", key}, kCyrillic + "\n\xFF\n" + encrypted.out),
+                  {{}, {}, ExitStatus::UnreadableInput, "input, line 2: not valid UTF-8"});
+}
+
 TEST_F(CliTest, OnlyTheStoreCommandsNeedTheDataFolder) {
     const auto key = WriteInFolder("key", "mutual passphrase");
     dataFolder = dir / "no-such-folder";

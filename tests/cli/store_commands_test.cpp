@@ -2,7 +2,7 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/exit_status.h"
-#include "cli/windows1252.h"
+#include "common/windows1252.h"
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
 #include "store/settings.h"
@@ -152,8 +152,16 @@ TEST_F(StoreCommandsTest, RefusalsInAnEmptyFolderWriteNothing) {
         {{"encrypt", "--passphrase-file", key}, std::string(19501, 'x'), ExitStatus::TooLong, "19500"},
     };
     if (kPlatformConvertsText) {
-        cases.push_back({{"encrypt", "--passphrase-file", unconvertible}, "hello\n", ExitStatus::UnreadableInput,
-                         "unconvertible"});
+        // Identifications and passphrases stay in Windows-1252: the begin line names one, the key digests the other.
+        cases.insert(cases.end(), {
+            {{"encrypt", "--passphrase-file", unconvertible}, "hello\n", ExitStatus::UnreadableInput, "unconvertible"},
+            {{"ids", "add", "\xD0\x91ob"}, "a good passphrase\n", ExitStatus::UnreadableInput,
+             "NAME: the character U+0411 is not in Windows-1252"},
+            {{"ids", "add", "Dave"}, "passphrase " + snowman + "\n", ExitStatus::UnreadableInput,
+             "the passphrase is not valid UTF-8 or holds a character that Windows-1252 lacks"},
+            {{"ids", "add", "Dave", "--passphrase-file", unconvertible}, "", ExitStatus::UnreadableInput,
+             "unconvertible"},
+        });
     }
     for (const auto& c : cases) {
         const CliResult result = Run(c.arguments, c.input);

@@ -21,6 +21,11 @@ std::optional<std::string> TestVector::Identification() const {
     return Value("identification");
 }
 
+std::optional<std::string> TestVector::Utf8Text() const {
+    if (!fields_.contains("utf8")) return std::nullopt;
+    return Bytes("utf8");
+}
+
 std::string TestVector::Value(const std::string& field) const {
     const auto found = fields_.find(field);
     if (found == fields_.end() || found->second.size() != 1) {

@@ -29,8 +29,11 @@ public:
     const std::string& Name() const { return name_; }
     std::string Passphrase() const { return Value("passphrase"); }
     std::optional<std::string> Identification() const;
-    // The text, its lines each followed by CR LF.
+    // The text, its lines each followed by CR LF: the envelope's bytes.
     std::string Text() const { return Bytes("text"); }
+    // Present for a text in the Unicode form: the text in UTF-8 without the
+    // form's mark, as a program holds it.
+    std::optional<std::string> Utf8Text() const;
     std::string Bytes(const std::string& field) const;  // a hex field
     std::string Value(const std::string& field) const;  // a text field
     LineList Block() const;

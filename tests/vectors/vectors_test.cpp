@@ -4,6 +4,7 @@
 
 #include "armour/armour_code.h"
 #include "armour/message_block.h"
+#include "armour/message_text.h"
 #include "common/file_io.h"
 #include "crypto/check_block.h"
 #include "crypto/file_cipher.h"
@@ -23,7 +24,7 @@ std::string AsText(const Bytes& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-TEST(TestVectors, ThereAreVectorsToRun) { EXPECT_GE(test::AllVectors().size(), 4u); }
+TEST(TestVectors, ThereAreVectorsToRun) { EXPECT_GE(test::AllVectors().size(), 5u); }
 
 TEST(TestVectors, KeyIvAndCheckBlockComeFromThePassphrase) {
     for (const test::TestVector& vector : test::AllVectors()) {
@@ -69,6 +70,24 @@ TEST(TestVectors, EveryStepOfTheWriterAndTheReader) {
         EXPECT_EQ(EncodeArmour(escaped), vector.Value("armour"));
         EXPECT_EQ(ToHex(DecodeArmour(vector.Value("armour"))), ToHex(escaped));
         EXPECT_EQ(BreakLines(vector.Value("armour"), vector.Identification()), vector.Block());
+    }
+}
+
+// The Windows-1252 vectors keep their bytes through the encoder of the two
+// forms; the Unicode vector's text is the form of its UTF-8.
+TEST(TestVectors, EachTextIsInTheFormItsCharactersNeed) {
+    for (const test::TestVector& vector : test::AllVectors()) {
+        SCOPED_TRACE(vector.Name());
+        const LineList envelopeText = SplitLines(vector.Text());
+        const DecodedMessageText decoded = DecodeMessageText(envelopeText);
+        EXPECT_EQ(decoded.form, vector.Utf8Text() ? TextForm::Unicode : TextForm::Windows1252);
+        if (vector.Utf8Text()) {
+            EXPECT_EQ(decoded.lines, SplitLines(*vector.Utf8Text()));
+        }
+
+        const EncodedMessageText encoded = EncodeMessageText(decoded.lines, vector.Utf8Text().has_value());
+        ASSERT_EQ(encoded.outcome, TextEncodeOutcome::Encoded) << encoded.reason;
+        EXPECT_EQ(encoded.lines, envelopeText);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "cli/windows1252.h"
+#include "common/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ TEST(Windows1252, ConvertsTheCharactersOfTheCodePage) {
         {"\xC5\xB8\xE2\x84\xA2", "\x9F\x99"},    // Ÿ ™
         {"\xC2\xB9\xC2\xB2", "\xB9\xB2"},        // ¹ ²
         {"\xC2\x81\xC2\x9D", "\x81\x9D"},        // undefined bytes stand for their control characters
-        {"\xEF\xBB\xBFtext", "text"},            // a byte order mark is dropped
+        {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.windows1252) << c.utf8;
-        if (!c.utf8.starts_with("\xEF\xBB\xBF")) {
-            EXPECT_EQ(Windows1252ToUtf8(c.windows1252), c.utf8);
-        }
+        EXPECT_EQ(Windows1252ToUtf8(c.windows1252), c.utf8);
+        EXPECT_TRUE(FitsWindows1252(c.utf8)) << c.utf8;
+        EXPECT_TRUE(IsValidUtf8(c.utf8)) << c.utf8;
     }
 }
 
@@ -32,6 +32,7 @@ TEST(Windows1252, EveryByteSurvivesTheRoundTrip) {
     EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
 }
 
+// The conversion, the fit check and the validity check agree on every case.
 TEST(Windows1252, RefusesInputNamingTheLine) {
     const struct {
         std::string_view utf8;
@@ -44,8 +45,16 @@ TEST(Windows1252, RefusesInputNamingTheLine) {
         {"\xED\xA0\x80", 1, "not valid UTF-8"},               // surrogate
         {"one\ntwo \xE4\xB8\xAD", 2, "U+4E2D is not in Windows-1252"},
         {"\xF0\x9F\x98\x80", 1, "U+1F600 is not in Windows-1252"},
+        {"\xEF\xBB\xBFtext", 1, "U+FEFF is not in Windows-1252"},  // a byte order mark is a character too
+        {"\xD0\x9F \xE4\xB8\xAD", 1, "U+041F is not in Windows-1252"},  // the first misfit is named
     };
     for (const auto& c : cases) {
+        const std::optional<Windows1252Misfit> misfit = FindWindows1252Misfit(c.utf8);
+        ASSERT_TRUE(misfit.has_value()) << c.utf8;
+        EXPECT_EQ(misfit->line, c.line) << c.utf8;
+        EXPECT_TRUE(misfit->Reason().ends_with(c.reason)) << misfit->Reason();
+        EXPECT_FALSE(FitsWindows1252(c.utf8)) << c.utf8;
+        EXPECT_EQ(IsValidUtf8(c.utf8), c.reason != "not valid UTF-8") << c.utf8;
         try {
             Utf8ToWindows1252(c.utf8);
             ADD_FAILURE() << "accepted " << c.utf8;

@@ -1,8 +1,9 @@
-#include "cli/windows1252.h"
+#include "common/windows1252.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace mv {
 
@@ -80,25 +81,43 @@ void AppendUtf8(std::string& out, char32_t character) {
     }
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
-std::string Utf8ToWindows1252(std::string_view utf8) {
-    if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
-    std::string text;
-    text.reserve(utf8.size());
+// Converts `utf8` into `text` (when given) up to its first misfit, which it
+// returns.
+std::optional<Windows1252Misfit> Convert(std::string_view utf8, std::string* text) {
     std::size_t line = 1;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::int32_t character = DecodeUtf8(utf8, pos);
-        if (character < 0) throw TextConversionError(line, "not valid UTF-8");
+        if (character < 0) return Windows1252Misfit{line, std::nullopt};
         const int byte = ByteOf(static_cast<char32_t>(character));
-        if (byte < 0) {
-            throw TextConversionError(
-                line, "the character " + CodePointName(static_cast<char32_t>(character)) + " is not in Windows-1252");
-        }
+        if (byte < 0) return Windows1252Misfit{line, static_cast<char32_t>(character)};
         if (character == '\n' || (character == '\r' && (pos >= utf8.size() || utf8[pos] != '\n'))) ++line;
-        text.push_back(static_cast<char>(byte));
+        if (text) text->push_back(static_cast<char>(byte));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Windows1252Misfit::Reason() const {
+    return character ? "the character " + CodePointName(*character) + " is not in Windows-1252" : "not valid UTF-8";
+}
+
+std::optional<Windows1252Misfit> FindWindows1252Misfit(std::string_view utf8) { return Convert(utf8, nullptr); }
+
+bool FitsWindows1252(std::string_view utf8) { return !FindWindows1252Misfit(utf8); }
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (DecodeUtf8(text, pos) < 0) return false;
+    }
+    return true;
+}
+
+std::string Utf8ToWindows1252(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    if (const std::optional<Windows1252Misfit> misfit = Convert(utf8, &text)) {
+        throw TextConversionError(misfit->line, misfit->Reason());
     }
     return text;
 }
