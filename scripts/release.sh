@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh release
 
-version=$(sed -n 's/^project(marrowvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+source scripts/release-common.sh
 epoch=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH=$epoch TZ=UTC LC_ALL=C
 release_flags=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DMV_BUILD_TESTS=OFF
@@ -37,13 +37,6 @@ sed 's/$/\r/' LICENSE >"$windows/LICENSE.txt"
 cmake --install build/release-linux --prefix "$linux" >/dev/null
 cp LICENSE "$linux/LICENSE"
 
-# normalise FOLDER: modes and times that depend on nothing but the commit.
-normalise() {
-  find "$1" -type d -exec chmod 755 {} +
-  find "$1" -type f -exec chmod 644 {} +
-  find "$1" -type f \( -name '*.exe' -o -name '*.dll' -o -name '*.DLL' -o -path '*/bin/*' \) -exec chmod 755 {} +
-  find "$1" -exec touch -h -d "@$epoch" {} +
-}
 normalise "$stage/windows"
 normalise "$stage/linux"
 

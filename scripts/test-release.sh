@@ -18,7 +18,7 @@ second=$(scripts/release.sh | tail -n 2)
 [ "$first" = "$second" ] || fail "a second run gave other archives: $first / $second"
 echo "$first"
 
-version=$(sed -n 's/^project(marrowvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+source scripts/release-common.sh
 zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
 tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
 
