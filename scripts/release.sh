@@ -2,9 +2,12 @@
 # Makes the release archives from the checkout:
 #   dist/marrowvane-VERSION-windows-x64.zip      the program folder as the build
 #                                                writes it, README.txt, LICENSE.txt
-#   dist/marrowvane-VERSION-linux-x86_64.tar.gz  the command-line tool and its
-#                                                manual page, as cmake --install
-#                                                lays them out, and LICENSE
+#   dist/marrowvane-VERSION-linux-x86_64.tar.gz  the command-line tool, its
+#                                                manual page and bash completion,
+#                                                as cmake --install lays them
+#                                                out, and LICENSE
+#   dist/marrowvane_VERSION_amd64.deb            the same tool as a Debian
+#                                                package (scripts/deb-package.sh)
 # Reproducible: the same commit gives the same bytes. Every file carries the
 # time of the last commit, entries are in name order, owners, modes and
 # compression headers carry nothing of the machine, the compilers see source
@@ -43,8 +46,10 @@ normalise "$stage/linux"
 mkdir -p dist
 zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
 tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
-rm -f "$zip_file" "$tar_file"
+deb_file=$PWD/dist/marrowvane_${version}_amd64.deb
+rm -f "$zip_file" "$tar_file" "$deb_file"
 (cd "$stage/windows" && find . -mindepth 1 | sed 's|^\./||' | sort | zip -q -X -9 "$zip_file" -@)
 tar -C "$stage/linux" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
   -cf - "marrowvane-$version" | gzip -n -9 >"$tar_file"
-sha256sum "$zip_file" "$tar_file" | sed "s|$PWD/||"
+scripts/deb-package.sh build/release-linux "$deb_file"
+sha256sum "$zip_file" "$tar_file" "$deb_file" | sed "s|$PWD/||"
