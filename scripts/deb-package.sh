@@ -66,6 +66,7 @@ sed "s/@VERSION@/$version/; s/@INSTALLED_SIZE@/$installed_size/; s/@DEPENDS@/$de
 (cd "$root" && find usr -type f | sort | xargs md5sum) >"$root/DEBIAN/md5sums"
 normalise "$root"
 
+mkdir -p "$(dirname "$package")"
 # dpkg-deb takes the time stamps from SOURCE_DATE_EPOCH and orders the
 # entries by name; owners are root's, whoever builds.
 dpkg-deb --root-owner-group -Zxz --build "$root" "$package" >/dev/null

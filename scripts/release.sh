@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the release archives from the checkout:
+# Makes the release files from the checkout:
 #   dist/marrowvane-VERSION-windows-x64.zip      the program folder as the build
 #                                                writes it, README.txt, LICENSE.txt
 #   dist/marrowvane-VERSION-linux-x86_64.tar.gz  the command-line tool, its
