@@ -1,6 +1,9 @@
-# cmake --install on Linux: the command-line tool and its manual page. (The
-# Windows program is shipped as its folder: see scripts/release.sh.)
+# cmake --install on Linux: the command-line tool, its manual page and its bash
+# completion, where bash-completion looks for it beside the tool's prefix.
+# (The Windows program is shipped as its folder: see scripts/release.sh.)
 include(GNUInstallDirs)
 configure_file(${PROJECT_SOURCE_DIR}/docs/man/marrowvane.1.in ${CMAKE_BINARY_DIR}/man/marrowvane.1 @ONLY)
 install(TARGETS marrowvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/man/marrowvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/completion/marrowvane.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME marrowvane)

@@ -5,7 +5,9 @@
 #   and Wine, to build the desktop program and run it; windows adds to those a
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
 #   Ghostscript for a printer's description and to read back what it printed;
-#   release the cross compiler, Wine, the virtual display, zip and groff.
+#   release the cross compiler, Wine, the virtual display, zip and groff, and
+#   to make the Debian package, check it and try it installed: dpkg-dev,
+#   lintian, man-db and bash-completion.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build)
@@ -13,7 +15,8 @@ case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript) ;;
-  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base) ;;
+  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base
+                      dpkg-dev lintian man-db bash-completion) ;;
 esac
 
 missing=()

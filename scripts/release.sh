@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Makes the release archives from the checkout:
+# Makes the release files from the checkout:
 #   dist/marrowvane-VERSION-windows-x64.zip      the program folder as the build
 #                                                writes it, README.txt, LICENSE.txt
-#   dist/marrowvane-VERSION-linux-x86_64.tar.gz  the command-line tool and its
-#                                                manual page, as cmake --install
-#                                                lays them out, and LICENSE
+#   dist/marrowvane-VERSION-linux-x86_64.tar.gz  the command-line tool, its
+#                                                manual page and bash completion,
+#                                                as cmake --install lays them
+#                                                out, and LICENSE
+#   dist/marrowvane_VERSION_amd64.deb            the same tool as a Debian
+#                                                package (scripts/deb-package.sh)
 # Reproducible: the same commit gives the same bytes. Every file carries the
 # time of the last commit, entries are in name order, owners, modes and
 # compression headers carry nothing of the machine, the compilers see source
@@ -13,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh release
 
-version=$(sed -n 's/^project(marrowvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+source scripts/release-common.sh
 epoch=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH=$epoch TZ=UTC LC_ALL=C
 release_flags=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DMV_BUILD_TESTS=OFF
@@ -37,21 +40,16 @@ sed 's/$/\r/' LICENSE >"$windows/LICENSE.txt"
 cmake --install build/release-linux --prefix "$linux" >/dev/null
 cp LICENSE "$linux/LICENSE"
 
-# normalise FOLDER: modes and times that depend on nothing but the commit.
-normalise() {
-  find "$1" -type d -exec chmod 755 {} +
-  find "$1" -type f -exec chmod 644 {} +
-  find "$1" -type f \( -name '*.exe' -o -name '*.dll' -o -name '*.DLL' -o -path '*/bin/*' \) -exec chmod 755 {} +
-  find "$1" -exec touch -h -d "@$epoch" {} +
-}
 normalise "$stage/windows"
 normalise "$stage/linux"
 
 mkdir -p dist
 zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
 tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
-rm -f "$zip_file" "$tar_file"
+deb_file=$PWD/dist/marrowvane_${version}_amd64.deb
+rm -f "$zip_file" "$tar_file" "$deb_file"
 (cd "$stage/windows" && find . -mindepth 1 | sed 's|^\./||' | sort | zip -q -X -9 "$zip_file" -@)
 tar -C "$stage/linux" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
   -cf - "marrowvane-$version" | gzip -n -9 >"$tar_file"
-sha256sum "$zip_file" "$tar_file" | sed "s|$PWD/||"
+scripts/deb-package.sh build/release-linux "$deb_file"
+sha256sum "$zip_file" "$tar_file" "$deb_file" | sed "s|$PWD/||"

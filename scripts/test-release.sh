@@ -2,7 +2,9 @@
 # Tests the release archives of scripts/release.sh:
 # - a second run gives the same bytes;
 # - the Linux archive holds the tool, which runs and names the version, its
-#   manual page and the licence;
+#   manual page, its bash completion and the licence;
+# - the Debian package passes scripts/test-deb-package.sh: lintian, then
+#   installed, used and purged on this machine;
 # - the Windows zip, unpacked into a fresh Wine prefix, starts: the program's
 #   main window appears, and marrowvane.exe carries the version resource.
 set -euo pipefail
@@ -13,14 +15,15 @@ fail() {
   exit 1
 }
 
-first=$(scripts/release.sh | tail -n 2)
-second=$(scripts/release.sh | tail -n 2)
+first=$(scripts/release.sh | tail -n 3)
+second=$(scripts/release.sh | tail -n 3)
 [ "$first" = "$second" ] || fail "a second run gave other archives: $first / $second"
 echo "$first"
 
-version=$(sed -n 's/^project(marrowvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+source scripts/release-common.sh
 zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
 tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
+deb_file=$PWD/dist/marrowvane_${version}_amd64.deb
 
 # The window probe of the program tests, from the Windows test build.
 cmake --preset windows >/dev/null
@@ -43,7 +46,10 @@ linux=$work/linux/marrowvane-$version
 [ "$("$linux/bin/marrowvane" --version)" = "marrowvane $version" ] || fail "the tool does not name version $version"
 man_warnings=$(groff -man -Tutf8 -ww "$linux/share/man/man1/marrowvane.1" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
+[ -f "$linux/share/bash-completion/completions/marrowvane" ] || fail "no bash completion in the Linux archive"
 grep -q "MIT License" "$linux/LICENSE" || fail "no licence in the Linux archive"
+
+scripts/test-deb-package.sh "$deb_file"
 
 start_wine_desktop "$work"
 installed=$WINEPREFIX/drive_c/marrowvane-$version
