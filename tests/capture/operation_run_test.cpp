@@ -101,7 +101,9 @@ TEST_F(OperationRunTest, SetTextRouteShowsTheBlockInsteadOfLosingATextOrTheBlock
                                 .capturedByGetText = true, .target = window, .selectedPosition = 1,
                                 .lists = kLists, .tablePassphrases = kTable});
         EXPECT_EQ(outcome.displayText, Block());
-        if (!c.textAfter.empty()) EXPECT_EQ(desktop.Window(window).text, c.textAfter);
+        if (!c.textAfter.empty()) {
+            EXPECT_EQ(desktop.Window(window).text, c.textAfter);
+        }
         EXPECT_TRUE(desktop.SentKeys().empty()) << "no keys typed into a window that did not take the block";
     }
 
