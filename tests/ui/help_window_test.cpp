@@ -126,6 +126,7 @@ TEST_F(HelpWindowTest, TheMakersNameDoesNothingAndOkIsTheOnlyWayOut) {
     EXPECT_EQ(help.Height(), 425);
     EXPECT_EQ(help.GetColor(), forms::SystemButtonFaceColor());
     EXPECT_FALSE(help.BitBtn2.tabStop);
+    EXPECT_FALSE(help.TabControl1.tabStop);
 
     int result = -1;
     fixture.toolkit.ScriptModal("Help", [&](forms::Form&) {

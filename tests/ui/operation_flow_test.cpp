@@ -344,6 +344,20 @@ TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
     }
 }
 
+// The text view has no undo: an edit stays what Clipboard, Save and Return use.
+TEST_F(OperationFlowTest, DisplayViewKeepsTheUsersEdits) {
+    TMVDisplay& display = fixture.program->MVDisplay();
+    fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+        display.Memo1.Edit("the message, edited");
+        display.Memo1.Undo();
+        EXPECT_FALSE(display.Memo1.wordSelection);
+        display.BitBtn2.Click();
+        display.Close();
+    });
+    display.ShowResult("the message");
+    EXPECT_EQ(fixture.desktop.ClipboardText(), "the message, edited");
+}
+
 TEST_F(OperationFlowTest, DisplayFocusStepCopyAndClosing) {
     TMVDisplay& display = fixture.program->MVDisplay();
     fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
