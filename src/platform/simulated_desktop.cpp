@@ -18,13 +18,16 @@ std::string SimulatedDesktop::ClassName(WindowHandle window) {
 std::string SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
     const auto found = windows_.find(window);
     if (found == windows_.end() || found->second.answersNoText || capacity == 0) return {};
-    const std::string& text = found->second.text;
+    std::deque<std::string>& answers = found->second.getTextAnswers;
+    std::string text = answers.empty() ? found->second.text : std::move(answers.front());
+    if (!answers.empty()) answers.pop_front();
     // Room for the terminating NUL; the text counts up to its first NUL.
     return text.substr(0, std::min({text.size(), capacity - 1, text.find('\0')}));
 }
 
 void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
     lastSetTextParameter_ = firstParameter;
+    sentMessages_.emplace_back(window, WindowMessage::SetText);
     const auto found = windows_.find(window);
     if (found == windows_.end() || found->second.refusesSetText) return;
     found->second.text = text;
@@ -32,6 +35,7 @@ void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::
 }
 
 void SimulatedDesktop::Clear(WindowHandle window) {
+    sentMessages_.emplace_back(window, WindowMessage::Clear);
     const auto found = windows_.find(window);
     if (found != windows_.end()) ReplaceSelection(found->second, "");
 }

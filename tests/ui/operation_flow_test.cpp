@@ -329,9 +329,15 @@ TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
             EXPECT_EQ(display.Panel1.Visible(), !returnable);
             if (!returnable) display.Close();  // by the close box
         });
+        const std::size_t sentBefore = fixture.desktop.SentMessages().size();
         display.ShowResult("decrypted");
         EXPECT_FALSE(display.Panel1.Visible()) << "closing hides the notice";
         EXPECT_EQ(display.Memo1.WordWrap(), !returnable) << "Return turns wrapping off";
+        std::vector<std::pair<WindowHandle, WindowMessage>> expected;
+        if (returnable) expected.emplace_back(mail, WindowMessage::SetText);
+        if (cleared) expected.emplace_back(mail, WindowMessage::Clear);
+        const auto& sent = fixture.desktop.SentMessages();
+        EXPECT_EQ(decltype(expected)(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end()), expected);
         if (returnable) {
             // The clear message deletes the window's selection, which the set-text left empty.
             EXPECT_EQ(Text(mail), "the edited message");
