@@ -369,7 +369,10 @@ TEST_F(OperationFlowTest, DisplayFocusStepCopyAndClosing) {
     fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
         // At the first paint: a click, Ctrl+Home, and the pointer on Return.
         EXPECT_EQ(fixture.desktop.SentButtons(), (std::vector{ButtonMotion::LeftDown, ButtonMotion::LeftUp}));
-        EXPECT_EQ(fixture.desktop.SentKeys().size(), 4u);
+        EXPECT_EQ(fixture.desktop.SentKeys(), (std::vector<std::pair<Key, KeyMotion>>{{Key::Control, KeyMotion::Down},
+                                                                                     {Key::Home, KeyMotion::Down},
+                                                                                     {Key::Control, KeyMotion::Up},
+                                                                                     {Key::Home, KeyMotion::Up}}));
         EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{display.Left() + 215 + 38, display.Top() + 337 + 12}));
         EXPECT_TRUE(display.Topmost());
         EXPECT_FALSE(form->Visible());
