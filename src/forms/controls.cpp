@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "common/line_list.h"
 #include "forms/form.h"
@@ -53,15 +54,25 @@ void Memo::SetLines(std::vector<std::string> lines) {
     Changed(Change::Content);
 }
 
+// A text set by the program cannot be undone, as after the set-text message.
 void RichView::SetText(std::string text) {
     text_ = std::move(text);
+    textBeforeEdit_.reset();
     Changed(Change::Content);
 }
 
 void RichView::SelectAll() { Changed(Change::Selection); }
 
 void RichView::Edit(std::string text) {
-    text_ = std::move(text);
+    if (undo) textBeforeEdit_ = std::exchange(text_, std::move(text));
+    else text_ = std::move(text);
+    RunEvent(OnChange);
+}
+
+void RichView::Undo() {
+    if (readOnly || !textBeforeEdit_) return;
+    text_ = *std::exchange(textBeforeEdit_, std::nullopt);
+    Changed(Change::Content);
     RunEvent(OnChange);
 }
 

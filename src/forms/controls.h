@@ -127,12 +127,22 @@ public:
     // Selects the whole text, visibly.
     void SelectAll();
     bool readOnly = true;
+    // The user's undo of an edit (Ctrl+Z, the context menu), and a selection
+    // that a drag extends by whole words, as a rich edit offers them. Set
+    // before the form is realized.
+    bool undo = true;
+    bool wordSelection = true;
     std::function<void()> OnChange;
     // user: edits the text of an editable view; runs OnChange.
     void Edit(std::string text);
+    // user: the undo command: the text before the last edit comes back (as an
+    // edit, running OnChange) where undo is on; nothing happens where it is off.
+    void Undo();
 
 private:
     std::string text_;
+    // What the last edit replaced, while it can be undone.
+    std::optional<std::string> textBeforeEdit_;
     bool wordWrap_ = true;
 };
 
@@ -173,6 +183,7 @@ class TabStrip : public Control {
 public:
     using Control::Control;
     std::vector<std::string> tabs;
+    bool tabStop = true;
     int TabIndex() const { return tabIndex_; }
     void SetTabIndex(int index);
     std::function<void()> OnChange;

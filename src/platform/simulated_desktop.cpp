@@ -31,15 +31,18 @@ SimulatedWindow* SimulatedDesktop::Answering(WindowHandle window) {
 }
 
 std::string SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
-    const SimulatedWindow* answering = Answering(window);
+    SimulatedWindow* answering = Answering(window);
     if (answering == nullptr || answering->answersNoText || capacity == 0) return {};
-    const std::string& text = answering->text;
+    std::deque<std::string>& answers = answering->getTextAnswers;
+    std::string text = answers.empty() ? answering->text : std::move(answers.front());
+    if (!answers.empty()) answers.pop_front();
     // Room for the terminating NUL; the text counts up to its first NUL.
     return text.substr(0, std::min({text.size(), capacity - 1, text.find('\0')}));
 }
 
 void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
     lastSetTextParameter_ = firstParameter;
+    sentMessages_.emplace_back(window, WindowMessage::SetText);
     SimulatedWindow* answering = Answering(window);
     if (answering == nullptr || answering->refusesSetText) return;
     answering->text = text;
@@ -47,6 +50,7 @@ void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::
 }
 
 void SimulatedDesktop::Clear(WindowHandle window) {
+    sentMessages_.emplace_back(window, WindowMessage::Clear);
     if (SimulatedWindow* answering = Answering(window)) ReplaceSelection(*answering, "");
 }
 

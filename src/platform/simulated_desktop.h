@@ -6,6 +6,7 @@
 // only when a test or a sleep moves it. Synthetic input is handled at once
 // by the window with the keyboard focus.
 
+#include <deque>
 #include <map>
 #include <set>
 #include <vector>
@@ -23,9 +24,15 @@ struct SimulatedWindow {
     bool answersNoText = false;  // a window that answers the get-text message with nothing
     bool refusesSetText = false;  // a window that ignores the set-text message
     bool hangs = false;           // a window that answers no message: each one times out
+    // Answers to the next get-text messages, one each, before `text` answers
+    // again: a window whose text changes between two reads.
+    std::deque<std::string> getTextAnswers{};
     std::size_t selectionStart = 0;
     std::size_t selectionEnd = 0;  // == selectionStart: no selection; the caret stands there
 };
+
+// The messages that change a window's text, as the program sent them.
+enum class WindowMessage { SetText, Clear };
 
 class SimulatedDesktop : public Platform {
 public:
@@ -45,6 +52,7 @@ public:
     const std::optional<ScreenRect>& Confinement() const { return confinement_; }
     Priority CurrentPriority() const { return priority_; }
     std::size_t LastSetTextParameter() const { return lastSetTextParameter_; }
+    const std::vector<std::pair<WindowHandle, WindowMessage>>& SentMessages() const { return sentMessages_; }
 
     std::string ClassName(WindowHandle window) override;
     std::string GetText(WindowHandle window, std::size_t capacity) override;
@@ -91,6 +99,7 @@ private:
     std::chrono::sys_time<std::chrono::milliseconds> now_{};
     std::size_t lastSetTextParameter_ = 0;
     std::vector<std::pair<Key, KeyMotion>> sentKeys_;
+    std::vector<std::pair<WindowHandle, WindowMessage>> sentMessages_;
     std::vector<ButtonMotion> sentButtons_;
     std::filesystem::path programFolder_ = ".";
 };

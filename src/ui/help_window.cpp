@@ -46,6 +46,7 @@ THelp::THelp(Program& program) : Form(program.Services().toolkit, "Help") {
     SetColor(forms::SystemButtonFaceColor());
     SetTopmost(true);
     TabControl1.SetBounds({1, 1, 518, 424});
+    TabControl1.tabStop = false;
     TabControl1.tabs = {"Main Window", "Control Window", "Names/Passphrases Window", "Register Window", "Disclaimer",
                         "About"};
     TabControl1.OnChange = [this] { TabControl1Change(); };

@@ -32,6 +32,8 @@ TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVD
 
     Memo1.SetBounds({0, 0, 665, 335});
     Memo1.readOnly = false;
+    Memo1.undo = false;
+    Memo1.wordSelection = false;
     Memo1.SetWordWrap(false);
     Memo1.SetColor(forms::SystemWindowColor());
     Panel1.SetBounds({3, 337, 132, 25});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/main_window.h"
+#include "ui/parameters_dialog.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 
@@ -120,9 +121,12 @@ void TWarnMessages::BitBtn2Click() {
     Close();
 }
 
+// The main window comes back, unless the parameters dialog, or a dialog it
+// opened (register mode's warning comes over the register dialog), is still
+// up: that keeps it hidden and shows it when it closes.
 void TWarnMessages::FormClose() {
     SetTopmost(false);
-    program_.Form1().Show();
+    if (!program_.Parameters().IsModal()) program_.Form1().Show();
 }
 
 }  // namespace mv::ui

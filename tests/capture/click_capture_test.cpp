@@ -80,15 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const testing::TestParamInfo<CaptureCase>& param) { return "Case" + std::to_string(param.index); });
 
+// The window answers each get-text message with the next of its texts, so the
+// capture list tells which match read it.
 TEST(ClickCapture, LaterMatchesReplaceEarlierOnesUntilSuperscriptTwo) {
-    SimulatedDesktop desktop;
-    const WindowHandle window = desktop.AddWindow({.className = "RichEdit20A", .text = "body"});
-    EXPECT_EQ(CaptureWindowText(desktop, window, "RichEdit20A", {"Edit\xB2", "RichEdit"}, 1).method,
-              CaptureMethod::SetTextAlways);
-    EXPECT_EQ(CaptureWindowText(desktop, window, "RichEdit20A", {"RichEdit", "Edit\xB2"}, 1).method,
-              CaptureMethod::SetTextAlways);
-    EXPECT_EQ(CaptureWindowText(desktop, window, "RichEdit20A", {"Edit\xB2", "Nothing"}, 1).method,
-              CaptureMethod::SetTextAlways);
+    struct Case {
+        std::vector<std::string> entries;
+        CaptureMethod method;
+        LineList captureList;
+    };
+    const Case cases[] = {
+        {{"Edit", "RichEdit"}, CaptureMethod::GetText, {"second read"}},
+        {{"Edit\xB2", "RichEdit"}, CaptureMethod::SetTextAlways, {"first read"}},
+        {{"RichEdit", "Edit\xB2"}, CaptureMethod::SetTextAlways, {"second read"}},
+        {{"Edit", "Nothing", "Rich"}, CaptureMethod::GetText, {"second read"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.front() + ", " + c.entries.back());
+        SimulatedDesktop desktop;
+        const WindowHandle window = desktop.AddWindow(
+            {.className = "RichEdit20A", .text = "later reads", .getTextAnswers = {"first read", "second read"}});
+        const ClickCapture capture = CaptureWindowText(desktop, window, "RichEdit20A", c.entries, 1);
+        EXPECT_EQ(capture.method, c.method);
+        EXPECT_EQ(capture.captureList, c.captureList);
+    }
 }
 
 TEST(ClickCapture, ClassNameFitsItsBuffer) {

@@ -164,5 +164,36 @@ TEST(HeadlessToolkitTest, GridKeepsItsFocusedCellOnADataRow) {
     EXPECT_EQ(edited, (std::vector<std::pair<std::size_t, std::size_t>>{{3, 1}}));
 }
 
+// Undo puts back what the user's last edit replaced, never a text the program
+// set; a view without undo keeps every edit.
+TEST(HeadlessToolkitTest, RichViewUndoesTheLastEditWhereUndoIsOn) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    RichView view{&dialog, "view"};
+    RichView withoutUndo{&dialog, "withoutUndo"};
+    for (RichView* editable : {&view, &withoutUndo}) editable->readOnly = false;
+    withoutUndo.undo = false;
+    toolkit.Realize(dialog);
+    std::vector<std::string> changes;
+    view.OnChange = [&] { changes.push_back(view.Text()); };
+
+    view.SetText("shown");
+    view.Undo();
+    EXPECT_EQ(view.Text(), "shown");
+    view.Edit("edited once");
+    view.Edit("edited twice");
+    view.Undo();
+    EXPECT_EQ(view.Text(), "edited once");
+    EXPECT_EQ(changes, (std::vector<std::string>{"edited once", "edited twice", "edited once"}));
+    view.SetText("shown again");
+    view.Undo();
+    EXPECT_EQ(view.Text(), "shown again");
+
+    withoutUndo.SetText("shown");
+    withoutUndo.Edit("kept");
+    withoutUndo.Undo();
+    EXPECT_EQ(withoutUndo.Text(), "kept");
+}
+
 }  // namespace
 }  // namespace mv::forms

@@ -3,6 +3,7 @@
 #include "forms/win32/win32_toolkit.h"
 
 #include <gtest/gtest.h>
+#include <richedit.h>
 
 #include <chrono>
 #include <functional>
@@ -57,6 +58,28 @@ public:
     RichView view{this, "View"};
 };
 
+// Controls in pairs: one as the control comes, one with its options off.
+class OptionsForm : public Form {
+public:
+    explicit OptionsForm(Toolkit& toolkit) : Form(toolkit, "OptionsForm") {
+        SetBounds({500, 300, 330, 160});
+        undoable.SetBounds({0, 0, 160, 100});
+        withoutUndo.SetBounds({170, 0, 160, 100});
+        for (RichView* view : {&undoable, &withoutUndo}) view->readOnly = false;
+        withoutUndo.undo = false;
+        withoutUndo.wordSelection = false;
+        tabStop.SetBounds({0, 110, 160, 40});
+        noTabStop.SetBounds({170, 110, 160, 40});
+        for (TabStrip* strip : {&tabStop, &noTabStop}) strip->tabs = {"One", "Two"};
+        noTabStop.tabStop = false;
+    }
+
+    RichView undoable{this, "Undoable"};
+    RichView withoutUndo{this, "WithoutUndo"};
+    TabStrip tabStop{this, "TabStop"};
+    TabStrip noTabStop{this, "NoTabStop"};
+};
+
 HWND WindowOf(const Control& control) { return reinterpret_cast<HWND>(control.Handle()); }
 
 // Runs the message loop until `done`, for at most `limit`: Wine passes
@@ -103,6 +126,15 @@ void TypeKeys(const char* keys) {
         strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
         SendInput(2, strokes, sizeof(INPUT));
     }
+}
+
+void PressWithControl(char key) {
+    INPUT strokes[4] = {};
+    for (INPUT& stroke : strokes) stroke.type = INPUT_KEYBOARD;
+    strokes[0].ki.wVk = strokes[3].ki.wVk = VK_CONTROL;
+    strokes[1].ki.wVk = strokes[2].ki.wVk = static_cast<WORD>(key);
+    strokes[2].ki.dwFlags = strokes[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, strokes, sizeof(INPUT));
 }
 
 class Win32ToolkitTest : public ::testing::Test {
@@ -277,6 +309,38 @@ TEST_F(Win32ToolkitTest, RichViewGivesItsScreenLinesWrappedOrNot) {
 
     view.SetText("");
     EXPECT_TRUE(view.Lines().empty());
+}
+
+// The user's typing can be undone with Ctrl+Z, and a drag selects whole
+// words, only in a view that keeps these options of a rich edit.
+TEST_F(Win32ToolkitTest, RichViewUndoesAndSelectsWordsOnlyWithItsOptions) {
+    OptionsForm options(toolkit);
+    toolkit.Realize(options);
+    options.Show();
+    options.SetTopmost(true);
+    SetForegroundWindow(WindowOf(options));
+    for (RichView* view : {&options.undoable, &options.withoutUndo}) {
+        SCOPED_TRACE(view->Name());
+        const bool undoable = view == &options.undoable;
+        const HWND window = WindowOf(*view);
+        EXPECT_EQ((SendMessageW(window, EM_GETOPTIONS, 0, 0) & ECO_AUTOWORDSELECTION) != 0, undoable);
+
+        view->SetText("shown");
+        view->SetFocus();
+        TypeKeys("\x23" "A");  // End, then a letter
+        ASSERT_TRUE(PumpUntil([&] { return view->Text() == "showna"; }));
+        EXPECT_EQ(SendMessageW(window, EM_CANUNDO, 0, 0) != 0, undoable);
+        PressWithControl('Z');
+        PumpUntil([&] { return view->Text() == "shown"; }, std::chrono::milliseconds(undoable ? 5000 : 300));
+        EXPECT_EQ(view->Text(), undoable ? "shown" : "showna");
+    }
+}
+
+TEST_F(Win32ToolkitTest, TabStripIsATabStopUnlessItSaysNot) {
+    OptionsForm options(toolkit);
+    toolkit.Realize(options);
+    EXPECT_TRUE(GetWindowLongPtrW(WindowOf(options.tabStop), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongPtrW(WindowOf(options.noTabStop), GWL_STYLE) & WS_TABSTOP);
 }
 
 TEST_F(Win32ToolkitTest, ModalFormRunsUntilAClickGivesItsResult) {

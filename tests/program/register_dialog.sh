@@ -39,6 +39,7 @@ wait_for_window TWarnMessages
 click_until 10 "Yes registers it" TWarnMessages/BitBtn1 probe_says 0 count TWarnMessages
 expect "the registered class" RichEdit20W "$(probe items TRegisterWindow/ListBox1 | tr -d '\r' | tail -n 1)"
 expect "Save is enabled again" 1 "$(probe enabled TRegisterWindow/BitBtn1)"
+expect "the main window stays hidden under the register dialog" 0 "$(probe count TForm1)"
 
 # Delete "Memo" through the menu: its note first, then the question.
 click_at $(probe item-centre TRegisterWindow/ListBox1 0)

@@ -1,15 +1,15 @@
 // The help window: each topic shows exactly its own group, every caller opens
-// its topic, the version comes from the program's version, OK closes.
+// its topic, the version line shows the project's version, OK closes.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "common/program_version.h"
 #include "program_fixture.h"
 #include "ui/help_texts.h"
 #include "ui/help_window.h"
@@ -126,6 +126,7 @@ TEST_F(HelpWindowTest, TheMakersNameDoesNothingAndOkIsTheOnlyWayOut) {
     EXPECT_EQ(help.Height(), 425);
     EXPECT_EQ(help.GetColor(), forms::SystemButtonFaceColor());
     EXPECT_FALSE(help.BitBtn2.tabStop);
+    EXPECT_FALSE(help.TabControl1.tabStop);
 
     int result = -1;
     fixture.toolkit.ScriptModal("Help", [&](forms::Form&) {
@@ -144,7 +145,10 @@ TEST_F(HelpWindowTest, TheMakersNameDoesNothingAndOkIsTheOnlyWayOut) {
 
 TEST_F(HelpWindowTest, TheVersionPanelShowsTheProgramsVersionAndNoOtherMaker) {
     THelp& help = Help();
-    EXPECT_EQ(help.versionLine.Caption(), "Marrowvane " + ui::help_texts::VersionMark(kProgramVersion));
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "Marrowvane V%03d.%03d.%03d", MV_VERSION_MAJOR, MV_VERSION_MINOR,
+                  MV_VERSION_PATCH);
+    EXPECT_EQ(help.versionLine.Caption(), expected);
     EXPECT_NE(help.Label5.Caption().find("Marrowvane"), std::string::npos);
 }
 

@@ -65,6 +65,27 @@ TEST_F(OperationControllerTest, ClickOnIdentificationArmsEncryption) {
     EXPECT_EQ(fixture.hook.installCount, 1);
 }
 
+// A click below the last identification selects none, and a new operation
+// waits until the run of a captured one is over: neither arms anything.
+TEST_F(OperationControllerTest, NothingArmsFromTheListsEmptyAreaOrWhileARunWaits) {
+    form->ListBox1.ClickItem(-1);
+    EXPECT_EQ(form->operation, OperationState{});
+    ExpectIdleLook();
+
+    const WindowHandle mail = fixture.desktop.AddWindow({.className = "Edit", .text = "hello"});
+    form->ListBox1.ClickItem(0);
+    fixture.hook.Click(mail);
+    ASSERT_TRUE(form->Timer3.Running());
+    const OperationState waiting{.encryptPending = true, .selectedPosition = 0, .indicatorMode = 1};
+    form->ListBox1.ClickItem(2);
+    EXPECT_EQ(form->operation, waiting);
+    form->SpeedButton1.Click();
+    EXPECT_EQ(form->operation, waiting);
+    EXPECT_FALSE(fixture.hook.IsHookSet());
+    EXPECT_EQ(fixture.hook.installCount, 1);
+    EXPECT_FALSE(form->Timer1.Running());
+}
+
 TEST_F(OperationControllerTest, DecryptArmsDecryptionOnce) {
     form->SetTopmost(false);
     form->SpeedButton1.Click();

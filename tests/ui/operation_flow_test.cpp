@@ -446,9 +446,15 @@ TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
             EXPECT_EQ(display.Panel1.Visible(), !returnable);
             if (!returnable) display.Close();  // by the close box
         });
+        const std::size_t sentBefore = fixture.desktop.SentMessages().size();
         display.ShowResult("decrypted");
         EXPECT_FALSE(display.Panel1.Visible()) << "closing hides the notice";
         EXPECT_EQ(display.Memo1.WordWrap(), !returnable) << "Return turns wrapping off";
+        std::vector<std::pair<WindowHandle, WindowMessage>> expected;
+        if (returnable) expected.emplace_back(mail, WindowMessage::SetText);
+        if (cleared) expected.emplace_back(mail, WindowMessage::Clear);
+        const auto& sent = fixture.desktop.SentMessages();
+        EXPECT_EQ(decltype(expected)(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end()), expected);
         if (returnable) {
             // The clear message deletes the window's selection, which the set-text left empty.
             EXPECT_EQ(Text(mail), "the edited message");
@@ -492,12 +498,29 @@ TEST_F(OperationFlowTest, ReturnThatDidNotArriveKeepsTheMessage) {
     EXPECT_EQ(fixture.toolkit.Messages().back().request.text.substr(0, 28), "The message was not returned");
 }
 
+// The text view has no undo: an edit stays what Clipboard, Save and Return use.
+TEST_F(OperationFlowTest, DisplayViewKeepsTheUsersEdits) {
+    TMVDisplay& display = fixture.program->MVDisplay();
+    fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+        display.Memo1.Edit("the message, edited");
+        display.Memo1.Undo();
+        EXPECT_FALSE(display.Memo1.wordSelection);
+        display.BitBtn2.Click();
+        display.Close();
+    });
+    display.ShowResult("the message");
+    EXPECT_EQ(fixture.desktop.ClipboardText(), "the message, edited");
+}
+
 TEST_F(OperationFlowTest, DisplayFocusStepCopyAndClosing) {
     TMVDisplay& display = fixture.program->MVDisplay();
     fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
         // At the first paint: a click, Ctrl+Home, and the pointer on Return.
         EXPECT_EQ(fixture.desktop.SentButtons(), (std::vector{ButtonMotion::LeftDown, ButtonMotion::LeftUp}));
-        EXPECT_EQ(fixture.desktop.SentKeys().size(), 4u);
+        EXPECT_EQ(fixture.desktop.SentKeys(), (std::vector<std::pair<Key, KeyMotion>>{{Key::Control, KeyMotion::Down},
+                                                                                     {Key::Home, KeyMotion::Down},
+                                                                                     {Key::Control, KeyMotion::Up},
+                                                                                     {Key::Home, KeyMotion::Up}}));
         EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{display.Left() + 215 + 38, display.Top() + 337 + 12}));
         EXPECT_TRUE(display.Topmost());
         EXPECT_FALSE(form->Visible());

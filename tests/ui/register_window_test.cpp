@@ -12,6 +12,7 @@
 #include "ui/help_window.h"
 #include "ui/parameters_dialog.h"
 #include "ui/register_window.h"
+#include "ui/warn_messages.h"
 
 namespace mv::test {
 namespace {
@@ -75,6 +76,25 @@ TEST_F(RegisterWindowTest, ClickedWindowIsRegisteredAndSavedOnlyBySave) {
     std::vector<std::string> expected = kInstalled;
     expected.push_back("MailPane");
     EXPECT_EQ(SavedEntries(fixture), expected);
+}
+
+// The warning that asks about a standard control hides the main window, and
+// leaves it hidden under the register dialog, until the parameters dialog closes.
+TEST_F(RegisterWindowTest, MainWindowStaysHiddenUnderTheDialogAfterTheWarning) {
+    const WindowHandle listBox = fixture.desktop.AddWindow({.className = "TListBox"});
+    WithRegisterDialog(fixture, [&](TRegisterWindow& dialog) {
+        dialog.BitBtn3.Click();
+        fixture.toolkit.ScriptModal("WarnMessages", [&](forms::Form& warning) {
+            EXPECT_FALSE(form->Visible());
+            static_cast<ui::TWarnMessages&>(warning).BitBtn1.Click();
+        });
+        fixture.hook.Click(listBox);
+        EXPECT_EQ(fixture.toolkit.ModalShowings().back(), "WarnMessages");
+        EXPECT_EQ(dialog.RegisteredEntries().back(), "TListBox");
+        EXPECT_FALSE(form->Visible());
+        dialog.BitBtn2.Click();
+    });
+    EXPECT_TRUE(form->Visible());
 }
 
 TEST_F(RegisterWindowTest, CancelKeepsChangesInEffectUntilTheNextOpening) {

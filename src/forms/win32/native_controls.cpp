@@ -156,7 +156,7 @@ public:
     explicit TabStripPeer(TabStrip& tabs) : WindowPeer(tabs), tabs_(tabs) {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
         InitCommonControlsEx(&classes);
-        CreateChild(WC_TABCONTROLW, WS_TABSTOP);
+        CreateChild(WC_TABCONTROLW, tabs.tabStop ? WS_TABSTOP : 0);
         for (std::size_t i = 0; i < tabs.tabs.size(); ++i) {
             std::wstring text = Widen(tabs.tabs[i]);
             TCITEMW item{};

@@ -146,6 +146,9 @@ public:
         SendMessageW(window_, EM_SETTEXTMODE, TM_PLAINTEXT, 0);  // only possible while empty
         SendMessageW(window_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
         SendMessageW(window_, EM_SETEVENTMASK, 0, ENM_CHANGE);
+        if (!view.undo) SendMessageW(window_, EM_SETUNDOLIMIT, 0, 0);
+        SendMessageW(window_, EM_SETOPTIONS, view.wordSelection ? ECOOP_OR : ECOOP_AND,
+                     view.wordSelection ? ECO_AUTOWORDSELECTION : ~ECO_AUTOWORDSELECTION);
         ApplyLook();
         ApplyState();
         ApplyContent();
