@@ -146,7 +146,10 @@ std::string Win32Platform::ClassName(WindowHandle window) {
 std::string Win32Platform::GetText(WindowHandle window, std::size_t capacity) {
     if (capacity == 0) return {};
     std::wstring buffer(capacity, L'\0');
-    SendWithTimeout(Hwnd(window), WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
+    // Only the characters the window says it copied: across processes the
+    // rest of the buffer may come back with anything in it.
+    const LRESULT copied = SendWithTimeout(Hwnd(window), WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
+    buffer.resize(std::min(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)), capacity - 1));
     return Narrow(buffer.c_str());
 }
 
