@@ -108,6 +108,9 @@ public:
     // A title bar of 19 and borders of 3 pixels, as a classic desktop draws them.
     int FrameHeight(const Form& form) const override { return form.borderless ? 0 : kFrameHeight; }
     static constexpr int kFrameHeight = 25;
+    std::vector<Bounds> MonitorWorkAreas() const override { return monitorWorkAreas; }
+    // One monitor of 1280 × 1024 with a task bar of 40 pixels at its foot, unless a test sets others.
+    std::vector<Bounds> monitorWorkAreas = {{0, 0, 1280, 984}};
 
 private:
     void RealizeControl(Control& control);
