@@ -5,6 +5,7 @@
 // mouse hook (main_window_hook.cpp), opens the other windows and ends the
 // program.
 
+#include <optional>
 #include <string>
 
 #include "capture/click_capture.h"
@@ -44,8 +45,9 @@ public:
     void FormCreate();
     void FormActivate();
     void FormDestroy();
-    // "PgmStart" reads prefs.mvd and applies every setting; "ParmUpdate"
-    // writes every setting to it; any other mode does nothing.
+    // "PgmStart" reads prefs.mvd and applies every setting it can, reporting
+    // what it cannot; "ParmUpdate" writes every setting to it; any other mode
+    // does nothing.
     void InitializeParameters(const std::string& mode);
 
     // The main window's own buttons.
@@ -130,6 +132,9 @@ public:
 private:
     void LayOut();
     void ConnectEvents();
+    // Reads prefs.mvd and shows its settings, the window's place brought on
+    // screen; returns what could not be read, in words for the user.
+    std::optional<std::string> LoadPreferences();
     bool IsIgnoredWindow(forms::WindowHandle window) const;
     void InstallSystemHook();
     void EnableDecryptButton();
