@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "common/file_io.h"
 #include "program_fixture.h"
 #include "store/passphrase_store.h"
 #include "ui/help_window.h"
 #include "ui/parameters_dialog.h"
+#include "ui/passphrase_dialog.h"
 #include "ui/register_window.h"
 
 namespace mv::test {
@@ -125,6 +127,23 @@ TEST(MainWindowTest, APlaceOffEveryMonitorComesBackOntoTheNearestOne) {
         EXPECT_EQ((forms::Point{form.Left(), form.Top()}), c.placed) << c.left << ", " << c.top;
         EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
     }
+}
+
+// A store of a thousand identifications starts as fast as one of two: the
+// list and the setup grid each take the whole store in one change, which a
+// window redraws once, not once per row.
+TEST(MainWindowTest, TheStoreIsShownInAsManyStepsWhateverItsSize) {
+    const auto changesAtStart = [](std::size_t storeSize) {
+        std::vector<std::string> identifications;
+        for (std::size_t i = 0; i < storeSize; ++i) identifications.push_back("correspondent " + std::to_string(i));
+        ProgramFixture fixture;
+        fixture.PrepareDataFolder(identifications);
+        TForm1& form = fixture.Start();
+        EXPECT_EQ(form.ListBox1.Items().size(), storeSize);
+        return std::pair{fixture.toolkit.ContentChanges(form.ListBox1),
+                         fixture.toolkit.ContentChanges(fixture.program->Passphrase().StringGrid1)};
+    };
+    EXPECT_EQ(changesAtStart(300), changesAtStart(2));
 }
 
 TEST(MainWindowTest, MissingStoreIsReportedAndTriedAgainAtTheNextActivation) {

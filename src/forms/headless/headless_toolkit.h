@@ -80,6 +80,11 @@ public:
     // The form with this handle, or nullptr.
     Form* FormOf(WindowHandle window) const;
     std::vector<TrayIcon*> ShownTrayIcons() const { return {trayIcons_.begin(), trayIcons_.end()}; }
+    // How often the content of `control` (items, cells, text) changed since it got its window.
+    int ContentChanges(const Control& control) const {
+        const auto found = contentChanges_.find(&control);
+        return found == contentChanges_.end() ? 0 : found->second;
+    }
     int MoveRequests() const { return moveRequests_; }
 
     void Realize(Form& form) override;
@@ -131,6 +136,7 @@ private:
     std::map<Timer*, int> dueTimes_;
     std::set<TrayIcon*> trayIcons_;
     std::set<WindowHandle> handles_;
+    std::map<const Control*, int> contentChanges_;
     std::map<WindowHandle, Form*> forms_;
     WindowHandle nextHandle_ = 0x10000;
     int now_ = 0;
