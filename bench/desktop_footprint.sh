@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # The desktop program's footprint under Wine, measured by hand (not a test):
-# the time from the start of marrowvane.exe to its main window shown, and its
-# memory after the start, after encrypting the largest message (19,500
-# characters) in Wine's notepad and after decrypting it into the display
-# window. Memory is read twice: the working set as Windows reports it
-# (GetProcessMemoryInfo, inside Wine) and the resident set of the Linux
-# process that runs the program (VmRSS), which also holds Wine's own code.
-# Usage, after cmake --build --preset windows --target window_probe:
-#   bench/desktop_footprint.sh [STARTS]   (default 5 timed starts)
+# the time from the start of marrowvane.exe to its main window shown, and to
+# the program answering with its list of identifications, with a store of 2
+# and one of 1,000; and its memory after the start, after encrypting the
+# largest message (19,500 characters) in Wine's notepad and after decrypting
+# it into the display window. Memory is read twice: the working set as
+# Windows reports it (GetProcessMemoryInfo, inside Wine) and the resident set
+# of the Linux process that runs the program (VmRSS), which also holds Wine's
+# own code.
+# Usage, after cmake --build --preset windows --target window_probe and
+# cmake --build --preset ci --target marrowvane (the native command-line tool
+# fills the store of 1,000: a Wine start for each would take half an hour):
+#   bench/desktop_footprint.sh [STARTS]   (default 5 timed starts of each store)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 starts=${1:-5}
+native_cli=${MV_NATIVE_CLI:-$root/build/ci/src/cli/marrowvane}
+[ -x "$native_cli" ] || { echo "no native marrowvane at $native_cli (set MV_NATIVE_CLI)" >&2; exit 1; }
 source "$root/scripts/wine-env.sh"
 desktop=$(mktemp -d)
 trap 'stop_wine_desktop; rm -rf "$desktop"' EXIT
@@ -47,18 +53,41 @@ report_memory() {
 start_target Notepad notepad
 probe move Notepad 0 330 400 300
 prepare_program 600 20 "Alice Archer" "Bob Brennan"
-program_path=$(windows_path "$program/marrowvane.exe")
 
-echo "processor: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
-for run in $(seq "$starts"); do
+# The same program with a store of 1,000 identifications.
+large=$work/large
+cp -r "$installed_program" "$large"
+cp "$program/prefs.mvd" "$large/prefs.mvd"
+printf 'passphrase of a correspondent' >"$work/passphrase.txt"
+for number in $(seq -w 1 1000); do
+  "$native_cli" ids add "Correspondent $number" --data-dir "$large" --passphrase-file "$work/passphrase.txt" >/dev/null
+done
+
+# timed_start FOLDER IDENTIFICATIONS RUN: starts the program of FOLDER, whose
+# store holds IDENTIFICATIONS, and tells when its main window showed and when
+# the program answered with its list filled.
+timed_start() {
   # Into a file: the program inherits the probe's output and holds a pipe open.
-  probe start-timed "$program_path" TForm1 >"$work/started.txt"
-  read -r milliseconds _ <"$work/started.txt"
-  echo "start $run: main window shown after $milliseconds ms"
-  [ "$run" = "$starts" ] && break
+  probe start-timed "$(windows_path "$1/marrowvane.exe")" TForm1 ListBox1 "$2" >"$work/started.txt"
+  read -r shown _ listed <"$work/started.txt"
+  printf 'start %s, %4d identifications: main window shown after %5d ms, answering with its list after %5d ms\n' \
+    "$3" "$2" "$shown" "$listed"
+}
+quit_program() {
   click_at $(probe centre TForm1/SpeedButton3)
   wait_until 10 "Quit ends the program" program_ended
+}
+
+echo "processor: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')," \
+  "$(grep -m1 -ow -e sha_ni /proc/cpuinfo || echo 'no sha_ni'), $(grep -m1 -ow -e avx2 /proc/cpuinfo || echo 'no avx2')"
+# Taking turns, so that the load of the machine weighs on both stores alike.
+for run in $(seq "$starts"); do
+  timed_start "$program" 2 "$run"
+  quit_program
+  timed_start "$large" 1000 "$run"
+  quit_program
 done
+timed_start "$program" 2 last
 report_memory "after the start" TForm1 marrowvane.exe
 
 # 300 lines of 65 characters: the message limit, line breaks not counted.

@@ -1,11 +1,11 @@
 #include "cli/data_folder.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "cli/command_failure.h"
+#include "common/plain_reason.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -44,9 +44,9 @@ void CreateDefaultDataFolder(const std::filesystem::path& folder) {
 #ifndef _WIN32
     std::error_code error;
     std::filesystem::create_directories(folder.parent_path(), error);
-    if (error) throw CommandFailure(ExitStatus::IoFailure, folder.parent_path().string() + ": " + error.message());
+    if (error) throw CommandFailure(ExitStatus::IoFailure, folder.parent_path().string() + ": " + PlainReason(error));
     if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        throw CommandFailure(ExitStatus::IoFailure, folder.string() + ": cannot create: " + std::strerror(errno));
+        throw CommandFailure(ExitStatus::IoFailure, folder.string() + ": cannot create: " + PlainReason(LastErrnoCause()));
     }
 #else
     (void)folder;  // the program's folder exists

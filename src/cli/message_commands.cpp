@@ -24,9 +24,10 @@ struct Passphrases {
 bool PreferencesNameTheIdentification(const std::filesystem::path& dataFolder) {
     Settings settings;
     try {
-        settings.PgmStart(dataFolder);
+        // Damaged lines keep their defaults, which is all an encryption needs.
+        static_cast<void>(settings.PgmStart(dataFolder));
     } catch (const std::exception&) {
-        return false;  // no or damaged preferences: the defaults apply
+        return false;  // no or unreadable preferences: the defaults apply
     }
     return settings.identificationOption;
 }

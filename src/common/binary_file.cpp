@@ -22,8 +22,6 @@ namespace mv {
 
 namespace {
 
-std::string ErrnoText() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
-
 std::FILE* OpenStdio(const std::filesystem::path& path, const char* mode) {
     errno = 0;
 #ifdef _WIN32
@@ -80,31 +78,31 @@ int SyncToDevice(std::FILE* file) {
 
 BinaryFile BinaryFile::OpenForReading(const std::filesystem::path& path) {
     std::FILE* file = OpenData(path, DataFileAccess::Read);
-    if (file == nullptr) throw IoError(path, "cannot open for reading: " + ErrnoText());
+    if (file == nullptr) throw IoError(path, "cannot open for reading", LastErrnoCause());
     return BinaryFile(file, path);
 }
 
 BinaryFile BinaryFile::Create(const std::filesystem::path& path) {
     std::FILE* file = OpenData(path, DataFileAccess::Truncate);
-    if (file == nullptr) throw IoError(path, "cannot create: " + ErrnoText());
+    if (file == nullptr) throw IoError(path, "cannot create", LastErrnoCause());
     return BinaryFile(file, path);
 }
 
 BinaryFile BinaryFile::CreateNew(const std::filesystem::path& path) {
     std::FILE* file = OpenData(path, DataFileAccess::CreateNew);
-    if (file == nullptr) throw IoError(path, "cannot create: " + ErrnoText());
+    if (file == nullptr) throw IoError(path, "cannot create", LastErrnoCause());
     return BinaryFile(file, path);
 }
 
 BinaryFile BinaryFile::OpenForOverwrite(const std::filesystem::path& path) {
     std::FILE* file = OpenData(path, DataFileAccess::Write);
-    if (file == nullptr) throw IoError(path, "cannot open for writing: " + ErrnoText());
+    if (file == nullptr) throw IoError(path, "cannot open for writing", LastErrnoCause());
     return BinaryFile(file, path);
 }
 
 BinaryFile BinaryFile::OpenInput(const std::filesystem::path& path) {
     std::FILE* file = OpenStdio(path, "rb");
-    if (file == nullptr) throw IoError(path, "cannot open for reading: " + ErrnoText());
+    if (file == nullptr) throw IoError(path, "cannot open for reading", LastErrnoCause());
     return BinaryFile(file, path);
 }
 
@@ -115,7 +113,7 @@ BinaryFile::~BinaryFile() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
-void BinaryFile::Fail(const char* what) const { throw IoError(path_, std::string(what) + ": " + ErrnoText()); }
+void BinaryFile::Fail(const char* what) const { throw IoError(path_, what, LastErrnoCause()); }
 
 std::size_t BinaryFile::ReadUpTo(void* data, std::size_t size) {
     errno = 0;

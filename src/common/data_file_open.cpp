@@ -1,7 +1,6 @@
 #include "common/data_file_open.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "common/io_error.h"
@@ -53,21 +52,24 @@ int OpenDataFile(const std::filesystem::path& path, DataFileAccess access) {
     const int descriptor = ::open(path.c_str(), FlagsFor(access) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0) {
         if (errno == ELOOP) throw IoError(path, "is a symbolic link, not a regular file: refused");
-        throw IoError(path, std::string(VerbFor(access)) + ": " + std::strerror(errno));
+        throw IoError(path, VerbFor(access), LastErrnoCause());
     }
-    const auto fail = [&](const std::string& reason) {
+    const auto fail = [&](const std::string& step, std::error_code cause) {
         ::close(descriptor);
-        throw IoError(path, reason);
+        throw IoError(path, step, cause);
     };
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) fail(std::string("cannot examine: ") + std::strerror(errno));
-    if (!S_ISREG(status.st_mode)) fail("is not a regular file: refused");
+    if (::fstat(descriptor, &status) != 0) fail("cannot examine", LastErrnoCause());
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw IoError(path, "is not a regular file: refused");
+    }
     if (access != DataFileAccess::Read && (status.st_mode & 0777) != kOwnerOnly &&
         ::fchmod(descriptor, kOwnerOnly) != 0) {
-        fail(std::string("cannot make readable by its owner only: ") + std::strerror(errno));
+        fail("cannot make readable by its owner only", LastErrnoCause());
     }
     if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
-        fail(std::string("cannot open: ") + std::strerror(errno));
+        fail("cannot open", LastErrnoCause());
     }
     return descriptor;
 }

@@ -1,7 +1,6 @@
 #include "common/safe_write.h"
 
 #include <cerrno>
-#include <cstring>
 #include <random>
 #include <string>
 #include <system_error>
@@ -66,7 +65,7 @@ void FlushFolderToDisk(const std::filesystem::path&) {}
 #else
 
 [[noreturn]] void ThrowLastError(const std::filesystem::path& path, const char* step) {
-    throw IoError(path, std::string(step) + ": " + std::strerror(errno));
+    throw IoError(path, step, LastErrnoCause());
 }
 
 // Makes the rename itself lasting: the folder entry now names the new file.
@@ -96,7 +95,7 @@ void ReplaceFileSafely(const std::filesystem::path& target,
         written.Close();
         std::error_code error;
         std::filesystem::rename(temporary, target, error);
-        if (error) throw IoError(target, "cannot replace with the new content: " + error.message());
+        if (error) throw IoError(target, "cannot replace with the new content", error);
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);

@@ -128,9 +128,19 @@ void TabStrip::SelectTab(int index) {
 }
 
 void StringGrid::SetSize(std::size_t columns, std::size_t rows) {
-    columns_ = columns;
     cells_.resize(rows);
+    Reshape(columns);
+}
+
+void StringGrid::SetCells(std::size_t columns, std::vector<std::vector<std::string>> rows) {
+    cells_ = std::move(rows);
+    Reshape(columns);
+}
+
+void StringGrid::Reshape(std::size_t columns) {
+    columns_ = columns;
     for (auto& row : cells_) row.resize(columns);
+    const std::size_t rows = cells_.size();
     const std::size_t firstDataRow = rows > fixedRows ? fixedRows : 0;
     row_ = std::clamp(row_, firstDataRow, rows == 0 ? 0 : rows - 1);
     column_ = columns == 0 ? 0 : std::min(column_, columns - 1);

@@ -204,6 +204,9 @@ public:
     void SetSize(std::size_t columns, std::size_t rows);
     const std::string& Cell(std::size_t row, std::size_t column) const;
     void SetCell(std::size_t row, std::size_t column, std::string text);
+    // Every cell at once, in one change rather than one per cell: `rows`,
+    // each of `columns` cells (a shorter row is completed with empty cells).
+    void SetCells(std::size_t columns, std::vector<std::vector<std::string>> rows);
     std::size_t fixedRows = 1;
     int columnWidth = 64;
     int rowHeight = 16;
@@ -222,6 +225,9 @@ public:
     void EditCell(std::size_t row, std::size_t column, std::string text);
 
 private:
+    // Gives every row `columns` cells and keeps the focus within the grid.
+    void Reshape(std::size_t columns);
+
     std::size_t columns_ = 0;
     std::vector<std::vector<std::string>> cells_;  // cells_[row][column]
     std::size_t row_ = 0;

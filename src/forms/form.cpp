@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/handler.h"
+#include "forms/screen_place.h"
 #include "forms/toolkit.h"
 
 namespace mv::forms {
@@ -22,6 +23,11 @@ void Form::MakeDialogFrame(std::string caption, int width, int height, TitleBarB
 void Form::SetTopmost(bool topmost) {
     topmost_ = topmost;  // applied even when unchanged: it also restacks the window
     Changed(Change::State);
+}
+
+void Form::SetPositionOnScreen(int left, int top) {
+    const Bounds placed = BroughtOnScreen({left, top, Width(), OuterHeight()}, toolkit_.MonitorWorkAreas());
+    SetPosition(placed.left, placed.top);
 }
 
 int Form::OuterHeight() const { return Height() + toolkit_.FrameHeight(*this); }

@@ -45,6 +45,10 @@ public:
                          TitleBarButtons buttons = TitleBarButtons::None);
     bool Topmost() const { return topmost_; }
     void SetTopmost(bool topmost);
+    // Moves the form to (left, top), a place kept from an earlier run; when
+    // no monitor shows it there (a monitor gone since, a damaged file), onto
+    // the nearest monitor instead.
+    void SetPositionOnScreen(int left, int top);
 
     std::function<void()> OnActivate;
     // Runs at the first activation after each modal showing, before

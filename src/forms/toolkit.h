@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/common_dialogs.h"
 #include "forms/components.h"
@@ -71,6 +72,9 @@ public:
     virtual Point ClientOrigin(const Control& control) const = 0;
     // The height of the form's title bar and borders together.
     virtual int FrameHeight(const Form& form) const = 0;
+    // The work area of each monitor (its desktop less the task bar), in
+    // desktop pixels, the primary monitor's first.
+    virtual std::vector<Bounds> MonitorWorkAreas() const = 0;
 };
 
 }  // namespace mv::forms

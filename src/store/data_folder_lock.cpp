@@ -1,7 +1,6 @@
 #include "store/data_folder_lock.h"
 
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,17 +22,21 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{20};
 
+std::string UnusableFolderSentence(const std::filesystem::path& folder, std::error_code cause) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) return "The data folder " + folder.string() + " does not exist.";
+    return "The data folder " + folder.string() + " cannot be written: " + PlainReason(cause) + ".";
+}
+
 #ifdef _WIN32
 
 using LockHandle = HANDLE;
 
-LockHandle OpenLockFile(const std::filesystem::path& path) {
+LockHandle OpenLockFile(const std::filesystem::path& folder, const std::filesystem::path& path) {
     RefuseLinkAt(path);
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        throw IoError(path, "cannot open the lock file: error " + std::to_string(GetLastError()));
-    }
+    if (handle == INVALID_HANDLE_VALUE) throw DataFolderUnusable(folder, LastWindowsCause());
     return handle;
 }
 
@@ -41,7 +44,7 @@ bool TryLock(LockHandle handle, const std::filesystem::path& lockFile) {
     OVERLAPPED whole{};
     if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole) != 0) return true;
     if (GetLastError() == ERROR_LOCK_VIOLATION) return false;
-    throw IoError(lockFile, "cannot lock: error " + std::to_string(GetLastError()));
+    throw IoError(lockFile, "cannot lock", LastWindowsCause());
 }
 
 void Release(LockHandle handle) { CloseHandle(handle); }
@@ -50,12 +53,19 @@ void Release(LockHandle handle) { CloseHandle(handle); }
 
 using LockHandle = int;
 
-LockHandle OpenLockFile(const std::filesystem::path& path) { return OpenDataFile(path, DataFileAccess::Write); }
+LockHandle OpenLockFile(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    try {
+        return OpenDataFile(path, DataFileAccess::Write);
+    } catch (const IoError& error) {
+        if (error.cause()) throw DataFolderUnusable(folder, error.cause());
+        throw;  // a link or a non-regular file at the name
+    }
+}
 
 bool TryLock(LockHandle descriptor, const std::filesystem::path& lockFile) {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno == EWOULDBLOCK || errno == EINTR) return false;
-    throw IoError(lockFile, std::string("cannot lock: ") + std::strerror(errno));
+    throw IoError(lockFile, "cannot lock", LastErrnoCause());
 }
 
 // Closing the descriptor releases the lock.
@@ -82,6 +92,9 @@ std::map<std::filesystem::path, HeldLock> held;
 
 }  // namespace
 
+DataFolderUnusable::DataFolderUnusable(const std::filesystem::path& folder, std::error_code cause)
+    : IoError(folder, Sentence{UnusableFolderSentence(folder, cause)}, cause) {}
+
 DataFolderLock::DataFolderLock(const std::filesystem::path& dataFolder, std::chrono::milliseconds wait)
     : folder_(FolderKey(dataFolder)) {
     const std::lock_guard guard(heldMutex);
@@ -90,7 +103,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& dataFolder, std::chr
         return;
     }
     const std::filesystem::path lockFile = folder_ / kLockFileName;
-    const LockHandle handle = OpenLockFile(lockFile);
+    const LockHandle handle = OpenLockFile(folder_, lockFile);
     try {
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (!TryLock(handle, lockFile)) {

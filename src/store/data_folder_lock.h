@@ -13,12 +13,22 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
+
+#include "common/io_error.h"
 
 namespace mv {
 
 inline constexpr std::string_view kLockFileName = "marrowvane.lock";
 // How long a run waits for another to finish before it gives up.
 inline constexpr std::chrono::milliseconds kDataFolderLockWait{3000};
+
+// The data folder cannot hold its lock file: it does not exist, or it cannot
+// be written. The message says so in a sentence for the user.
+class DataFolderUnusable : public IoError {
+public:
+    DataFolderUnusable(const std::filesystem::path& folder, std::error_code cause);
+};
 
 // Another Marrowvane held the lock for the whole wait.
 class DataFolderBusy : public std::runtime_error {
@@ -29,8 +39,9 @@ public:
 class DataFolderLock {
 public:
     // Waits up to `wait` for the lock of `dataFolder`. Throws DataFolderBusy
-    // when it stays held, IoError when the lock file cannot be opened (a
-    // missing folder, or a link or non-regular file at its name).
+    // when it stays held, DataFolderUnusable when the folder is missing or
+    // cannot be written, IoError when a link or non-regular file is at the
+    // lock file's name.
     explicit DataFolderLock(const std::filesystem::path& dataFolder,
                             std::chrono::milliseconds wait = kDataFolderLockWait);
     DataFolderLock(const DataFolderLock&) = delete;

@@ -1,12 +1,12 @@
 #include "store/settings.h"
 
 #include <charconv>
+#include <optional>
 
 #include "common/file_io.h"
 #include "common/line_list.h"
 #include "common/safe_write.h"
 #include "store/data_folder_lock.h"
-#include "store/store_error.h"
 
 namespace mv {
 
@@ -24,30 +24,37 @@ std::string CompletedFlags(std::string flags) {
     return flags;
 }
 
-// The lines of prefs.mvd, each read when its step comes.
+constexpr std::size_t kPreferenceLines = 6;
+
+// The lines of prefs.mvd, each taken by the setting it holds; what is missing
+// or damaged is noted in the damage.
 class PreferenceLines {
 public:
-    PreferenceLines(std::string_view text, const std::filesystem::path& source)
-        : lines_(SplitLines(text)), source_(source) {}
-
-    // Line `number`, counted from 1.
-    const std::string& Line(std::size_t number) const {
-        if (number > lines_.size()) throw StoreError(source_, "line " + std::to_string(number) + " is missing");
-        return lines_[number - 1];
+    PreferenceLines(std::string_view text, PreferencesDamage& damage) : lines_(SplitLines(text)), damage_(damage) {
+        if (lines_.empty()) damage_.faults.push_back("the file is empty");
+        else if (lines_.size() < kPreferenceLines)
+            damage_.faults.push_back("it has " + std::to_string(lines_.size()) + " of its " +
+                                     std::to_string(kPreferenceLines) + " lines");
     }
 
-    int DecimalLine(std::size_t number) const {
-        const std::string& line = Line(number);
+    // Line `number`, counted from 1; nullptr when the file is shorter.
+    const std::string* Line(std::size_t number) const {
+        return number <= lines_.size() ? &lines_[number - 1] : nullptr;
+    }
+
+    std::optional<int> DecimalLine(std::size_t number) const {
+        const std::string* line = Line(number);
+        if (line == nullptr) return std::nullopt;
         int value = 0;
-        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (error != std::errc() || end != line.data() + line.size())
-            throw StoreError(source_, "line " + std::to_string(number) + " is not a decimal integer");
-        return value;
+        const auto [end, error] = std::from_chars(line->data(), line->data() + line->size(), value);
+        if (error == std::errc() && end == line->data() + line->size()) return value;
+        damage_.faults.push_back("line " + std::to_string(number) + " is not a decimal integer");
+        return std::nullopt;
     }
 
 private:
     LineList lines_;
-    const std::filesystem::path& source_;
+    PreferencesDamage& damage_;
 };
 
 }  // namespace
@@ -63,21 +70,35 @@ bool Settings::SetDelayText(std::string_view text) {
     return accepted;
 }
 
-void Settings::PgmStart(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path file = dataFolder / kPreferencesFileName;
-    ApplyPreferencesText(ReadFile(file), file);
+std::string PreferencesDamage::Report() const {
+    std::string report = file.string() + " is damaged:";
+    for (std::size_t i = 0; i < faults.size(); ++i) report += (i == 0 ? " " : "; ") + faults[i];
+    return report + ". The settings it could not give keep their values; the next save writes the whole file.";
 }
 
-void Settings::ApplyPreferencesText(std::string_view text, const std::filesystem::path& source) {
-    const PreferenceLines lines(text, source);
-    preferenceFlags = CompletedFlags(lines.Line(1));
-    plusButtonDown = preferenceFlags[kPlusButtonFlag] != '0';
-    SetDelayText(lines.Line(2));
-    lastSaveFolder = lines.Line(4);
-    identificationOption = preferenceFlags[kIdentificationFlag] == '1';
-    browserOption = preferenceFlags[kBrowserFlag] == '1';
-    windowLeft = lines.DecimalLine(5);
-    windowTop = lines.DecimalLine(6);
+PreferencesDamage Settings::PgmStart(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / kPreferencesFileName;
+    return ApplyPreferencesText(ReadFile(file), file);
+}
+
+PreferencesDamage Settings::ApplyPreferencesText(std::string_view text, const std::filesystem::path& source) {
+    PreferencesDamage damage{source, {}};
+    const PreferenceLines lines(text, damage);
+    if (const std::string* flags = lines.Line(1)) {
+        preferenceFlags = CompletedFlags(*flags);
+        plusButtonDown = preferenceFlags[kPlusButtonFlag] != '0';
+        identificationOption = preferenceFlags[kIdentificationFlag] == '1';
+        browserOption = preferenceFlags[kBrowserFlag] == '1';
+    }
+    if (const std::string* delay = lines.Line(2)) SetDelayText(*delay);
+    if (const std::string* folder = lines.Line(4)) lastSaveFolder = *folder;
+    const std::optional<int> left = lines.DecimalLine(5);
+    const std::optional<int> top = lines.DecimalLine(6);
+    if (left && top) {
+        windowLeft = *left;
+        windowTop = *top;
+    }
+    return damage;
 }
 
 void Settings::ParmUpdate(const std::filesystem::path& dataFolder) {

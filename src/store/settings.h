@@ -14,10 +14,20 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mv {
 
 inline constexpr std::string_view kPreferencesFileName = "prefs.mvd";
+
+// What a read of prefs.mvd could not use.
+struct PreferencesDamage {
+    std::filesystem::path file;
+    std::vector<std::string> faults;  // in words, in line order: "line 6 is not a decimal integer"
+    bool Found() const { return !faults.empty(); }
+    // The report for the user: the file, the faults, and what follows from them.
+    std::string Report() const;
+};
 
 struct Settings {
     // The defaults, in force until the file has been read and kept when it cannot be.
@@ -39,19 +49,18 @@ struct Settings {
     // text, and returns false.
     bool SetDelayText(std::string_view text);
 
-    // "PgmStart": reads prefs.mvd from `dataFolder` and applies it, step by
-    // step: the flags from line 1 (completed with "0" to 5 characters) and the
-    // plus button from them; the delay from line 2 (a text the field refuses
-    // leaves the delay as it was); the last save folder from line 4; the two
-    // options from the flags; the window's left and top edges from lines 5
-    // and 6. Line 3 is not read.
-    // Throws IoError, changing nothing, when the file cannot be read. Throws
-    // StoreError at the first missing line or at a line 5 or 6 that is not a
-    // decimal integer; the steps before it keep their new values, the later
-    // ones their old.
-    void PgmStart(const std::filesystem::path& dataFolder);
-    // The same for the file's text, `source` naming it in errors.
-    void ApplyPreferencesText(std::string_view text, const std::filesystem::path& source);
+    // "PgmStart": reads prefs.mvd from `dataFolder` and applies each setting
+    // from its own lines: the flags from line 1 (completed with "0" to 5
+    // characters), and from them the plus button and the two options; the
+    // delay from line 2 (a text the field refuses leaves the delay as it
+    // was); the last save folder from line 4; the window's place from lines
+    // 5 and 6, both or neither. Line 3 is not read. A setting whose lines are
+    // missing, or not decimal integers, keeps its value; the damage found is
+    // returned, so that a damaged file never keeps the program from starting.
+    // Throws IoError, changing nothing, when the file cannot be read.
+    [[nodiscard]] PreferencesDamage PgmStart(const std::filesystem::path& dataFolder);
+    // The same for the file's text, `source` naming it in the damage.
+    [[nodiscard]] PreferencesDamage ApplyPreferencesText(std::string_view text, const std::filesystem::path& source);
 
     // "ParmUpdate": sets flag positions 1 and 2 to "0" and 3 to 5 from the
     // settings, then writes all six lines to prefs.mvd in `dataFolder`,

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
+#include "common/io_error.h"
 #include "forms/handler.h"
 #include "forms/toolkit.h"
 #include "ops/leftover_working_files.h"
@@ -178,7 +180,8 @@ void TForm1::FormCreate() {
 
 void TForm1::FormActivate() {
     if (started_) return;
-    InitializeParameters("PgmStart");
+    // Damaged preferences are reported once the list shows: they keep no one from the store.
+    const std::optional<std::string> preferencesProblem = LoadPreferences();
     program_.Passphrase().LoadGrid();
     program_.Passphrase().LoadListBoxs();
     started_ = true;
@@ -188,6 +191,7 @@ void TForm1::FormActivate() {
         Panel3.SetEnabled(true);
         umEdit2.SetFocus();
     }
+    if (preferencesProblem) GetToolkit().ReportError(*preferencesProblem);
 }
 
 void TForm1::FormDestroy() {
@@ -196,30 +200,33 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::InitializeParameters(const std::string& mode) {
-    const std::filesystem::path& folder = program_.Services().dataFolder;
-    Settings& settings = program_.Parameters().settings;
     if (mode == "PgmStart") {
-        // A new installation may have no preferences yet: the defaults stay.
-        if (!std::filesystem::exists(folder / kPreferencesFileName)) return;
-        // What the file gave before a damaged line shows all the same.
-        const auto showSettings = [&] {
-            SpeedButton10.SetDown(settings.plusButtonDown);
-            program_.Parameters().ShowSettings();
-        };
-        try {
-            settings.PgmStart(folder);
-        } catch (...) {
-            showSettings();
-            throw;
-        }
-        showSettings();
-        SetPosition(settings.windowLeft, settings.windowTop);
+        if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
     } else if (mode == "ParmUpdate") {
+        Settings& settings = program_.Parameters().settings;
         settings.plusButtonDown = SpeedButton10.Down();
         settings.windowLeft = Left();
         settings.windowTop = Top();
-        settings.ParmUpdate(folder);
+        settings.ParmUpdate(program_.Services().dataFolder);
     }
+}
+
+std::optional<std::string> TForm1::LoadPreferences() {
+    const std::filesystem::path& folder = program_.Services().dataFolder;
+    Settings& settings = program_.Parameters().settings;
+    // A new installation may have no preferences yet: the defaults stay.
+    if (!std::filesystem::exists(folder / kPreferencesFileName)) return std::nullopt;
+    std::optional<std::string> problem;
+    try {
+        const PreferencesDamage damage = settings.PgmStart(folder);
+        if (damage.Found()) problem = damage.Report();
+    } catch (const IoError& unreadable) {
+        problem = unreadable.what();
+    }
+    SpeedButton10.SetDown(settings.plusButtonDown);
+    program_.Parameters().ShowSettings();
+    SetPositionOnScreen(settings.windowLeft, settings.windowTop);
+    return problem;
 }
 
 void TForm1::Panel1MouseDown(forms::MouseButton) { GetToolkit().BeginMove(*this); }

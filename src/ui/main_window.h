@@ -48,8 +48,9 @@ public:
     void FormCreate();
     void FormActivate();
     void FormDestroy();
-    // "PgmStart" reads prefs.mvd and applies every setting; "ParmUpdate"
-    // writes every setting to it; any other mode does nothing.
+    // "PgmStart" reads prefs.mvd and applies every setting it can, reporting
+    // what it cannot; "ParmUpdate" writes every setting to it; any other mode
+    // does nothing.
     void InitializeParameters(const std::string& mode);
 
     // The main window's own buttons.
@@ -135,6 +136,9 @@ public:
 private:
     void LayOut();
     void ConnectEvents();
+    // Reads prefs.mvd and shows its settings, the window's place brought on
+    // screen; returns what could not be read, in words for the user.
+    std::optional<std::string> LoadPreferences();
     bool IsIgnoredWindow(forms::WindowHandle window) const;
     void InstallSystemHook();
     void EnableDecryptButton();

@@ -116,10 +116,10 @@ void TPassphrase::LoadListBoxs() {
 }
 
 void TPassphrase::ShowTable() {
-    StringGrid1.SetSize(2, table.RowCount());
+    std::vector<std::vector<std::string>> cells(table.RowCount());
     for (std::size_t row = 0; row < table.RowCount(); ++row)
-        for (std::size_t column : {kIdentificationColumn, kPassphraseColumn})
-            StringGrid1.SetCell(row, column, table.Cell(row, column));
+        cells[row] = {table.Cell(row, kIdentificationColumn), table.Cell(row, kPassphraseColumn)};
+    StringGrid1.SetCells(2, std::move(cells));
     CheckBox1.SetChecked(table.lock.passwordProtect);
     umEdit1.SetText(table.lock.password);
 }

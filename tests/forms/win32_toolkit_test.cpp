@@ -195,6 +195,14 @@ TEST_F(Win32ToolkitTest, WindowsShowTheModel) {
     const HWND list = WindowOf(form.list);
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2);
+    // A long list goes in with the drawing off; it is on again after, so the
+    // scroll bar reaches the last item.
+    form.list.SetItems(std::vector<std::string>(50, "item"));
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_RANGE;
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &scroll));
+    EXPECT_EQ(scroll.nMax, 49);
     form.edit.SetText("Hello");
     wchar_t text[16] = {};
     GetWindowTextW(WindowOf(form.edit), text, 16);

@@ -20,9 +20,13 @@
 //                            window texts and list-box items, one per line
 //   move WINDOW LEFT TOP WIDTH HEIGHT | close CLASS (WM_CLOSE to each)
 //   message | press-ok       the message box ("#32770"): its text, its OK button
-//   start-timed EXE CLASS    starts EXE and waits for its visible top-level
+//   start-timed EXE CLASS [LIST COUNT]
+//                            starts EXE and waits for its visible top-level
 //                            window CLASS: milliseconds from the start to
-//                            the window, and the process id
+//                            the window, and the process id; with LIST (a
+//                            list box of that window) and COUNT, then the
+//                            milliseconds from the start until the program
+//                            answers that the list holds COUNT items
 //   memory CLASS             working set and peak working set of the process
 //                            owning the window CLASS, in bytes
 // A command waits up to five seconds for its window to appear; it prints its
@@ -218,7 +222,28 @@ void PrintAllTexts(HWND topLevel) {
 }
 
 // Starts `program` and waits up to 30 s for its first visible window of `className`.
-void StartTimed(const std::string& program, const std::string& className) {
+// Waits until the list box `list` answers that it holds `count` items. The
+// question goes to the program's own thread, so it is answered only once that
+// thread takes messages again: the time also tells when the program answers.
+void WaitForListCount(HWND list, LRESULT count, std::chrono::steady_clock::time_point start) {
+    for (;;) {
+        DWORD_PTR held = 0;
+        if (SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 30000, &held) != 0 &&
+            static_cast<LRESULT>(held) == count)
+            return;
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60))
+            throw std::runtime_error("the list did not hold " + std::to_string(count) + " items within 60 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+std::string MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+void StartTimed(const std::string& program, const std::string& className, const std::string& list,
+                std::optional<LRESULT> listCount) {
     std::wstring commandLine = L"\"" + Widen(program) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -241,8 +266,12 @@ void StartTimed(const std::string& program, const std::string& className) {
             throw std::runtime_error("no window " + className + " within 30 s");
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    PrintLine(std::to_string(elapsed.count()) + " " + std::to_string(process.dwProcessId));
+    std::string answer = MillisecondsSince(start) + " " + std::to_string(process.dwProcessId);
+    if (listCount) {
+        WaitForListCount(Find(className + "/" + list), *listCount, start);
+        answer += " " + MillisecondsSince(start);
+    }
+    PrintLine(answer);
 }
 
 void PrintMemory(HWND window) {
@@ -328,7 +357,9 @@ int Run(const std::vector<std::string>& arguments) {
     } else if (command == "press-ok") {
         PressOk(Find("#32770"));
     } else if (command == "start-timed") {
-        StartTimed(argument(1), argument(2));
+        const bool withList = arguments.size() > 3;
+        StartTimed(argument(1), argument(2), withList ? argument(3) : "",
+                   withList ? std::optional<LRESULT>(std::stol(argument(4))) : std::nullopt);
     } else if (command == "clipboard") {
         PrintClipboard();
     } else if (command == "set-clipboard") {

@@ -91,7 +91,7 @@ TEST(FailedSaveTest, ASaveCutShortByAFullDiskKeepsTheOldFiles) {
     store.LoadGrid(loaded);
     test::ExpectSameTable(loaded, oldTable);
     Settings settings;
-    settings.PgmStart(dir.path());
+    EXPECT_FALSE(settings.PgmStart(dir.path()).Found());
     EXPECT_EQ(settings.lastSaveFolder, "C:\\Old\\");
     RegisteredWindows list;
     list.Load(dir.path());

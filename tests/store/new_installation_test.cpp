@@ -36,7 +36,7 @@ TEST(NewInstallationTest, TheFilesLoadBackAsAFreshStartReplacingWhatWasThere) {
 
     Settings read = changed;
     read.delayText = "4";
-    read.PgmStart(dir.path());
+    EXPECT_FALSE(read.PgmStart(dir.path()).Found());
     const Settings defaults;
     EXPECT_EQ(read.preferenceFlags, defaults.preferenceFlags);
     EXPECT_EQ(read.delayText, defaults.delayText);

@@ -93,6 +93,18 @@ TEST_F(PassphraseStoreTest, AMissingStoreIsAnIoErrorAndChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(StoreFile()));
 }
 
+TEST_F(PassphraseStoreTest, AMissingDataFolderIsNamedInASentence) {
+    const std::filesystem::path missing = dir / "gone";
+    PassphraseStore elsewhere(missing, std::string(kDefaultStoreKey));
+    PassphraseTable table = SampleTable();
+    try {
+        elsewhere.SaveGrid(table);
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const IoError& error) {
+        EXPECT_EQ(std::string(error.what()), "The data folder " + missing.string() + " does not exist.");
+    }
+}
+
 TEST_F(PassphraseStoreTest, ATableTheLoadWouldRefuseIsNeverWritten) {
     PassphraseTable largest(2, 10000);
     largest.SetCell(9999, 1, "last passphrase");

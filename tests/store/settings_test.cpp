@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
-#include "store/store_error.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -27,7 +26,7 @@ protected:
 TEST_F(SettingsTest, ASaveWritesPositions1And2AsZeroAndKeeps6To32) {
     const std::string tail = "101100111000111100001111010101";  // positions 3 to 32
     WritePrefs(PrefsFile("11" + tail, "3", "anything at all", "C:\\Mail\\", "-8", "1200"));
-    settings.PgmStart(dir.path());
+    EXPECT_FALSE(settings.PgmStart(dir.path()).Found());
     EXPECT_TRUE(settings.plusButtonDown);
     EXPECT_FALSE(settings.identificationOption);
     EXPECT_TRUE(settings.browserOption);
@@ -57,7 +56,7 @@ TEST_F(SettingsTest, FlagsAreReadByTheirOwnRules) {
     for (const FlagCase& c : cases) {
         WritePrefs(PrefsFile(c.flags, "1"));
         Settings read;
-        read.PgmStart(dir.path());
+        EXPECT_FALSE(read.PgmStart(dir.path()).Found()) << c.flags;
         EXPECT_EQ(read.plusButtonDown, c.plusButtonDown) << c.flags;
         EXPECT_EQ(read.identificationOption, c.identificationOption) << c.flags;
         EXPECT_EQ(read.browserOption, c.browserOption) << c.flags;
@@ -80,50 +79,58 @@ TEST_F(SettingsTest, TheDelayFieldTakesOneDigitUpTo5AndZeroOrEmptyMeanOneSecond)
         WritePrefs(PrefsFile("00000", c.line2));
         Settings read;
         read.delayText = "4";
-        read.PgmStart(dir.path());
+        EXPECT_FALSE(read.PgmStart(dir.path()).Found()) << c.line2;
         EXPECT_EQ(read.delayText, c.delayText) << c.line2;
         EXPECT_EQ(read.DelaySeconds(), c.seconds) << c.line2;
     }
 }
 
 TEST_F(SettingsTest, AMissingFileChangesNothingAndASaveCreatesACompleteOne) {
-    EXPECT_THROW(settings.PgmStart(dir.path()), IoError);
+    EXPECT_THROW(static_cast<void>(settings.PgmStart(dir.path())), IoError);
     EXPECT_EQ(settings.preferenceFlags, std::string(32, '0'));
     settings.ParmUpdate(dir.path());
     EXPECT_EQ(ReadPrefs(), PrefsFile(std::string(32, '0'), "1"));
 }
 
-// A short file or a bad number stops the reading there: the steps before it
-// keep their new values, the later ones their old.
-TEST_F(SettingsTest, ReadingStopsAtTheFirstMissingLineOrBadNumber) {
-    struct StopCase {
+// A damaged file locks nobody out: each setting comes from its own lines, and
+// a setting whose lines are missing or damaged keeps its value (here the
+// default); the window's place takes both edges or neither.
+TEST_F(SettingsTest, ADamagedFileGivesEverySettingItCanAndKeepsTheRest) {
+    struct DamageCase {
         std::string text;
-        bool flagsRead, delayRead, folderAndOptionsRead, leftRead;
+        bool flagsRead, delayRead, folderRead;
+        std::vector<std::string> faults;
     };
-    const std::string full = PrefsFile("00111", "3", "dummy", "D:\\", "10", "20");
-    const StopCase cases[] = {
-        {"", false, false, false, false},
-        {"00111\r\n", true, false, false, false},
-        {"00111\r\n3\r\ndummy\r\n", true, true, false, false},
-        {"00111\r\n3\r\ndummy\r\nD:\\\r\n", true, true, true, false},
-        {"00111\r\n3\r\ndummy\r\nD:\\\r\n10\r\n", true, true, true, true},
-        {PrefsFile("00111", "3", "dummy", "D:\\", "ten", "20"), true, true, true, false},
-        {PrefsFile("00111", "3", "dummy", "D:\\", "10", "20px"), true, true, true, true},
-        {PrefsFile("00111", "3", "dummy", "D:\\", "", "20"), true, true, true, false},
+    const DamageCase cases[] = {
+        {"", false, false, false, {"the file is empty"}},
+        {"00111\r\n", true, false, false, {"it has 1 of its 6 lines"}},
+        {"00111\r\n3\r\ndummy\r\nD:\\\r\n", true, true, true, {"it has 4 of its 6 lines"}},
+        {"00111\r\n3\r\ndummy\r\nD:\\\r\n10\r\n", true, true, true, {"it has 5 of its 6 lines"}},
+        {PrefsFile("00111", "3", "dummy", "D:\\", "ten", "20"), true, true, true, {"line 5 is not a decimal integer"}},
+        {PrefsFile("00111", "3", "dummy", "D:\\", "10", "20px"), true, true, true, {"line 6 is not a decimal integer"}},
+        {PrefsFile("00111", "3", "dummy", "D:\\", "", "x"), true, true, true,
+         {"line 5 is not a decimal integer", "line 6 is not a decimal integer"}},
+        {PrefsFile("00111", "3", "dummy", "D:\\", "10", "2147483648"), true, true, true, {"line 6 is not a decimal integer"}},
     };
-    for (const StopCase& c : cases) {
+    for (const DamageCase& c : cases) {
         WritePrefs(c.text);
         Settings read;
-        EXPECT_THROW(read.PgmStart(dir.path()), StoreError) << c.text;
+        const PreferencesDamage damage = read.PgmStart(dir.path());
+        EXPECT_EQ(damage.faults, c.faults) << c.text;
         EXPECT_EQ(read.preferenceFlags, c.flagsRead ? "00111" : std::string(32, '0')) << c.text;
         EXPECT_EQ(read.plusButtonDown, c.flagsRead) << c.text;
+        EXPECT_EQ(read.identificationOption, c.flagsRead) << c.text;
+        EXPECT_EQ(read.browserOption, c.flagsRead) << c.text;
         EXPECT_EQ(read.delayText, c.delayRead ? "3" : "1") << c.text;
-        EXPECT_EQ(read.lastSaveFolder, c.folderAndOptionsRead ? "D:\\" : "") << c.text;
-        EXPECT_EQ(read.identificationOption, c.folderAndOptionsRead) << c.text;
-        EXPECT_EQ(read.browserOption, c.folderAndOptionsRead) << c.text;
-        EXPECT_EQ(read.windowLeft, c.leftRead ? 10 : 321) << c.text;
+        EXPECT_EQ(read.lastSaveFolder, c.folderRead ? "D:\\" : "") << c.text;
+        EXPECT_EQ(read.windowLeft, 321) << c.text;
         EXPECT_EQ(read.windowTop, 131) << c.text;
     }
+    WritePrefs(PrefsFile("00111", "3", "dummy", "D:\\", "ten", "20"));
+    EXPECT_EQ(Settings().PgmStart(dir.path()).Report(),
+              (dir / "prefs.mvd").string() +
+                  " is damaged: line 5 is not a decimal integer. The settings it could not give keep their values; "
+                  "the next save writes the whole file.");
 }
 
 }  // namespace

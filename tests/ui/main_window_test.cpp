@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "common/file_io.h"
 #include "program_fixture.h"
 #include "store/passphrase_store.h"
 #include "ui/help_window.h"
 #include "ui/parameters_dialog.h"
+#include "ui/passphrase_dialog.h"
 #include "ui/register_window.h"
 
 namespace mv::test {
@@ -76,6 +78,74 @@ TEST(MainWindowTest, MissingPreferencesKeepTheDefaultsSilently) {
     EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
 }
 
+// A damaged preferences file is reported once and keeps nobody from the
+// store; what it cannot give keeps its default, the window's place included.
+TEST(MainWindowTest, DamagedPreferencesAreReportedOnceAndTheStoreStillShows) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool plusButtonDown;
+    } cases[] = {
+        {"line 6 not a number", "00100\r\n3\r\ndummy\r\n\r\n500\r\nsix\r\n", true},
+        {"an empty file", "", false},
+        {"a short file", "00100\r\n3\r\n", true},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture fixture;
+        fixture.PrepareDataFolder({"alice", "bob"}, 400, 200);
+        WriteFile(fixture.dataFolder / "prefs.mvd", c.text);
+        TForm1& form = fixture.Start();
+        EXPECT_TRUE(form.Started()) << c.what;
+        EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "bob"})) << c.what;
+        EXPECT_EQ(form.GetBounds(), (forms::Bounds{321, 131, 162, 294})) << c.what;
+        EXPECT_EQ(form.SpeedButton10.Down(), c.plusButtonDown) << c.what;
+        form.Hide();
+        form.Show();
+        ASSERT_EQ(fixture.toolkit.ErrorReports().size(), 1u) << c.what;
+        EXPECT_NE(fixture.toolkit.ErrorReports()[0].find("prefs.mvd is damaged"), std::string::npos) << c.what;
+    }
+}
+
+TEST(MainWindowTest, APlaceOffEveryMonitorComesBackOntoTheNearestOne) {
+    const forms::Bounds primary{0, 0, 1280, 984};
+    const forms::Bounds right{1280, 0, 1024, 768};
+    const struct {
+        std::vector<forms::Bounds> monitors;
+        int left, top;
+        forms::Point placed;
+    } cases[] = {
+        {{primary}, -5000, -5000, {0, 0}},
+        {{primary}, 1270, 975, {1118, 690}},  // a corner of 10 by 9 pixels in sight
+        {{primary, right}, 5000, 300, {2142, 300}},
+        {{primary, right}, 1500, 100, {1500, 100}},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture fixture;
+        fixture.toolkit.monitorWorkAreas = c.monitors;
+        fixture.PrepareDataFolder({"alice"}, c.left, c.top);
+        TForm1& form = fixture.Start();
+        EXPECT_EQ((forms::Point{form.Left(), form.Top()}), c.placed) << c.left << ", " << c.top;
+        EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
+    }
+}
+
+// A store of a thousand identifications starts as fast as one of two: the
+// list and the setup grid each take the whole store in one change, which a
+// window redraws once, not once per row.
+TEST(MainWindowTest, TheStoreIsShownInAsManyStepsWhateverItsSize) {
+    const auto changesAtStart = [](std::size_t storeSize) {
+        std::vector<std::string> identifications;
+        for (std::size_t i = 0; i < storeSize; ++i) identifications.push_back("correspondent " + std::to_string(i));
+        ProgramFixture fixture;
+        fixture.PrepareDataFolder(identifications);
+        TForm1& form = fixture.Start();
+        EXPECT_EQ(form.ListBox1.Items().size(), storeSize);
+        return std::pair{fixture.toolkit.ContentChanges(form.ListBox1),
+                         fixture.toolkit.ContentChanges(fixture.program->Passphrase().StringGrid1)};
+    };
+    EXPECT_EQ(changesAtStart(300), changesAtStart(2));
+}
+
 TEST(MainWindowTest, MissingStoreIsReportedAndTriedAgainAtTheNextActivation) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice"});
@@ -119,14 +189,14 @@ TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
     form.SpeedButton10.Click();  // the plus button saves at once
     EXPECT_TRUE(form.SpeedButton10.Down());
     Settings saved;
-    saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd");
+    EXPECT_FALSE(saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd").Found());
     EXPECT_TRUE(saved.plusButtonDown);
 
     form.SpeedButton3.Click();
     EXPECT_TRUE(fixture.toolkit.Terminated());
     EXPECT_FALSE(form.Visible());
     EXPECT_TRUE(form.captureList.empty());
-    saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd");
+    EXPECT_FALSE(saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd").Found());
     EXPECT_EQ(saved.windowLeft, 612);
     EXPECT_EQ(saved.windowTop, 48);
     EXPECT_TRUE(saved.plusButtonDown);

@@ -5,11 +5,14 @@
 namespace mv::forms {
 namespace {
 
-// Holds a handle; a form becomes the active form, and is painted, whenever it is shown.
+// Holds a handle; a form becomes the active form, and is painted, whenever it
+// is shown. Counts the changes of content that a window would redraw.
 class HeadlessPeer : public Peer {
 public:
-    HeadlessPeer(Control& control, WindowHandle handle) : control_(control), handle_(handle) {}
+    HeadlessPeer(Control& control, WindowHandle handle, int& contentChanges)
+        : control_(control), handle_(handle), contentChanges_(contentChanges) {}
     void Update(Change change) override {
+        if (change == Change::Content) ++contentChanges_;
         if (change == Change::Visible && control_.Visible() && !control_.Parent()) {
             static_cast<Form&>(control_).Activated();
             static_cast<Form&>(control_).Painted();
@@ -20,6 +23,7 @@ public:
 private:
     Control& control_;
     WindowHandle handle_;
+    int& contentChanges_;
 };
 
 // Takes the next scripted answer of `answers`, or fails the test when there is none.
@@ -46,7 +50,7 @@ void HeadlessToolkit::RealizeControl(Control& control) {
     if (!control.nativeWindow) return;
     const WindowHandle handle = nextHandle_++;
     handles_.insert(handle);
-    control.AttachPeer(std::make_unique<HeadlessPeer>(control, handle));
+    control.AttachPeer(std::make_unique<HeadlessPeer>(control, handle, contentChanges_[&control]));
     for (Control* child : control.Children()) RealizeControl(*child);
 }
 

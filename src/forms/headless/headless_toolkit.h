@@ -80,6 +80,11 @@ public:
     // The form with this handle, or nullptr.
     Form* FormOf(WindowHandle window) const;
     std::vector<TrayIcon*> ShownTrayIcons() const { return {trayIcons_.begin(), trayIcons_.end()}; }
+    // How often the content of `control` (items, cells, text) changed since it got its window.
+    int ContentChanges(const Control& control) const {
+        const auto found = contentChanges_.find(&control);
+        return found == contentChanges_.end() ? 0 : found->second;
+    }
     int MoveRequests() const { return moveRequests_; }
 
     void Realize(Form& form) override;
@@ -108,6 +113,9 @@ public:
     // A title bar of 19 and borders of 3 pixels, as a classic desktop draws them.
     int FrameHeight(const Form& form) const override { return form.borderless ? 0 : kFrameHeight; }
     static constexpr int kFrameHeight = 25;
+    std::vector<Bounds> MonitorWorkAreas() const override { return monitorWorkAreas; }
+    // One monitor of 1280 × 1024 with a task bar of 40 pixels at its foot, unless a test sets others.
+    std::vector<Bounds> monitorWorkAreas = {{0, 0, 1280, 984}};
 
 private:
     void RealizeControl(Control& control);
@@ -128,6 +136,7 @@ private:
     std::map<Timer*, int> dueTimes_;
     std::set<TrayIcon*> trayIcons_;
     std::set<WindowHandle> handles_;
+    std::map<const Control*, int> contentChanges_;
     std::map<WindowHandle, Form*> forms_;
     WindowHandle nextHandle_ = 0x10000;
     int now_ = 0;

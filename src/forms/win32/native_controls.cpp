@@ -91,11 +91,17 @@ private:
     }
     void ApplyItemHeight() { SendMessageW(window_, LB_SETITEMHEIGHT, 0, Scale().ToDevice(list_.itemHeight)); }
 
+    // The items go in with the drawing off and are drawn once at the end:
+    // drawn item by item, a list of a thousand took seconds.
     void ApplyContent() override {
+        SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
         SendMessageW(window_, LB_RESETCONTENT, 0, 0);
+        SendMessageW(window_, LB_INITSTORAGE, list_.Items().size(), 0);
         for (const std::string& item : list_.Items())
             SendMessageW(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
         ApplySelection();
+        SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+        Repaint();
     }
 
     void ApplySelection() override {

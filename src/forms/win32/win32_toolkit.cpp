@@ -263,6 +263,25 @@ int Win32Toolkit::FrameHeight(const Form& form) const {
     return WindowScale(window).ToLogical((outer.bottom - outer.top) - client.bottom);
 }
 
+std::vector<Bounds> Win32Toolkit::MonitorWorkAreas() const {
+    std::vector<Bounds> areas;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+            const Point topLeft = LogicalPoint({info.rcWork.left, info.rcWork.top});
+            const Point bottomRight = LogicalPoint({info.rcWork.right, info.rcWork.bottom});
+            const Bounds area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+            auto& found = *reinterpret_cast<std::vector<Bounds>*>(data);
+            found.insert((info.dwFlags & MONITORINFOF_PRIMARY) != 0 ? found.begin() : found.end(), area);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
 bool Win32Toolkit::OwnsWindow(WindowHandle window) const {
     const HWND handle = reinterpret_cast<HWND>(window);
     return IsWindow(handle) && WindowPeer::Of(GetAncestor(handle, GA_ROOT)) != nullptr;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/toolkit.h"
 
@@ -44,6 +45,7 @@ public:
     bool OwnsWindow(WindowHandle window) const override;
     Point ClientOrigin(const Control& control) const override;
     int FrameHeight(const Form& form) const override;
+    std::vector<Bounds> MonitorWorkAreas() const override;
 
 private:
     struct State;
