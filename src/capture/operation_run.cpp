@@ -15,7 +15,7 @@ RunOutcome Deliver(Platform& platform, const RunRequest& request, const LineList
                 outcome.displayText = blockText;
             break;
         case DeliveryRoute::Paste:
-            if (!PasteWriteBack(platform, blockText)) outcome.displayText = blockText;
+            if (!PasteWriteBack(platform, request.target, blockText)) outcome.displayText = blockText;
             break;
         case DeliveryRoute::DisplayWindow:
             outcome.displayText = blockText;
@@ -26,8 +26,17 @@ RunOutcome Deliver(Platform& platform, const RunRequest& request, const LineList
 }
 
 RunOutcome Encrypt(Platform& platform, Operations& operations, const RunRequest& request) {
-    if (operations.Encrypt(request.captureList, request.selectedPosition, request.identificationOption,
-                           request.lists) == EncryptOutcome::TooLong)
+    const EncodedMessageText text = EncodeMessageText(request.captureList, request.allowUnicodeForm);
+    switch (text.outcome) {
+        case TextEncodeOutcome::NeedsUnicode:
+            return {Warning::NeedsUnicode, std::nullopt, false};
+        case TextEncodeOutcome::NotUtf8:
+            throw TextNotUtf8("line " + std::to_string(text.line) + " is " + text.reason);
+        case TextEncodeOutcome::Encoded:
+            break;
+    }
+    if (operations.Encrypt(text.lines, request.selectedPosition, request.identificationOption, request.lists) ==
+        EncryptOutcome::TooLong)
         return {Warning::TooLong, std::nullopt, false};
     return Deliver(platform, request, operations.ResultList());
 }
@@ -41,7 +50,8 @@ RunOutcome Decrypt(Operations& operations, const RunRequest& request) {
         case DecryptOutcome::PlainText:
             break;
     }
-    return {std::nullopt, JoinLines(operations.ResultList()), true};
+    DecodedMessageText text = DecodeMessageText(operations.ResultList());
+    return {std::nullopt, JoinLines(text.lines), true, text.form};
 }
 
 }  // namespace

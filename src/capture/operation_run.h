@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "capture/click_capture.h"
+#include "armour/message_text.h"
 #include "common/line_list.h"
 #include "ops/operations.h"
 #include "platform/platform.h"
@@ -27,6 +29,7 @@ enum class Warning {
     TooLong = 7,          // above the message limit
     NothingCaptured = 8,
     NotResponding = 9,    // the clicked window did not answer in time
+    NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
 };
 
 struct RunRequest {
@@ -40,6 +43,8 @@ struct RunRequest {
     std::size_t selectedPosition = 0;
     bool identificationOption = false;
     bool browserOption = false;
+    // The user agreed to the Unicode form for a text that Windows-1252 cannot hold.
+    bool allowUnicodeForm = false;
     const IdentificationLists& lists;
     std::span<const std::string> tablePassphrases;
 };
@@ -51,13 +56,25 @@ struct RunOutcome {
     std::optional<std::string> displayText;
     // False after the warnings that end a run before anything was written.
     bool closingSteps = true;
+    // The form the decrypted message came in.
+    TextForm displayForm = TextForm::Windows1252;
+};
+
+// A captured text that no form of the message can carry: not valid UTF-8.
+class TextNotUtf8 : public std::runtime_error {
+public:
+    explicit TextNotUtf8(const std::string& reason)
+        : std::runtime_error("The captured text cannot be encrypted: " + reason + ".") {}
 };
 
 // With an encryption pending, encrypts and delivers (set-text and paste
 // happen here; the display window is the caller's); with a decryption
-// pending, decrypts. Releases the pointer once a block is delivered. Throws
-// what Operations throws, before anything is written into the window, and
-// WindowNotResponding (then nothing more was written either).
+// pending, decrypts. Releases the pointer once a block is delivered. A text
+// that Windows-1252 cannot hold ends with the NeedsUnicode question unless
+// `allowUnicodeForm`: the caller asks, and runs again with it on a Yes.
+// Throws what Operations throws and TextNotUtf8, before anything is written
+// into the window, and WindowNotResponding (then nothing more was written
+// either).
 RunOutcome RunOperation(Platform& platform, Operations& operations, const RunRequest& request);
 
 }  // namespace mv

@@ -1,12 +1,14 @@
 #include "capture/registered_entry.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace mv {
 
 std::string EntryName(std::string_view entry) {
     std::string name(entry);
-    std::erase_if(name, [](char c) { return c == kTildeMark || c == kSuperscriptOneMark || c == kSuperscriptTwoMark; });
+    for (const std::string_view mark : {kTildeMark, kSuperscriptOneMark, kSuperscriptTwoMark}) {
+        for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at)) name.erase(at, mark.size());
+    }
     return name;
 }
 
@@ -15,6 +17,6 @@ bool EntryMatches(std::string_view entry, std::string_view className) {
     return !name.empty() && className.find(name) != std::string_view::npos;
 }
 
-bool HasMark(std::string_view entry, char mark) { return entry.find(mark) != std::string_view::npos; }
+bool HasMark(std::string_view entry, std::string_view mark) { return entry.find(mark) != std::string_view::npos; }
 
 }  // namespace mv

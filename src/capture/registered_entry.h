@@ -1,17 +1,18 @@
 #pragma once
 // An entry of the registered windows, as the capture reads it: a window class
 // name, or part of one, with optional marks that choose how the text is taken
-// and returned. "~" and superscript one ("\xB9") ask for a paste write-back;
-// superscript two ("\xB2") for a set-text write-back however the text was taken.
+// and returned. "~" and superscript one ("¹") ask for a paste write-back;
+// superscript two ("²") for a set-text write-back however the text was taken.
+// Entries and class names are UTF-8.
 
 #include <string>
 #include <string_view>
 
 namespace mv {
 
-inline constexpr char kTildeMark = '~';
-inline constexpr char kSuperscriptOneMark = '\xB9';
-inline constexpr char kSuperscriptTwoMark = '\xB2';
+inline constexpr std::string_view kTildeMark = "~";
+inline constexpr std::string_view kSuperscriptOneMark = "\u00B9";
+inline constexpr std::string_view kSuperscriptTwoMark = "\u00B2";
 
 // The entry without any of its marks.
 std::string EntryName(std::string_view entry);
@@ -20,6 +21,6 @@ std::string EntryName(std::string_view entry);
 // An entry whose name is empty matches nothing.
 bool EntryMatches(std::string_view entry, std::string_view className);
 
-bool HasMark(std::string_view entry, char mark);
+bool HasMark(std::string_view entry, std::string_view mark);
 
 }  // namespace mv

@@ -46,8 +46,8 @@ bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::s
     return true;
 }
 
-bool PasteWriteBack(Platform& platform, std::string_view block) {
-    if (!platform.SetClipboardText(block)) return false;
+bool PasteWriteBack(Platform& platform, WindowHandle target, std::string_view block) {
+    if (!platform.HasKeyboardFocus(target) || !platform.SetClipboardText(block)) return false;
     SendWithControl(platform, {Key::V});
     platform.Sleep(kPasteSettleTime);
     return true;

@@ -52,11 +52,13 @@ bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::s
 bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const LineList& expected);
 
 // Puts `block` on the clipboard and pastes it over the selection that the
-// capture left in the focused window, then gives the window time to take it
-// before anyone changes the clipboard again. Nothing tells whether the paste
-// happened. False, and nothing pasted, when the clipboard cannot be written:
-// a paste would put the clipboard's old text in place of the user's.
-bool PasteWriteBack(Platform& platform, std::string_view block);
+// capture left in `target`, then gives the window time to take it before
+// anyone changes the clipboard again. Nothing tells whether the paste
+// happened. False, and nothing pasted, when `target` no longer has the
+// keyboard focus (the paste would go into another window), or when the
+// clipboard cannot be written (it would paste the clipboard's old text in
+// place of the user's).
+bool PasteWriteBack(Platform& platform, WindowHandle target, std::string_view block);
 
 // How long a window is given to handle a pasting keystroke.
 inline constexpr std::chrono::milliseconds kPasteSettleTime{500};

@@ -17,6 +17,8 @@ class Label : public Control {
 public:
     using Control::Control;
     Alignment alignment = Alignment::Left;
+    // Breaks the caption into lines at spaces to fit the label's width.
+    bool wordWrap = false;
 };
 
 // A container with an optional bevel; its caption is centred.

@@ -3,7 +3,7 @@
 // other programs' windows and their texts, the clipboard, synthetic input, the
 // mouse pointer, the single-instance mutex, priorities, the clock. The desktop
 // program runs on the Windows implementation; tests run on the simulated
-// desktop (simulated_desktop.h). Texts are single-byte Windows-1252.
+// desktop (simulated_desktop.h). Texts are UTF-8.
 
 #include <chrono>
 #include <cstddef>

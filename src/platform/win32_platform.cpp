@@ -15,9 +15,9 @@ namespace {
 
 HWND Hwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
-// The code page of the program's texts; other programs' windows and the
-// clipboard speak UTF-16.
-constexpr UINT kTextCodePage = 1252;
+// The program's texts are UTF-8; other programs' windows and the clipboard
+// speak UTF-16.
+constexpr UINT kTextCodePage = CP_UTF8;
 
 std::wstring Wide(std::string_view text) {
     if (text.empty()) return {};

@@ -3,6 +3,7 @@
 #include "common/file_io.h"
 #include "common/line_list.h"
 #include "common/safe_write.h"
+#include "common/windows1252.h"
 #include "store/data_folder_lock.h"
 
 namespace mv {
@@ -14,12 +15,22 @@ std::string_view StandardEntryNote(std::string_view entry) {
 }
 
 void RegisteredWindows::Load(const std::filesystem::path& dataFolder) {
-    entries = SplitLines(ReadFile(dataFolder / kRegisteredWindowsFileName));
+    LineList read = SplitLines(ReadFile(dataFolder / kRegisteredWindowsFileName));
+    for (std::string& entry : read) entry = Windows1252ToUtf8(entry);
+    entries = std::move(read);
 }
 
 void RegisteredWindows::Save(const std::filesystem::path& dataFolder) const {
+    LineList written;
+    for (const std::string& entry : entries) written.push_back(Utf8ToWindows1252(entry));
     const DataFolderLock lock(dataFolder);
-    WriteFileSafely(dataFolder / kRegisteredWindowsFileName, JoinLines(entries));
+    WriteFileSafely(dataFolder / kRegisteredWindowsFileName, JoinLines(written));
+}
+
+std::optional<std::size_t> FindMisfitEntry(const std::vector<std::string>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!FitsWindows1252(entries[i])) return i;
+    return std::nullopt;
 }
 
 void WriteInstalledRegisteredWindows(const std::filesystem::path& dataFolder) {

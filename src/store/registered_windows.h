@@ -2,11 +2,13 @@
 // The registered windows: window class names (or parts of them), each with
 // optional marks that tell the capture how to take and return the text, kept
 // in regwins.mvd in the data folder, one entry per line ended by CR LF, in
-// list order. Entries are single-byte Windows-1252 text; "\xB9" is the mark
-// superscript one and "\xB2" superscript two.
+// list order, in Windows-1252. In memory the entries are UTF-8; "¹" is the
+// mark superscript one and "²" superscript two.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +29,11 @@ inline constexpr std::array<StandardEntry, 6> kStandardEntries = {{
     {"Edit", "Note: Edit is the name used for a Netscape email window\r\n          and should not be modified!"},
     {"Afx:400000:3028",
      "Note: Afx:400000:3028 is the name used for a Netscape email window\r\n          and should not be modified!"},
-    {"Internet Explorer\xB9",
-     "Note: Internet Explorer\xB9 is the name used for an IE and AOL email window\r\n"
+    {"Internet Explorer\u00B9",
+     "Note: Internet Explorer\u00B9 is the name used for an IE and AOL email window\r\n"
      "          and should not be modified!"},
-    {"RICHCNTL\xB2",
-     "Note: RICHCNTL\xB2 is the name used for an AOL email window\r\n          and should not be modified!"},
+    {"RICHCNTL\u00B2",
+     "Note: RICHCNTL\u00B2 is the name used for an AOL email window\r\n          and should not be modified!"},
 }};
 
 // The note of the standard entry that `entry` equals exactly (marks included,
@@ -46,12 +48,17 @@ public:
     // Writes the list to regwins.mvd in `dataFolder`, replacing the file
     // safely (common/safe_write.h) under the data folder's lock
     // (data_folder_lock.h). Throws IoError or DataFolderBusy; the old file then
-    // stays whole.
+    // stays whole. Throws TextConversionError, before writing, for an entry
+    // with a character that Windows-1252 lacks (see FindMisfitEntry).
     void Save(const std::filesystem::path& dataFolder) const;
 
     // In list order; an entry may be empty and the same entry may appear twice.
     std::vector<std::string> entries;
 };
+
+// The position of the first entry that regwins.mvd cannot hold, for the
+// dialog to refuse before it saves; none when every entry fits.
+std::optional<std::size_t> FindMisfitEntry(const std::vector<std::string>& entries);
 
 // Creates regwins.mvd in `dataFolder` as installed, holding the six standard
 // entries in order, replacing any file there. Throws IoError.

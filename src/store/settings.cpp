@@ -6,11 +6,23 @@
 #include "common/file_io.h"
 #include "common/line_list.h"
 #include "common/safe_write.h"
+#include "common/windows1252.h"
 #include "store/data_folder_lock.h"
 
 namespace mv {
 
 namespace {
+
+// The last save folder is UTF-8 in memory. The file keeps it in Windows-1252,
+// as every version wrote it, unless the code page lacks one of its characters:
+// then in UTF-8, which a reader tells apart since a Windows-1252 name with
+// letters beyond ASCII is hardly ever valid UTF-8.
+std::string FolderForFile(const std::string& folder) {
+    return FitsWindows1252(folder) ? Utf8ToWindows1252(folder) : folder;
+}
+
+std::string FolderFromFile(const std::string& line) { return IsValidUtf8(line) ? line : Windows1252ToUtf8(line); }
+
 
 // The flag positions read and written, counted from 0.
 constexpr std::size_t kPlusButtonFlag = 2;
@@ -91,7 +103,7 @@ PreferencesDamage Settings::ApplyPreferencesText(std::string_view text, const st
         browserOption = preferenceFlags[kBrowserFlag] == '1';
     }
     if (const std::string* delay = lines.Line(2)) SetDelayText(*delay);
-    if (const std::string* folder = lines.Line(4)) lastSaveFolder = *folder;
+    if (const std::string* folder = lines.Line(4)) lastSaveFolder = FolderFromFile(*folder);
     const std::optional<int> left = lines.DecimalLine(5);
     const std::optional<int> top = lines.DecimalLine(6);
     if (left && top) {
@@ -108,8 +120,8 @@ void Settings::ParmUpdate(const std::filesystem::path& dataFolder) {
     preferenceFlags[kPlusButtonFlag] = plusButtonDown ? '1' : '0';
     preferenceFlags[kIdentificationFlag] = identificationOption ? '1' : '0';
     preferenceFlags[kBrowserFlag] = browserOption ? '1' : '0';
-    const LineList lines = {preferenceFlags, delayText,      "dummy", lastSaveFolder, std::to_string(windowLeft),
-                            std::to_string(windowTop)};
+    const LineList lines = {preferenceFlags, delayText,      "dummy", FolderForFile(lastSaveFolder),
+                            std::to_string(windowLeft), std::to_string(windowTop)};
     const DataFolderLock lock(dataFolder);
     WriteFileSafely(dataFolder / kPreferencesFileName, JoinLines(lines));
 }

@@ -36,7 +36,7 @@ struct Settings {
     bool plusButtonDown = false;        // keeps the program running after an operation
     bool identificationOption = false;  // "Add 'Identification' to message."
     bool browserOption = false;         // "AOL browser used exclusively."
-    std::string lastSaveFolder;
+    std::string lastSaveFolder;  // UTF-8
     int windowLeft = 321;
     int windowTop = 131;
 

@@ -5,6 +5,7 @@
 #include "capture/operation_run.h"
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
+#include "store/table_text.h"
 #include "ui/main_window.h"
 #include "ui/mv_display.h"
 #include "ui/parameters_dialog.h"
@@ -89,29 +90,34 @@ void TForm1::Timer3Timer() {
 
     const Settings& settings = program_.Parameters().settings;
     const IdentificationLists lists{{armedIdentification_}, {armedPassphrase_.text}};
-    const std::vector<std::string> tablePassphrases = TablePassphrases(program_.Passphrase().table);
+    const std::vector<std::string> tablePassphrases = StoredPassphrases(program_.Passphrase().table);
+    RunRequest request{.encryptPending = operation.encryptPending,
+                       .decryptPending = operation.decryptPending,
+                       .captureList = captureList,
+                       .method = captureMethod_,
+                       .capturedByGetText = capturedByGetText_,
+                       .target = targetWindow_,
+                       .selectedPosition = 0,
+                       .identificationOption = settings.identificationOption,
+                       .browserOption = settings.browserOption,
+                       .lists = lists,
+                       .tablePassphrases = tablePassphrases};
     RunOutcome outcome;
     try {
-        outcome = RunOperation(program_.Services().platform, operations_,
-                               {.encryptPending = operation.encryptPending,
-                                .decryptPending = operation.decryptPending,
-                                .captureList = captureList,
-                                .method = captureMethod_,
-                                .capturedByGetText = capturedByGetText_,
-                                .target = targetWindow_,
-                                .selectedPosition = 0,
-                                .identificationOption = settings.identificationOption,
-                                .browserOption = settings.browserOption,
-                                .lists = lists,
-                                .tablePassphrases = tablePassphrases});
+        outcome = RunOperation(program_.Services().platform, operations_, request);
+        // Asked while the run still holds the clipboard: a Yes may paste.
+        if (outcome.warning == Warning::NeedsUnicode && program_.WarnMessages().Raise(Warning::NeedsUnicode)) {
+            request.allowUnicodeForm = true;
+            outcome = RunOperation(program_.Services().platform, operations_, request);
+        }
     } catch (const std::exception& failure) {
         EndRun(failure);
         return;
     }
     // Before the display window: what the user copies from it is theirs to keep.
     PutBackUserClipboard();
-    if (outcome.warning) program_.WarnMessages().Raise(*outcome.warning);
-    if (outcome.displayText) program_.MVDisplay().ShowResult(*outcome.displayText);
+    if (outcome.warning && outcome.warning != Warning::NeedsUnicode) program_.WarnMessages().Raise(*outcome.warning);
+    if (outcome.displayText) program_.MVDisplay().ShowResult(*outcome.displayText, outcome.displayForm);
     if (!outcome.closingSteps) return;
     EndOperation();
     if (!SpeedButton10.Down()) SpeedButton3Click();

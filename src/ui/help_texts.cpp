@@ -41,7 +41,7 @@ std::string Decrypting() {
            "every identification in its list until one fits, and\r\n"
            "shows the message in a window of its own. From there you\r\n"
            "can print it, save it to a text file, copy it to the\r\n"
-           "clipboard, or return it to the e-mail window\xB9.\r\n"
+           "clipboard, or return it to the e-mail window\u00B9.\r\n"
            "A block still decrypts after a mail program has changed\r\n"
            "its line ends, quoted it in a reply with \"> \", \">> \", \"> > \"\r\n"
            "or \"| \", broken its lines at another width, added blanks\r\n"
@@ -65,7 +65,7 @@ std::string Encrypting() {
            "program quits after a single operation.";
 }
 
-std::string ReturnFootnote() { return "(\xB9Only if the input e-mail window is capable of being rewritten.)"; }
+std::string ReturnFootnote() { return "(\u00B9Only if the input e-mail window is capable of being rewritten.)"; }
 
 std::string ControlWindow() {
     return "The 'Control' button of the main window opens the Parameters window. Its settings take\r\n"
@@ -137,7 +137,7 @@ std::string ChangingEntries() {
            "\r\n"
            "If a registered writable window does not get its message replaced by the encrypted\r\n"
            "block, try placing a tilde ~ after the registered window name (with 'Modify an item'):\r\n"
-           "Marrowvane then pastes the block over the window's selected text. A superscript two \xB2\r\n"
+           "Marrowvane then pastes the block over the window's selected text. A superscript two \u00B2\r\n"
            "after the name instead makes Marrowvane set the block as the window's whole text.";
 }
 

@@ -70,7 +70,8 @@ TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVD
     Panel1.OnClick = [this] { Panel1Click(); };
 }
 
-void TMVDisplay::ShowResult(const std::string& text) {
+void TMVDisplay::ShowResult(const std::string& text, TextForm form) {
+    shownForm_ = form;
     Memo1.SetText(text);
     TForm1& main = program_.Form1();
     main.SetTopmost(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "armour/message_text.h"
 #include "capture/click_capture.h"
 #include "forms/common_dialogs.h"
 #include "forms/controls.h"
@@ -20,9 +21,10 @@ class TMVDisplay : public forms::Form {
 public:
     explicit TMVDisplay(Program& program);
 
-    // Shows `text` modally, the main window hidden meanwhile; returns when
-    // the window closes.
-    void ShowResult(const std::string& text);
+    // Shows `text` (UTF-8) modally, the main window hidden meanwhile;
+    // returns when the window closes. `form` is the form the message came in,
+    // which Save keeps.
+    void ShowResult(const std::string& text, TextForm form = TextForm::Windows1252);
     // Moves the pointer to the centre of `control`'s client area, offset by (dx, dy).
     void CenterMouse(const forms::Control& control, int dx, int dy);
 
@@ -67,6 +69,7 @@ private:
     Program& program_;
     // The save dialog's file name: the last one chosen, kept after a cancel.
     std::string saveFileName_;
+    TextForm shownForm_ = TextForm::Windows1252;
 };
 
 }  // namespace mv::ui

@@ -1,7 +1,9 @@
 // The display window's Save and Print, with the print options menu.
 #include <filesystem>
+#include <string_view>
 
 #include "common/safe_write.h"
+#include "common/windows1252.h"
 #include "forms/text_printer.h"
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
@@ -19,7 +21,18 @@ constexpr int kDialogFontSize = 10;
 constexpr int kMenuOffsetLeft = -18;
 constexpr int kMenuOffsetTop = -19;
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(std::filesystem::path(path)); }
+// The dialogs' paths are UTF-8, which a path takes only from a u8string.
+std::filesystem::path PathOf(std::string_view utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(PathOf(path)); }
+
+// A Windows-1252 message is saved in Windows-1252, as it always was; a
+// Unicode message, or a text that Windows-1252 cannot hold (the user may
+// edit it), in UTF-8 behind a byte order mark, which editors recognise.
+std::string SavedFileBytes(const std::string& text, TextForm form) {
+    if (form == TextForm::Windows1252 && FitsWindows1252(text)) return Utf8ToWindows1252(text);
+    return std::string(kUtf8ByteOrderMark) + text;
+}
 
 }  // namespace
 
@@ -36,7 +49,7 @@ void TMVDisplay::BitBtn3Click() {
                                       forms::MessageIcon::Question, forms::MessageButtons::YesNo}) != forms::kModalYes)
             return;
         if (target.file) {
-            WriteFileSafely(std::filesystem::path(*target.file), Memo1.Text());
+            WriteFileSafely(PathOf(*target.file), SavedFileBytes(Memo1.Text(), shownForm_));
         } else {
             GetToolkit().ShowMessage({program_.Services().title, "Incorrect file extention - must be .txt",
                                       forms::MessageIcon::Warning, forms::MessageButtons::Ok});

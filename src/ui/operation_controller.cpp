@@ -3,6 +3,7 @@
 // Cancel forgets the operation. While armed, the indicator timer blinks a
 // prompt with a period of two intervals.
 
+#include "common/windows1252.h"
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
@@ -17,7 +18,8 @@ void TForm1::ListBox1Click() {
     if (ListBox1.ItemIndex() < 0 || Timer3.Running()) return;
     SpeedButton1.SetEnabled(false);
     operation.selectedPosition = ListBox1.ItemIndex();
-    armedIdentification_ = ListBox1.Items().at(static_cast<std::size_t>(operation.selectedPosition));
+    // The list shows the name in UTF-8; the block's begin line takes it in Windows-1252.
+    armedIdentification_ = Utf8ToWindows1252(ListBox1.Items().at(static_cast<std::size_t>(operation.selectedPosition)));
     armedPassphrase_.text = ListBox2.Items().at(static_cast<std::size_t>(operation.selectedPosition));
     ListBox1.SetColor(forms::kYellow);
     operation.indicatorMode = 1;

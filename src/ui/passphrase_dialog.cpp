@@ -1,9 +1,11 @@
 #include "ui/passphrase_dialog.h"
 
+#include "common/windows1252.h"
 #include "forms/toolkit.h"
 #include "store/ok_checks.h"
 #include "store/passphrase_generator.h"
 #include "store/passphrase_store.h"
+#include "store/table_text.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/parameters_dialog.h"
@@ -17,6 +19,12 @@ constexpr int kColumnWidth = 149;
 // Long enough for the user to see that the generator ran.
 constexpr int kGeneratingShownFor = 300;  // milliseconds
 const forms::Font kGeneratorFont{"Arial", 13, false, forms::kNavy};
+
+std::string MisfitWarning(const TableMisfit& misfit) {
+    const std::string where = misfit.row ? "Row " + std::to_string(*misfit.row) : std::string("The password");
+    return where + " holds a character outside Windows-1252 (" + misfit.reason +
+           ").\r\nIdentifications, passphrases and the password may hold Windows-1252 characters only.";
+}
 
 }  // namespace
 
@@ -103,13 +111,15 @@ void TPassphrase::ConnectEvents() {
 }
 
 void TPassphrase::LoadGrid() {
-    PassphraseStore store(program_.Services().dataFolder, program_.Services().storeKey);
-    store.LoadGrid(table);
+    PassphraseTable stored;
+    PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).LoadGrid(stored);
+    table = ShownTable(stored);
     ShowTable();
 }
 
 void TPassphrase::LoadListBoxs() {
-    IdentificationLists lists = mv::LoadListBoxs(table);
+    IdentificationLists lists = mv::LoadListBoxs(StoredTable(table));
+    for (std::string& identification : lists.identifications) identification = Windows1252ToUtf8(identification);
     TForm1& main = program_.Form1();
     main.ListBox1.SetItems(std::move(lists.identifications));
     main.ListBox2.SetItems(std::move(lists.passphrases));
@@ -148,14 +158,22 @@ void TPassphrase::Warn(std::string_view text) {
     GetToolkit().ShowMessage({program_.Services().title, std::string(text), forms::MessageIcon::Warning});
 }
 
+// A text that the store cannot hold is refused first, naming its row: stored
+// changed, a passphrase would give another key than the one typed.
 void TPassphrase::BitBtn1Click() {
     Edit1.SetText("");
-    const OkCheckOutcome outcome = RunChecksOnOk(table);
+    if (const std::optional<TableMisfit> misfit = FindTableMisfit(table)) {
+        Warn(MisfitWarning(*misfit));
+        return;
+    }
+    PassphraseTable checked = StoredTable(table);
+    const OkCheckOutcome outcome = RunChecksOnOk(checked);
+    table = ShownTable(checked);
     ShowTable();
     if (!outcome.warning.empty()) Warn(outcome.warning);
     if (outcome.stops) return;
     LoadListBoxs();
-    PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(table);
+    PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(checked);
     SetModalResult(forms::kModalOk);
 }
 

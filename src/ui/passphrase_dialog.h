@@ -3,7 +3,9 @@
 // passphrases, checked and saved by OK, a generator of random passphrases,
 // and in its additional area the password lock. It holds the passphrase table
 // for the whole run, shown or not: every other window reads the table here,
-// and the grid and the lock's controls show it.
+// and the grid and the lock's controls show it. The table is in UTF-8, as
+// shown; the store and the main window's hidden passphrase list hold
+// Windows-1252 (store/table_text.h).
 
 #include "forms/components.h"
 #include "forms/controls.h"
@@ -24,8 +26,9 @@ public:
     // Replaces the table (and its lock) with the passphrase store's content.
     // Throws IoError or StoreError, leaving the table as it was.
     void LoadGrid();
-    // Rebuilds the main window's identification list and its hidden
-    // passphrase list from the table's complete rows.
+    // Rebuilds the main window's identification list (UTF-8) and its hidden
+    // passphrase list (Windows-1252) from the table's complete rows, which
+    // must fit Windows-1252.
     void LoadListBoxs();
 
     void FormActivate();

@@ -87,9 +87,19 @@ void TRegisterWindow::BitBtn3Click() {
     program_.Form1().ArmRegisterMode();
 }
 
+// regwins.mvd holds Windows-1252 only: an entry that it cannot hold is named
+// and nothing is saved, rather than saved changed.
 void TRegisterWindow::BitBtn1Click() {
     RegisteredWindows registered;
     registered.entries = ListBox1.Items();
+    if (const std::optional<std::size_t> misfit = FindMisfitEntry(registered.entries)) {
+        GetToolkit().ShowMessage({program_.Services().title,
+                                  "Registered window " + std::to_string(*misfit + 1) + " (\"" +
+                                      registered.entries[*misfit] + "\") holds a character outside Windows-1252 and "
+                                      "cannot be saved. Modify or delete it.",
+                                  forms::MessageIcon::Warning});
+        return;
+    }
     registered.Save(program_.Services().dataFolder);
     SetModalResult(forms::kModalOk);
 }

@@ -50,6 +50,11 @@ TWarnMessages::TWarnMessages(Program& program) : Form(program.Services().toolkit
     PlaceLabel(Label7, {52, 22, 375, 13}, "", Centre);
     PlaceLabel(Label8, {50, 22, 375, 13}, "No data was captured. Please try again.", Centre);
     PlaceLabel(Label9, {50, 22, 375, 13}, "The clicked window is not responding. Nothing was changed.", Centre);
+    PlaceLabel(Label10, {52, 8, 375, 39},
+               "The text holds characters outside Windows-1252. Encrypt it as Unicode? "
+               "Older versions of Marrowvane show such characters garbled.",
+               Left);
+    Label10.wordWrap = true;
 
     BitBtn1.SetBounds({kTwoButtonLeft, 56, 75, 23});
     BitBtn2.SetBounds({217, 56, 75, 23});
@@ -79,9 +84,10 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::NoPassphraseFits: return Label6;
         case Warning::TooLong: return Label7;
         case Warning::NothingCaptured: return Label8;
-        case Warning::NotResponding: break;
+        case Warning::NotResponding: return Label9;
+        case Warning::NeedsUnicode: break;
     }
-    return Label9;
+    return Label10;
 }
 
 void TWarnMessages::FormActivate() {
@@ -93,7 +99,7 @@ void TWarnMessages::FormActivate() {
     main.Hide();
     main.StartWarningIndicator();
 
-    for (forms::Label* label : {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9}) label->Hide();
+    for (forms::Label* label : {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10}) label->Hide();
     BitBtn1.SetPosition(kTwoButtonLeft, BitBtn1.Top());
     BitBtn1.SetCaption("Yes");
     BitBtn2.Show();
@@ -102,7 +108,7 @@ void TWarnMessages::FormActivate() {
     if (warningType == Warning::TooLong)
         Label7.SetCaption("Message text can not exceed aproximately " + std::to_string(kMessageLimit) + " characters!");
     LabelOf(warningType).Show();
-    if (warningType != Warning::NotATextWindow) {
+    if (warningType != Warning::NotATextWindow && warningType != Warning::NeedsUnicode) {
         BitBtn1.SetCaption("OK");
         BitBtn1.SetPosition(kOneButtonLeft, BitBtn1.Top());
         BitBtn2.Hide();

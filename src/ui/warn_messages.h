@@ -2,7 +2,9 @@
 // The warning dialog: reports every warning of the encrypt, decrypt and
 // register operations, and asks the one question of register mode. Every
 // warning ends the operation that was waiting; the main window is hidden
-// while the dialog is up.
+// while the dialog is up. Two warnings are questions, with Yes and No:
+// register mode's, and whether to encrypt a text outside Windows-1252 in the
+// Unicode form.
 
 #include "capture/operation_run.h"
 #include "forms/controls.h"
@@ -35,6 +37,7 @@ public:
     forms::Label Label7{this, "Label7"};
     forms::Label Label8{this, "Label8"};
     forms::Label Label9{this, "Label9"};
+    forms::Label Label10{this, "Label10"};  // the question of the Unicode form
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 

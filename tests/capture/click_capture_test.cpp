@@ -46,7 +46,7 @@ TEST_P(ClickCaptureTest, TakesTheTextByTheEntriesThatMatch) {
 }
 
 const std::vector<std::string> kInstalled = {"Memo",           "RichEdit",  "Edit",
-                                             "Afx:400000:3028", "Internet Explorer\xB9", "RICHCNTL\xB2"};
+                                             "Afx:400000:3028", "Internet Explorer\u00B9", "RICHCNTL\u00B2"};
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, ClickCaptureTest,
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"a program that copies nothing leaves the empty text", kInstalled,
                     {.className = "Edit", .text = "t", .ignoresKeys = true, .answersNoText = true},
                     CaptureMethod::Keystrokes, {}, true},
-        CaptureCase{"marks alone and empty entries match nothing", {"~", "", "\xB2\xB9"},
+        CaptureCase{"marks alone and empty entries match nothing", {"~", "", "\u00B2\u00B9"},
                     {.className = "Edit", .text = "text"}, CaptureMethod::None, {}, false},
         CaptureCase{"no entry matches", kInstalled, {.className = "Notepad", .text = "text"}, CaptureMethod::None, {},
                     false}),
@@ -90,8 +90,8 @@ TEST(ClickCapture, LaterMatchesReplaceEarlierOnesUntilSuperscriptTwo) {
     };
     const Case cases[] = {
         {{"Edit", "RichEdit"}, CaptureMethod::GetText, {"second read"}},
-        {{"Edit\xB2", "RichEdit"}, CaptureMethod::SetTextAlways, {"first read"}},
-        {{"RichEdit", "Edit\xB2"}, CaptureMethod::SetTextAlways, {"second read"}},
+        {{"Edit\u00B2", "RichEdit"}, CaptureMethod::SetTextAlways, {"first read"}},
+        {{"RichEdit", "Edit\u00B2"}, CaptureMethod::SetTextAlways, {"second read"}},
         {{"Edit", "Nothing", "Rich"}, CaptureMethod::GetText, {"second read"}},
     };
     for (const Case& c : cases) {

@@ -23,13 +23,17 @@ struct EditWindowUnderTest {
     std::function<bool(const std::function<void()>& copy)> copies;
 };
 
+// Texts in and out of windows are UTF-8, whatever the characters: Latin,
+// Cyrillic, CJK, and an emoji beyond the 16-bit range.
+inline constexpr const char* kWorldLine = "the caf\u00E9 at ten, \u041F\u0440\u0438\u0432\u0435\u0442 \u65E5\u672C\u8A9E \U0001F600";
+
 // Capture by the get-text message, then the block set back in its place.
 inline void ExpectGetTextCaptureAndSetTextWriteBack(const EditWindowUnderTest& target) {
     Platform& platform = target.platform;
-    platform.SetText(target.edit, "Dear Bob,\r\nthe caf\xE9 at ten.\r\n", 0);
+    platform.SetText(target.edit, std::string("Dear Bob,\r\n") + kWorldLine + "\r\n", 0);
     const ClickCapture capture = CaptureWindowText(platform, target.edit, "Edit", {"Memo", "Edit"}, 1);
     EXPECT_EQ(capture.method, CaptureMethod::GetText);
-    EXPECT_EQ(capture.captureList, (LineList{"Dear Bob,", "the caf\xE9 at ten."}));
+    EXPECT_EQ(capture.captureList, (LineList{"Dear Bob,", kWorldLine}));
     EXPECT_EQ(platform.ClipboardText(), "") << "only the window's own copy may be found there later";
 
     const std::string block = "*** Begin Marrowvane Message ***\r\nAbCd\r\n*** End Marrowvane Message ***";
@@ -43,12 +47,12 @@ inline void ExpectGetTextCaptureAndSetTextWriteBack(const EditWindowUnderTest& t
 // over the selection they left.
 inline void ExpectKeystrokeCaptureAndPasteWriteBack(const EditWindowUnderTest& target) {
     Platform& platform = target.platform;
-    platform.SetText(target.edit, "captured by keystrokes", 0);
+    platform.SetText(target.edit, std::string("captured by keystrokes: ") + kWorldLine, 0);
     platform.SetClipboardText("");
     EXPECT_TRUE(target.copies([&] { SendWithControl(platform, {Key::A, Key::C}); }));
-    EXPECT_EQ(platform.ClipboardText(), "captured by keystrokes");
+    EXPECT_EQ(platform.ClipboardText(), std::string("captured by keystrokes: ") + kWorldLine);
 
-    EXPECT_TRUE(PasteWriteBack(platform, "*** the block ***"));
+    EXPECT_TRUE(PasteWriteBack(platform, target.edit, "*** the block ***"));
     EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit, kCaptureBufferSize) == "*** the block ***"; }))
         << platform.GetText(target.edit, kCaptureBufferSize);
 }

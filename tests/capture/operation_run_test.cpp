@@ -143,6 +143,45 @@ TEST_F(OperationRunTest, KeystrokeCapturesGoToTheDisplayOrArePastedOverTheSelect
     outcome = Encrypt(CaptureMethod::KeystrokesPaste, kMail);
     EXPECT_EQ(outcome.displayText, Block());
     EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
+    desktop.HoldClipboard(false);
+
+    // The focus went elsewhere meanwhile: a paste would land in that window.
+    const WindowHandle other = desktop.AddWindow({.className = "Edit", .text = "another program"});
+    desktop.Focus(other);
+    outcome = Encrypt(CaptureMethod::KeystrokesPaste, kMail);
+    EXPECT_EQ(outcome.displayText, Block());
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
+    EXPECT_EQ(desktop.Window(other).text, "another program");
+}
+
+// The question of the Unicode form comes before anything is encrypted; its
+// Yes gives the Unicode form, and a decryption gives back the text and its form.
+TEST_F(OperationRunTest, TextOutsideWindows1252NeedsTheUnicodeForm) {
+    desktop.Focus(mail);
+    const LineList world = {"\u0393\u03B5\u03B9\u03AC \u65E5\u672C \U0001F600", "caf\u00E9"};
+    const RunRequest request{.encryptPending = true, .captureList = world, .method = CaptureMethod::GetText,
+                             .capturedByGetText = true, .target = mail, .selectedPosition = 1,
+                             .lists = kLists, .tablePassphrases = kTable};
+    outcome = RunOperation(desktop, operations, request);
+    EXPECT_EQ(outcome.warning, Warning::NeedsUnicode);
+    EXPECT_FALSE(outcome.closingSteps);
+    EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail));
+
+    RunRequest agreed = request;
+    agreed.allowUnicodeForm = true;
+    desktop.Window(mail).text = JoinLines(world);
+    outcome = RunOperation(desktop, operations, agreed);
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_EQ(desktop.Window(mail).text.substr(0, 3), "***");
+
+    outcome = Decrypt(CapturedBlock());
+    EXPECT_EQ(outcome.displayText, JoinLines(world));
+    EXPECT_EQ(outcome.displayForm, TextForm::Unicode);
+    Encrypt(CaptureMethod::GetText, kMail);
+    EXPECT_EQ(Decrypt(CapturedBlock()).displayForm, TextForm::Windows1252);
+
+    const LineList broken = {"caf\xE9"};  // Windows-1252 bytes, not UTF-8
+    EXPECT_THROW(Encrypt(CaptureMethod::GetText, broken), TextNotUtf8);
 }
 
 TEST_F(OperationRunTest, PasteRouteShowsTheBlockWhenTheBrowserTakesNoPaste) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
+#include "common/windows1252.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -23,11 +24,11 @@ TEST(RegisteredWindowsTest, OnlyAnExactStandardEntryHasANote) {
     const NoteCase cases[] = {
         {"Memo", "Note: Memo is a standard component name and should not be modified!"},
         {"Edit", "Note: Edit is the name used for a Netscape email window\r\n          and should not be modified!"},
-        {"Internet Explorer\xB9",
-         "Note: Internet Explorer\xB9 is the name used for an IE and AOL email window\r\n"
+        {"Internet Explorer\u00B9",
+         "Note: Internet Explorer\u00B9 is the name used for an IE and AOL email window\r\n"
          "          and should not be modified!"},
-        {"RICHCNTL\xB2",
-         "Note: RICHCNTL\xB2 is the name used for an AOL email window\r\n          and should not be modified!"},
+        {"RICHCNTL\u00B2",
+         "Note: RICHCNTL\u00B2 is the name used for an AOL email window\r\n          and should not be modified!"},
         {"Internet Explorer", ""},
         {"memo", ""},
         {"RichEdit~", ""},
@@ -37,10 +38,11 @@ TEST(RegisteredWindowsTest, OnlyAnExactStandardEntryHasANote) {
     for (const NoteCase& c : cases) EXPECT_EQ(StandardEntryNote(c.entry), c.note) << c.entry;
 }
 
+// The file holds Windows-1252; the list in memory UTF-8.
 TEST(RegisteredWindowsTest, TheListComesBackInOrderWithEmptyAndRepeatedEntries) {
     test::TempDir dir;
     RegisteredWindows saved;
-    saved.entries = {"Memo", "", "MozillaWindowClass~", "MozillaWindowClass~", "RICHCNTL\xB2", ""};
+    saved.entries = {"Memo", "", "MozillaWindowClass~", "MozillaWindowClass~", "RICHCNTL\u00B2", ""};
     saved.Save(dir.path());
     EXPECT_EQ(ReadFile(dir / "regwins.mvd"),
               "Memo\r\n\r\nMozillaWindowClass~\r\nMozillaWindowClass~\r\nRICHCNTL\xB2\r\n\r\n");
@@ -48,6 +50,18 @@ TEST(RegisteredWindowsTest, TheListComesBackInOrderWithEmptyAndRepeatedEntries) 
     RegisteredWindows loaded;
     loaded.Load(dir.path());
     EXPECT_EQ(loaded.entries, saved.entries);
+}
+
+TEST(RegisteredWindowsTest, AnEntryOutsideWindows1252IsNamedAndNothingIsWritten) {
+    test::TempDir dir;
+    WriteInstalledRegisteredWindows(dir.path());
+    RegisteredWindows list;
+    list.entries = {"Memo", "\u041E\u043A\u043D\u043E"};  // "Окно"
+    EXPECT_EQ(FindMisfitEntry(list.entries), 1u);
+    EXPECT_THROW(list.Save(dir.path()), TextConversionError);
+    EXPECT_EQ(ReadFile(dir / "regwins.mvd"),
+              "Memo\r\nRichEdit\r\nEdit\r\nAfx:400000:3028\r\nInternet Explorer\xB9\r\nRICHCNTL\xB2\r\n");
+    EXPECT_EQ(FindMisfitEntry({"Memo", "Internet Explorer\u00B9"}), std::nullopt);
 }
 
 TEST(RegisteredWindowsTest, AMissingFileLeavesTheListAsItWas) {

@@ -41,6 +41,23 @@ TEST_F(SettingsTest, ASaveWritesPositions1And2AsZeroAndKeeps6To32) {
     EXPECT_EQ(ReadPrefs(), PrefsFile("00" "011" + tail.substr(3), "3", "dummy", "C:\\Mail\\", "-8", "1200"));
 }
 
+// The file keeps the folder in Windows-1252 where it can, for older versions,
+// and in UTF-8 where it cannot; both read back as the folder they were.
+TEST_F(SettingsTest, TheLastSaveFolderKeepsEveryCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Users\\Zo\u00EB\\", "C:\\Users\\Zo\xEB\\"},
+        {"C:\\\u041F\u0438\u0441\u044C\u043C\u0430\\", "C:\\\u041F\u0438\u0441\u044C\u043C\u0430\\"},
+    };
+    for (const auto& [folder, inFile] : cases) {
+        settings.lastSaveFolder = folder;
+        settings.ParmUpdate(dir.path());
+        EXPECT_EQ(ReadPrefs(), PrefsFile("00" + std::string(30, '0'), "1", "dummy", inFile));
+        Settings read;
+        read.PgmStart(dir.path());
+        EXPECT_EQ(read.lastSaveFolder, folder);
+    }
+}
+
 TEST_F(SettingsTest, FlagsAreReadByTheirOwnRules) {
     struct FlagCase {
         const char* flags;

@@ -141,6 +141,38 @@ TEST(DisplaySaveTest, ExtensionRuleReplaceQuestionAndLastSaveFolder) {
     }
 }
 
+// A message is saved in the form it came in: Windows-1252 as it always was,
+// Unicode in UTF-8 behind a byte order mark. A Windows-1252 message edited
+// beyond the code page is saved as Unicode rather than lose characters.
+TEST_F(DisplayOutputTest, SavesEachMessageInAFormThatHoldsIt) {
+    const std::string kPrivet = "\u041F\u0440\u0438\u0432\u0435\u0442 \U0001F600";
+    const std::string kMark = "\xEF\xBB\xBF";
+    struct FormCase {
+        std::string text;
+        TextForm form;
+        std::string bytes;
+    };
+    const FormCase cases[] = {
+        {"caf\u00E9 \u20AC5\r\nline", TextForm::Windows1252, "caf\xE9 \x80" "5\r\nline"},
+        {"caf\u00E9", TextForm::Unicode, kMark + "caf\u00E9"},
+        {kPrivet, TextForm::Unicode, kMark + kPrivet},
+        {kPrivet, TextForm::Windows1252, kMark + kPrivet},
+    };
+    TempDir saves;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const FormCase& c = cases[i];
+        SCOPED_TRACE(i);
+        const std::string path = saves.path().string() + "/message" + std::to_string(i) + ".txt";
+        fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+            fixture.toolkit.AnswerNextSaveDialog(path);
+            display().BitBtn3.Click();
+            display().Close();
+        });
+        display().ShowResult(c.text, c.form);
+        EXPECT_EQ(ReadFile(path), c.bytes);
+    }
+}
+
 TEST_F(DisplayOutputTest, PrintsTheViewsLinesInTheProgramsJob) {
     display().BitBtn5.Click();
     display().Memo1.SetText("");

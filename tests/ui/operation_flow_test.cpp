@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "common/file_io.h"
+#include "common/windows1252.h"
+#include "ops/operations.h"
 #include "program_fixture.h"
 #include "ui/mv_display.h"
 #include "ui/parameters_dialog.h"
@@ -65,7 +67,7 @@ protected:
         fixture.toolkit.ScriptModal("WarnMessages", [this, yes](forms::Form& f) {
             auto& dialog = static_cast<TWarnMessages&>(f);
             for (forms::Label* label : {&dialog.Label1, &dialog.Label3, &dialog.Label5, &dialog.Label6,
-                                        &dialog.Label7, &dialog.Label8, &dialog.Label9})
+                                        &dialog.Label7, &dialog.Label8, &dialog.Label9, &dialog.Label10})
                 if (label->Visible()) warnings.push_back(label->Caption());
             EXPECT_FALSE(form->Visible()) << "the main window is hidden under a warning";
             (yes ? dialog.BitBtn1 : dialog.BitBtn2).Click();
@@ -132,14 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(RouteCase{"GetText", "Mail", false, CaptureMethod::GetText, true},
                                      RouteCase{"Keystrokes", "Mail", true, CaptureMethod::Keystrokes, false},
                                      RouteCase{"Paste", "Mail~", true, CaptureMethod::KeystrokesPaste, true},
-                                     RouteCase{"SetTextAlways", "Mail\xB2", true, CaptureMethod::SetTextAlways, true}),
+                                     RouteCase{"SetTextAlways", "Mail\u00B2", true, CaptureMethod::SetTextAlways, true}),
                      testing::Bool()),
     [](const auto& param) {
         return std::string(std::get<0>(param.param).what) + (std::get<1>(param.param) ? "PlusDown" : "PlusUp");
     });
 
 TEST_F(OperationFlowTest, AolFrameSendsPastedBlocksToTheDisplay) {
-    SetEntries({"Mail\xB9"});
+    SetEntries({"Mail\u00B9"});
     fixture.desktop.AddWindow({.className = "AOL Frame25"});
     const WindowHandle mail = AddMailWindow("MailWindow", kMail, true);
     ExpectDisplay();
@@ -198,6 +200,54 @@ TEST_F(OperationFlowTest, WarningsSayWhatWentWrongAndWhetherTheProgramEnds) {
     }
 }
 
+// A text outside Windows-1252 is encrypted only after the user agrees to the
+// Unicode form: No leaves the window and the program as after any warning,
+// Yes gives a block that decrypts to exactly the text. A text that fits is
+// never asked about.
+TEST_F(OperationFlowTest, TextOutsideWindows1252AsksBeforeTheUnicodeForm) {
+    const std::string kWorld =
+        "\u041F\u0440\u0438\u0432\u0435\u0442, \u0411\u043E\u0431! \u00DCn\u00EFc\u00F8d\u00E9 \u20AC100 "
+        "\u2014 \u65E5\u672C\u8A9E \U0001F600\r\n\u0393\u03B5\u03B9\u03AC";
+    const std::string kQuestion =
+        "The text holds characters outside Windows-1252. Encrypt it as Unicode? Older versions of Marrowvane show "
+        "such characters garbled.";
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("Edit", kWorld);
+    for (const bool yes : {false, true}) {
+        fixture.toolkit.ScriptModal("WarnMessages", [&](forms::Form& f) {
+            auto& dialog = static_cast<TWarnMessages&>(f);
+            EXPECT_TRUE(dialog.Label10.Visible());
+            EXPECT_EQ(dialog.Label10.Caption(), kQuestion);
+            EXPECT_EQ(dialog.BitBtn1.Caption(), "Yes");
+            EXPECT_TRUE(dialog.BitBtn2.Visible());
+            (yes ? dialog.BitBtn1 : dialog.BitBtn2).Click();
+        });
+        EncryptFor(mail);
+        if (!yes) {
+            EXPECT_EQ(Text(mail), kWorld);
+        }
+        EXPECT_TRUE(WorkingFilesEmpty());
+        EXPECT_FALSE(fixture.toolkit.Terminated());
+        EXPECT_TRUE(form->Visible());
+    }
+    const std::string block = Text(mail);
+    ASSERT_EQ(block.substr(0, 32), "*** Begin Marrowvane Message ***");
+    Operations reader(WorkingMemory());
+    ASSERT_EQ(reader.Decrypt(SplitLines(block), std::vector<std::string>{"passphrase of bob"}), DecryptOutcome::PlainText);
+    EXPECT_EQ(reader.ResultList().front().substr(0, 3), kUtf8ByteOrderMark) << "the Unicode form";
+
+    ExpectDisplay();
+    DecryptFrom(mail);
+    EXPECT_EQ(displayed, std::vector<std::string>{kWorld + "\r\n"});
+
+    // A text that fits is encrypted as it always was, without a question.
+    const WindowHandle fitting = AddMailWindow("Edit", "caf\u00E9 \u20AC5");
+    EncryptFor(fitting);
+    ASSERT_EQ(reader.Decrypt(SplitLines(Text(fitting)), std::vector<std::string>{"passphrase of bob"}),
+              DecryptOutcome::PlainText);
+    EXPECT_EQ(reader.ResultList(), LineList{"caf\xE9 \x80" "5"});
+}
+
 TEST_F(OperationFlowTest, NoFittingPassphraseEndsTheProgramUnlessPlusIsDown) {
     const WindowHandle mail = AddMailWindow("Edit", kMail);
     SetPlusButton(true);
@@ -231,7 +281,7 @@ TEST_F(OperationFlowTest, CancelAfterTheClickLeavesNothingPendingForTheRun) {
 }
 
 TEST_F(OperationFlowTest, SuperscriptTwoByKeystrokesRunsOnTheCopiedText) {
-    SetEntries({"RICHCNTL\xB2"});
+    SetEntries({"RICHCNTL\u00B2"});
     const WindowHandle mail = AddMailWindow("RICHCNTL", kMail, true);
     form->ListBox1.ClickItem(1);
     fixture.hook.Click(mail);
@@ -431,7 +481,7 @@ TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
     SetPlusButton(true);
     TMVDisplay& display = fixture.program->MVDisplay();
     for (const auto& [entry, returnable, cleared] :
-         {std::tuple{"Edit", true, false}, std::tuple{"Edit\xB2", true, true}, std::tuple{"Edit~", false, false}}) {
+         {std::tuple{"Edit", true, false}, std::tuple{"Edit\u00B2", true, true}, std::tuple{"Edit~", false, false}}) {
         SCOPED_TRACE(entry);
         SetEntries({entry});
         const WindowHandle mail = AddMailWindow("Edit", "block", !returnable);

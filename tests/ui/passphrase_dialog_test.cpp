@@ -104,6 +104,33 @@ TEST(PassphraseDialogTest, ChecksOnOkWarnAndLeaveTheGridAsTheyMendedIt) {
     }
 }
 
+// The store holds Windows-1252: a cell outside it is refused by its row and
+// nothing is saved, where it was once stored as "?"; one inside it is stored
+// in Windows-1252 and listed in UTF-8, and encrypts under that name.
+TEST(PassphraseDialogTest, TextsOutsideWindows1252AreRefusedByRow) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    ui::TForm1& form = fixture.Start();
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+        dialog.StringGrid1.EditCell(2, 0, "Zo\u00EB");
+        dialog.StringGrid1.EditCell(2, 1, "\u043F\u0430\u0440\u043E\u043B\u044C \u0434\u043B\u044F \u0417\u043E\u0438");
+        dialog.BitBtn1.Click();
+        EXPECT_EQ(dialog.GetModalResult(), forms::kModalNone) << "the dialog stays open";
+        dialog.StringGrid1.EditCell(2, 1, "Zo\u00EB and my caf\u00E9 passphrase \u20AC");
+        dialog.BitBtn1.Click();
+    });
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.Messages()[0].request.text,
+              "Row 2 holds a character outside Windows-1252 (the character U+043F is not in Windows-1252).\r\n"
+              "Identifications, passphrases and the password may hold Windows-1252 characters only.");
+    const PassphraseTable stored = StoredTable(fixture);
+    EXPECT_EQ(stored.Cell(2, kIdentificationColumn), "Zo\xEB");
+    EXPECT_EQ(stored.Cell(2, kPassphraseColumn), "Zo\xEB and my caf\xE9 passphrase \x80");
+    EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "Zo\u00EB"}));
+    EXPECT_EQ(form.ListBox2.Items().at(1), "Zo\xEB and my caf\xE9 passphrase \x80");
+}
+
 TEST(PassphraseDialogTest, RowsAreAddedAndTheFocusedRowDeletedOrEmptied) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice", "bob", "carol"});

@@ -19,8 +19,8 @@ namespace {
 
 using ui::TRegisterWindow;
 
-const std::vector<std::string> kInstalled = {"Memo", "RichEdit", "Edit", "Afx:400000:3028", "Internet Explorer\xB9",
-                                             "RICHCNTL\xB2"};
+const std::vector<std::string> kInstalled = {"Memo", "RichEdit", "Edit", "Afx:400000:3028", "Internet Explorer\u00B9",
+                                             "RICHCNTL\u00B2"};
 
 // Opens the dialog as a user does (Control, then its wide button) and runs
 // `use` in it; `use` must close it. The parameters dialog then closes by Cancel.
@@ -168,10 +168,10 @@ TEST_F(RegisterWindowTest, ModifyAndDeleteShowTheStandardEntriesNotesFirst) {
     const std::string question = "Do you wish to delete the highlighted registered window?";
     const std::string inputBox = "See help to explain modification requirements.\n";  // with the initial text
     EXPECT_EQ(asked, (std::vector<std::string>{note, inputBox + "RichEdit", note, question,
-                                               std::string(StandardEntryNote("Internet Explorer\xB9")),
-                                               inputBox + "Internet Explorer\xB9", question}));
+                                               std::string(StandardEntryNote("Internet Explorer\u00B9")),
+                                               inputBox + "Internet Explorer\u00B9", question}));
     EXPECT_EQ(SavedEntries(fixture), (std::vector<std::string>{"Memo", "RichEdit", "Edit", "Afx:400000:3028",
-                                                               "RICHCNTL\xB2"}));
+                                                               "RICHCNTL\u00B2"}));
 }
 
 TEST_F(RegisterWindowTest, UnreadableListIsReportedAndKeptAtAnOpening) {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 
 namespace mv::forms {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 
 namespace mv::forms {
 

@@ -4,7 +4,7 @@
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/painted_peer.h"
 #include "forms/win32/peer_kinds.h"
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 
 namespace mv::forms {
 namespace {
@@ -59,7 +59,9 @@ public:
 private:
     void Paint(HDC dc, const RECT& client) override {
         FillRect(dc, &client, BrushHandle(label_.Parent()->GetColor()));
-        DrawCaption(dc, label_, client, (label_.alignment == Alignment::Centre ? DT_CENTER : DT_LEFT) | DT_TOP);
+        DrawCaption(dc, label_, client,
+                    (label_.alignment == Alignment::Centre ? DT_CENTER : DT_LEFT) | DT_TOP |
+                        (label_.wordWrap ? DT_WORDBREAK : 0));
     }
 
     Label& label_;

@@ -14,7 +14,7 @@
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/painted_peer.h"
 #include "forms/win32/peer_kinds.h"
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 
 namespace mv::forms {
 namespace {

@@ -12,13 +12,13 @@
 
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/peer_kinds.h"
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 
 namespace mv::forms {
 namespace {
 
 void ShowText(HWND window, const std::string& text) {
-    if (WindowText(window) != text) SetWindowText1252(window, text);
+    if (WindowText(window) != text) SetWindowTextUtf8(window, text);
 }
 
 class EditPeer final : public WindowPeer {

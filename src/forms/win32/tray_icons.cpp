@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/win32/gdi_cache.h"
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 
 namespace mv::forms {
 namespace {

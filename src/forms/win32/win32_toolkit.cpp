@@ -9,7 +9,7 @@
 #include "forms/win32/dpi.h"
 #include "forms/win32/input_box.h"
 #include "forms/win32/peer_kinds.h"
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 #include "forms/win32/tray_icons.h"
 #include "forms/win32/window_peer.h"
 

@@ -8,7 +8,7 @@
 
 #include "forms/win32/dpi.h"
 #include "forms/win32/gdi_cache.h"
-#include "forms/win32/text_1252.h"
+#include "forms/win32/window_text.h"
 #include "forms/win32/win32_toolkit.h"
 
 namespace mv::forms {
@@ -139,7 +139,7 @@ HFONT WindowPeer::ControlFont() const { return FontHandle(control_.GetFont(), Sc
 void WindowPeer::ApplyVisible() { ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
 
 void WindowPeer::ApplyCaption() {
-    SetWindowText1252(window_, control_.Caption());
+    SetWindowTextUtf8(window_, control_.Caption());
     Repaint();
 }
 

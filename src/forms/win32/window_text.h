@@ -1,5 +1,5 @@
 #pragma once
-// The model's texts are Windows-1252; the windows speak UTF-16.
+// The forms' texts are UTF-8; the windows speak UTF-16.
 
 #include <windows.h>
 
@@ -10,8 +10,8 @@ namespace mv::forms {
 
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
-// The window's text, in Windows-1252.
+// The window's text, in UTF-8.
 std::string WindowText(HWND window);
-void SetWindowText1252(HWND window, std::string_view text);
+void SetWindowTextUtf8(HWND window, std::string_view text);
 
 }  // namespace mv::forms
