@@ -8,13 +8,16 @@ namespace {
 
 constexpr std::chrono::milliseconds kFocusPollInterval{10};
 
-// The keys go to whichever window has the keyboard focus, and the click
-// gives it to the clicked window only when that window's program has handled
-// the click: wait for it, within the delay, then send the keys in any case.
-void AwaitKeyboardFocus(Platform& platform, WindowHandle window, int delaySeconds) {
-    const auto deadline = platform.NowUtc() + std::chrono::seconds(delaySeconds);
+
+}  // namespace
+
+bool AwaitKeyboardFocus(Platform& platform, WindowHandle window, std::chrono::milliseconds limit) {
+    const auto deadline = platform.NowUtc() + limit;
     while (!platform.HasKeyboardFocus(window) && platform.NowUtc() < deadline) platform.Sleep(kFocusPollInterval);
+    return platform.HasKeyboardFocus(window);
 }
+
+namespace {
 
 // The click's button may still be down: release it, then select all and copy.
 void SendSelectAllAndCopy(Platform& platform) {
@@ -57,7 +60,11 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
         if (!EntryMatches(entry, className)) continue;
         // A clipboard left as it was would hand the run the user's own text.
         if (!clipboardReady) throw ClipboardUnavailable();
-        AwaitKeyboardFocus(platform, window, delaySeconds);
+        // The keys go to whichever window has the keyboard focus, and the click
+        // gives it to the clicked window only when that window's program has
+        // handled the click: wait for it, within the delay, then send the keys
+        // in any case.
+        AwaitKeyboardFocus(platform, window, std::chrono::seconds(delaySeconds));
         SendSelectAllAndCopy(platform);
         capture.clipboardTimerMilliseconds = delaySeconds * 1000;
         capture.method = KeystrokeMethod(entry);

@@ -48,6 +48,9 @@ struct ClickCapture {
 // The class name of `window` as its buffer holds it; "" when it does not exist.
 std::string ReadClassName(Platform& platform, WindowHandle window);
 
+// Waits until `window` has the keyboard focus, at most `limit`; true when it has.
+bool AwaitKeyboardFocus(Platform& platform, WindowHandle window, std::chrono::milliseconds limit);
+
 // Captures the text of `window`, whose class is `className`, by the
 // registered `entries` in list order: every matching entry captures by the
 // get-text message, a later match replacing an earlier one, until an entry

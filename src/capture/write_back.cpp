@@ -46,6 +46,11 @@ bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::s
     return true;
 }
 
+void GiveFocusBack(Platform& platform, WindowHandle window) {
+    platform.ActivateWindow(window);
+    AwaitKeyboardFocus(platform, window, kFocusReturnTime);
+}
+
 bool PasteWriteBack(Platform& platform, WindowHandle target, std::string_view block) {
     if (!platform.HasKeyboardFocus(target) || !platform.SetClipboardText(block)) return false;
     SendWithControl(platform, {Key::V});

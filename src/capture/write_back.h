@@ -60,6 +60,12 @@ bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const L
 // place of the user's).
 bool PasteWriteBack(Platform& platform, WindowHandle target, std::string_view block);
 
+// A question of ours came between the capture and the write-back and took the
+// focus: gives it back to the clicked window, so that the paste and the keys
+// of the write-back reach it. Waits for it at most kFocusReturnTime.
+void GiveFocusBack(Platform& platform, WindowHandle window);
+inline constexpr std::chrono::milliseconds kFocusReturnTime{2000};
+
 // How long a window is given to handle a pasting keystroke.
 inline constexpr std::chrono::milliseconds kPasteSettleTime{500};
 

@@ -77,6 +77,9 @@ public:
     virtual void Clear(WindowHandle window) = 0;
     // True when `window`, or a window inside it, has the keyboard focus.
     virtual bool HasKeyboardFocus(WindowHandle window) = 0;
+    // Brings the top-level window that holds `window` to the foreground; its
+    // program gives the focus back to its control in its own time.
+    virtual void ActivateWindow(WindowHandle window) = 0;
     // A top-level window of this class, any caption; 0 when there is none.
     virtual WindowHandle FindTopLevelWindow(std::string_view className) = 0;
     virtual void SetTopmost(WindowHandle window, bool topmost) = 0;

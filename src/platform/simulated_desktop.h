@@ -61,6 +61,10 @@ public:
     WindowHandle FindTopLevelWindow(std::string_view className) override;
     void SetTopmost(WindowHandle window, bool topmost) override;
     bool HasKeyboardFocus(WindowHandle window) override { return window != 0 && window == focus_; }
+    // The window takes the focus back, as a program's window gives it to its control.
+    void ActivateWindow(WindowHandle window) override {
+        if (windows_.contains(window)) focus_ = window;
+    }
     bool EmptyClipboard() override;
     bool SetClipboardText(std::string_view text) override;
     std::optional<std::string> ClipboardText() override { return clipboard_; }

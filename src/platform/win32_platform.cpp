@@ -168,9 +168,13 @@ bool Win32Platform::HasKeyboardFocus(WindowHandle window) {
     return focus != nullptr && (focus == Hwnd(window) || IsChild(Hwnd(window), focus));
 }
 
+// Only posted to the other program: a window that hangs cannot hold us here.
+void Win32Platform::ActivateWindow(WindowHandle window) {
+    if (HWND topLevel = GetAncestor(Hwnd(window), GA_ROOT)) SetForegroundWindow(topLevel);
+}
+
 WindowHandle Win32Platform::FindTopLevelWindow(std::string_view className) {
-    const std::string terminated(className);
-    return reinterpret_cast<WindowHandle>(FindWindowA(terminated.c_str(), nullptr));
+    return reinterpret_cast<WindowHandle>(FindWindowW(Wide(className).c_str(), nullptr));
 }
 
 void Win32Platform::SetTopmost(WindowHandle window, bool topmost) {

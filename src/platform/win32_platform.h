@@ -16,6 +16,7 @@ public:
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
     bool HasKeyboardFocus(WindowHandle window) override;
+    void ActivateWindow(WindowHandle window) override;
     WindowHandle FindTopLevelWindow(std::string_view className) override;
     void SetTopmost(WindowHandle window, bool topmost) override;
     bool EmptyClipboard() override;

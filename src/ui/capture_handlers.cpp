@@ -5,6 +5,7 @@
 #include "capture/operation_run.h"
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
+#include "capture/write_back.h"
 #include "store/table_text.h"
 #include "ui/main_window.h"
 #include "ui/mv_display.h"
@@ -107,6 +108,7 @@ void TForm1::Timer3Timer() {
         outcome = RunOperation(program_.Services().platform, operations_, request);
         // Asked while the run still holds the clipboard: a Yes may paste.
         if (outcome.warning == Warning::NeedsUnicode && program_.WarnMessages().Raise(Warning::NeedsUnicode)) {
+            GiveFocusBack(program_.Services().platform, targetWindow_);
             request.allowUnicodeForm = true;
             outcome = RunOperation(program_.Services().platform, operations_, request);
         }

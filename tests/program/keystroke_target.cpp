@@ -5,8 +5,9 @@
 // With --hang the program stops answering for 20 s at the first get-text
 // message, as a hung program does. It starts with the UTF-8 text of FILE and writes its text back to FILE at
 // every change, so that the tests can read what it holds. A click gives it
-// the focus and drops the selection, as in an edit control. Its top-level
-// window has the class "KeystrokeTarget", the pane "MailPane".
+// the focus and drops the selection, as in an edit control; the window gives
+// the focus back to the pane when it is activated again, as mail programs do.
+// Its top-level window has the class "KeystrokeTarget", the pane "MailPane".
 
 #include <windows.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 std::string path;
 std::wstring text;
+HWND mailPane = nullptr;
 bool allSelected = false;
 bool hangAtGetText = false;
 
@@ -119,6 +121,10 @@ LRESULT CALLBACK PaneProcedure(HWND pane, UINT message, WPARAM first, LPARAM sec
 
 LRESULT CALLBACK FrameProcedure(HWND frame, UINT message, WPARAM first, LPARAM second) {
     if (message == WM_DESTROY) PostQuitMessage(0);
+    if (message == WM_SETFOCUS && mailPane != nullptr) {
+        SetFocus(mailPane);
+        return 0;
+    }
     return DefWindowProcW(frame, message, first, second);
 }
 
@@ -144,7 +150,7 @@ int main(int argc, char** argv) {
 
     const HWND frame = CreateWindowW(L"KeystrokeTarget", L"Keystroke target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
                                      330, 400, 300, nullptr, nullptr, instance, nullptr);
-    CreateWindowW(L"MailPane", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 360, 230, frame, nullptr, instance,
+    mailPane = CreateWindowW(L"MailPane", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 360, 230, frame, nullptr, instance,
                   nullptr);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -248,6 +248,20 @@ TEST_F(OperationFlowTest, TextOutsideWindows1252AsksBeforeTheUnicodeForm) {
     EXPECT_EQ(reader.ResultList(), LineList{"caf\xE9 \x80" "5"});
 }
 
+// The question takes the focus from the clicked window; a Yes gives it back,
+// so that the paste lands in that window and not in whatever has the focus.
+TEST_F(OperationFlowTest, TheQuestionGivesTheFocusBackForThePaste) {
+    SetEntries({"Mail~"});
+    const WindowHandle pane = AddMailWindow("MailWindow", "\u0393\u03B5\u03B9\u03AC", true);
+    fixture.toolkit.ScriptModal("WarnMessages", [&](forms::Form& f) {
+        fixture.desktop.Focus(0);  // the question has it
+        static_cast<TWarnMessages&>(f).BitBtn1.Click();
+    });
+    EncryptFor(pane);
+    EXPECT_EQ(Text(pane).substr(0, 32), "*** Begin Marrowvane Message ***");
+    EXPECT_TRUE(fixture.toolkit.Terminated());
+}
+
 TEST_F(OperationFlowTest, NoFittingPassphraseEndsTheProgramUnlessPlusIsDown) {
     const WindowHandle mail = AddMailWindow("Edit", kMail);
     SetPlusButton(true);
