@@ -4,6 +4,7 @@
 # Arguments of the scenario: PROGRAM_DIR PROBE_EXE. Needs DISPLAY and
 # WINEPREFIX (scripts/test-windows.sh).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/program-folder.sh"
 : "${DISPLAY:?needs the virtual display of scripts/test-windows.sh}"
 : "${WINEPREFIX:?needs the Wine prefix of scripts/test-windows.sh}"
@@ -26,28 +27,12 @@ end_session() {
 }
 trap end_session EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 # expect DESCRIPTION WANTED ACTUAL
 expect() {
   [ "$3" = "$2" ] || fail "$1: wanted '$2', got '$3'"
 }
 
 probe() { wine "$probe_exe" "$@"; }
-
-# wait_until SECONDS DESCRIPTION COMMAND...: polls until COMMAND succeeds.
-wait_until() {
-  local seconds=$1 description=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "not within $seconds s: $description"
-    sleep 0.2
-  done
-}
 
 probe_says() {
   local wanted=$1
