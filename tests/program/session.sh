@@ -1,6 +1,6 @@
 # Sourced by each scenario: a private copy of the program folder, the
 # programs a scenario starts (all stopped at its end), the probe, the pointer
-# and bounded waits.
+# and bounded waits; then steps.sh, a user's steps with the program.
 # Arguments of the scenario: PROGRAM_DIR PROBE_EXE. Needs DISPLAY and
 # WINEPREFIX (scripts/test-windows.sh).
 set -euo pipefail
@@ -51,23 +51,23 @@ start() {
   started_pids+=("$started_pid")
 }
 
-# start_target CLASS PROGRAM: another program, closed at the end by its window
-# of CLASS, since the PID of `wine write` is not wordpad's.
+# start_target CLASS LEFT PROGRAM [ARGUMENTS...]: another program, its window
+# of CLASS moved to LEFT, 330 at 400 x 300, below the main window. Targets
+# start before the program: a window mapped later covers the topmost one.
+# Closed at the end by that window, since the PID of `wine write` is not
+# wordpad's.
 start_target() {
-  start "$2"
+  start "${@:3}"
   target_classes+=("$1")
   wait_for_window "$1"
+  probe move "$1" "$2" 330 400 300
 }
 
-start_program() { start "$program/marrowvane.exe"; }
+# latest_process NAME: the PID of the latest Windows program NAME (notepad.exe).
+latest_process() { ps -eo pid,args | awk -v name="$1" 'index($0, name) && !/awk/ {print $1}' | tail -n 1; }
 
-# decrypt_from WINDOW: clicks Decrypt in the running program's main window,
-# then WINDOW, which holds a block.
-decrypt_from() {
-  click_at $(probe centre TForm1/SpeedButton1)
-  wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-  click_at $(probe centre "$1")
-}
+# put_text WINDOW FILE: the text of FILE into WINDOW, as by WM_SETTEXT.
+put_text() { probe set-text "$1" "$(windows_path "$2")"; }
 
 wait_for_exit() {
   wait_until "$2" "process $1 ends" process_ended "$1"
@@ -139,15 +139,8 @@ drag() {
   xdotool mouseup 1
 }
 
-# drag_main_window DX DY: drags the main window by its title panel.
-drag_main_window() {
-  local x y
-  read -r x y <<<"$(probe centre TForm1/Panel1)"
-  drag "$x" "$y" $((x + $1)) $((y + $2))
-}
+# click_to_close DESCRIPTION CLASS/BUTTON: clicks BUTTON until its top-level
+# window CLASS is gone.
+click_to_close() { click_until 10 "$1" "$2" probe_says 0 count "${2%%/*}"; }
 
-# Quit on the main window, which saves prefs.mvd, and the end of the program.
-quit_main_window() {
-  click_at $(probe centre TForm1/SpeedButton3)
-  wait_for_exit "$started_pid" 10
-}
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
