@@ -50,8 +50,7 @@ report_memory() {
     "$(megabytes "$peak")" "$(megabytes "$rss")"
 }
 
-start_target Notepad notepad
-probe move Notepad 0 330 400 300
+start_target Notepad 0 notepad
 prepare_program 600 20 "Alice Archer" "Bob Brennan"
 
 # The same program with a store of 1,000 identifications.
@@ -92,18 +91,14 @@ report_memory "after the start" TForm1 marrowvane.exe
 
 # 300 lines of 65 characters: the message limit, line breaks not counted.
 awk 'BEGIN { for (i = 0; i < 300; ++i) { line = sprintf("%03d ", i); while (length(line) < 65) line = line "abcdefghij"; printf "%s\r\n", substr(line, 1, 65) } }' >"$work/largest.txt"
-probe set-text Notepad/Edit "$(windows_path "$work/largest.txt")"
+put_text Notepad/Edit "$work/largest.txt"
 click_at $(probe centre TForm1/SpeedButton10)  # the plus button: stay after the operation
-click_at $(probe item-centre TForm1/ListBox1 1)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
 block_in_notepad() { probe text Notepad/Edit | head -n 1 | grep -q 'Begin Marrowvane Message'; }
-click_at $(probe centre Notepad/Edit)
+encrypt_from 1 Notepad/Edit
 wait_until 30 "the block in notepad" block_in_notepad
 report_memory "after encrypting 19,500 characters" TForm1 marrowvane.exe
 
-click_at $(probe centre TForm1/SpeedButton1)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-click_at $(probe centre Notepad/Edit)
+decrypt_from Notepad/Edit
 display_shows_text() { probe text TMVDisplay/Memo1 2>/dev/null | head -n 1 | grep -q '^000 '; }
 wait_for_window TMVDisplay
 wait_until 30 "the text in the display" display_shows_text
@@ -113,7 +108,5 @@ report_memory "after decrypting it (display shown)" TMVDisplay marrowvane.exe
 # smallest windowed program we have (one window with one edit control).
 report_memory "Wine's notepad" Notepad notepad.exe
 : >"$work/pane.txt"
-start "$(dirname "$probe_exe")/keystroke_target.exe" "$(windows_path "$work/pane.txt")"
-target_classes+=(KeystrokeTarget)
-wait_for_window KeystrokeTarget
+start_target KeystrokeTarget 0 "$(dirname "$probe_exe")/keystroke_target.exe" "$(windows_path "$work/pane.txt")"
 report_memory "keystroke_target (one edit window)" KeystrokeTarget keystroke_target.exe

@@ -5,6 +5,7 @@
 # Usage: scripts/demo.sh PATH-TO-marrowvane
 set -euo pipefail
 tool=${1:?usage: demo.sh PATH-TO-marrowvane}
+source "$(dirname "$0")/common.sh"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -22,8 +23,8 @@ marrowvane encrypt --to Bob --id Bob "$data/sample.txt" | tee "$data/block.txt"
 echo "== Decrypted by trying every stored passphrase"
 marrowvane decrypt "$data/block.txt" | tee "$data/decrypted.txt"
 
-cmp -s "$data/sample.txt" "$data/decrypted.txt" || { echo "The decrypted text differs from the sample" >&2; exit 1; }
+cmp -s "$data/sample.txt" "$data/decrypted.txt" || fail "the decrypted text differs from the sample"
 for file in source.mvd encrypted.mvd; do
-  [ ! -e "$data/$file" ] || { echo "The tool wrote the working file $file" >&2; exit 1; }
+  [ ! -e "$data/$file" ] || fail "the tool wrote the working file $file"
 done
 echo "== The round trip gave the sample back; nothing of it was written to the data folder."

@@ -3,10 +3,10 @@
 # UndefinedBehaviorSanitizer, and runs each for the given number of seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 seconds=${1:-60}
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_targets
+build_preset fuzz --target fuzz_targets
 for target in build/fuzz/fuzz/*_fuzz; do
   name=$(basename "$target")
   corpus=build/fuzz/corpus/$name

@@ -44,9 +44,6 @@ normalise "$stage/windows"
 normalise "$stage/linux"
 
 mkdir -p dist
-zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
-tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
-deb_file=$PWD/dist/marrowvane_${version}_amd64.deb
 rm -f "$zip_file" "$tar_file" "$deb_file"
 (cd "$stage/windows" && find . -mindepth 1 | sed 's|^\./||' | sort | zip -q -X -9 "$zip_file" -@)
 tar -C "$stage/linux" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \

@@ -4,6 +4,7 @@
 # command-line tool's demo instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display (DISPLAY is not set), so the desktop program cannot be shown:"
@@ -16,8 +17,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 scripts/install-deps.sh desktop
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target marrowvane_desktop marrowvane mv_program_data
+build_preset windows --target marrowvane_desktop marrowvane mv_program_data
 # Without these overrides a new Wine prefix would offer to install Mono and Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 echo "Starting build/windows/program/marrowvane.exe under Wine (its data files lie beside it)."

@@ -5,10 +5,10 @@
 set -euo pipefail
 output=$(realpath -m "${1:-$(dirname "$0")/../docs/main-window.png}")
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 scripts/install-deps.sh windows
 
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target marrowvane_desktop marrowvane mv_program_data
+build_preset windows --target marrowvane_desktop marrowvane mv_program_data
 
 source scripts/wine-env.sh
 source scripts/program-folder.sh
@@ -26,16 +26,10 @@ copy_program_folder build/windows/program "$work/program" "Alice Archer" "Bob Br
 wine "$work/program/marrowvane.exe" >/dev/null 2>&1 &
 program_pid=$!
 
-# The program has more windows captioned "Marrowvane"; only the main one is shown.
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --name '^Marrowvane$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "screenshot: the main window did not appear within 30 s" >&2; exit 1; }
+wait_until 30 "the main window appears" main_window_shown
 # Time to paint the controls after the window is mapped.
 sleep 2
 
 mkdir -p "$(dirname "$output")"
-/usr/bin/import -display "$DISPLAY" -window "$window" "$output"
+/usr/bin/import -display "$DISPLAY" -window "$main_window" "$output"
 echo "Wrote $output"

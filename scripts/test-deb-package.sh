@@ -14,12 +14,8 @@
 set -euo pipefail
 package=$(realpath "${1:?usage: test-deb-package.sh PACKAGE-FILE}")
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 source scripts/release-common.sh
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -9,11 +9,7 @@
 #   main window appears, and marrowvane.exe carries the version resource.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source scripts/common.sh
 
 first=$(scripts/release.sh | tail -n 3)
 second=$(scripts/release.sh | tail -n 3)
@@ -21,13 +17,9 @@ second=$(scripts/release.sh | tail -n 3)
 echo "$first"
 
 source scripts/release-common.sh
-zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
-tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
-deb_file=$PWD/dist/marrowvane_${version}_amd64.deb
 
 # The window probe of the program tests, from the Windows test build.
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target window_probe
+build_preset windows --target window_probe
 probe_exe=$PWD/build/windows/tests/program/window_probe.exe
 
 source scripts/wine-env.sh
@@ -60,10 +52,6 @@ strings -e l "$installed/marrowvane.exe" | grep -qx "$version" || fail "marrowva
 
 (cd "$installed" && exec wine marrowvane.exe >/dev/null 2>&1) &
 program_pid=$!
-deadline=$((SECONDS + 60))
-until [ "$(wine "$probe_exe" count TForm1 2>/dev/null)" = 1 ]; do
-  [ $SECONDS -lt $deadline ] || fail "the main window did not appear within 60 s"
-  sleep 0.5
-done
+wait_until 60 "the main window appears" main_window_shown
 [ "$(wine "$probe_exe" text TForm1)" = Marrowvane ] || fail "the main window's caption is not Marrowvane"
 echo "The zip starts in a fresh Wine prefix: the main window appears."

@@ -4,10 +4,10 @@
 # are both removed afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 scripts/install-deps.sh windows
 
-cmake --preset windows >/dev/null
-cmake --build --preset windows
+build_preset windows
 
 source scripts/wine-env.sh
 # The scenarios of the real program leave pictures of its windows here.

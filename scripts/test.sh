@@ -7,14 +7,13 @@
 # never a pass/fail test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 scripts/install-deps.sh test
 
-cmake --preset ci >/dev/null
-cmake --build --preset ci
+build_preset ci
 ctest --preset ci --parallel 2
 
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize
+build_preset sanitize
 ctest --preset sanitize --parallel 2
 
 scripts/test-windows.sh

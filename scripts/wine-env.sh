@@ -5,6 +5,8 @@
 #                           display, a persistent wineserver and wineboot
 #                           (its output in DIR/wineboot.log)
 #   stop_wine_desktop       ends every process of that prefix and the display
+#   main_window_shown       whether the program's main window is shown there;
+#                           its X window id in main_window
 # Call stop_wine_desktop from an EXIT trap set before start_wine_desktop.
 
 start_wine_desktop() {
@@ -32,4 +34,10 @@ start_wine_desktop() {
 stop_wine_desktop() {
   if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
   if [ -n "${wine_xvfb_pid:-}" ]; then kill "$wine_xvfb_pid" 2>/dev/null || true; fi
+}
+
+main_window_shown() {
+  # The program has more windows captioned "Marrowvane"; only the main one is shown.
+  main_window=$(xdotool search --onlyvisible --name '^Marrowvane$' 2>/dev/null | head -n 1)
+  [ -n "$main_window" ]
 }

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,17 +16,15 @@
 #include "cli/exit_status.h"
 #include "common/file_io.h"
 #include "store/data_folder_lock.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace mv {
 namespace {
 
-constexpr rlim_t kAddressSpaceLimit = 512 * 1024 * 1024;
+using test::ChildEnd;
 
-struct Finished {
-    int status = -1;     // the exit status, -1 when killed by a signal
-    long peakKiB = 0;    // the largest resident set
-};
+constexpr rlim_t kAddressSpaceLimit = 512 * 1024 * 1024;
 
 // Starts the tool with `arguments` and the data folder; standard input from
 // `input` (or nothing), standard output to `output` (or nowhere). TMPDIR
@@ -42,12 +38,12 @@ public:
                 const std::filesystem::path& output = "/dev/null") const {
         arguments.insert(arguments.begin(), MARROWVANE_TOOL);
         arguments.insert(arguments.end(), {"--data-dir", dataFolder_.string()});
-        const pid_t child = fork();
-        if (child == 0) {
+        return test::StartChild([&] {
+            const int cannotRun = 127;
             const int in = open(input.c_str(), O_RDONLY);
             const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int nowhere = open("/dev/null", O_WRONLY);
-            if (in < 0 || out < 0 || nowhere < 0) _exit(127);
+            if (in < 0 || out < 0 || nowhere < 0) return cannotRun;
             dup2(in, 0);
             dup2(out, 1);
             dup2(nowhere, 2);
@@ -59,21 +55,13 @@ public:
             for (auto& argument : arguments) argv.push_back(argument.data());
             argv.push_back(nullptr);
             execv(argv[0], argv.data());
-            _exit(127);
-        }
-        return child;
+            return cannotRun;
+        });
     }
 
-    static Finished Wait(pid_t child) {
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
-    }
-
-    Finished Run(std::vector<std::string> arguments, const std::filesystem::path& input = "/dev/null",
+    ChildEnd Run(std::vector<std::string> arguments, const std::filesystem::path& input = "/dev/null",
                  const std::filesystem::path& output = "/dev/null") const {
-        return Wait(Start(std::move(arguments), input, output));
+        return test::WaitForChild(Start(std::move(arguments), input, output));
     }
 
 private:
@@ -107,8 +95,8 @@ TEST_F(ToolProcessTest, RunsAtTheSameTimeOnOneDataFolderEachDoExactlyTheirJob) {
         adds.push_back(tool.Start({"ids", "add", "name" + n, "--passphrase-file", key}));
     }
     std::vector<int> addStatus;
-    for (const pid_t child : encrypts) EXPECT_EQ(Tool::Wait(child).status, 0);
-    for (const pid_t child : adds) addStatus.push_back(Tool::Wait(child).status);
+    for (const pid_t child : encrypts) EXPECT_EQ(test::WaitForChild(child).status, 0);
+    for (const pid_t child : adds) addStatus.push_back(test::WaitForChild(child).status);
 
     for (int i = 0; i < kRuns; ++i) {
         const std::string n = std::to_string(i);
@@ -149,8 +137,7 @@ TEST_F(ToolProcessTest, ARunKilledAtAnyPointLeavesNoPlainTextOnDisk) {
         const pid_t child = run % 2 == 0 ? tool.Start({"encrypt", "--to", "Bob"}, plain)
                                          : tool.Start({"decrypt"}, block);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-        kill(child, SIGKILL);
-        Tool::Wait(child);
+        test::KillChild(child);
     }
     for (const auto* folder : {&data, &temporary}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->path())) {
@@ -195,7 +182,7 @@ TEST_F(ToolProcessTest, OversizedInputsAreRefusedEarlyInBoundedMemory) {
         {{"encrypt", "--passphrase-file", sparse("huge-key", 200'000'000)}, key, ExitStatus::UnreadableInput},
     };
     for (const auto& c : cases) {
-        const Finished finished = tool.Run(c.arguments, c.input);
+        const ChildEnd finished = tool.Run(c.arguments, c.input);
         EXPECT_EQ(finished.status, static_cast<int>(c.status)) << c.arguments[0] << " " << c.input;
         EXPECT_LT(finished.peakKiB, kMemoryGoalKiB) << c.arguments[0] << " " << c.input;
     }

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/file_io.h"
@@ -17,6 +16,7 @@
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
 #include "store/settings.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -117,19 +117,17 @@ TEST_F(DataFolderTest, APipeLinkedAtAWorkingFileNameReceivesNoPlainText) {
     std::filesystem::create_symlink(pipe, dir / "source.mvd");
 
     // In a child, so that an encryption that blocks on the pipe ends too.
-    const pid_t child = fork();
-    if (child == 0) {
+    const int refused = 0;
+    const int status = test::RunInChild([&] {
         alarm(5);
         try {
             Encrypt();
         } catch (const IoError&) {
-            _exit(0);
+            return refused;
         }
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the encryption was not refused";
+        return 1;
+    });
+    EXPECT_EQ(status, refused) << "the encryption was not refused";
     char received[64];
     EXPECT_LE(::read(reader, received, sizeof received), 0) << "the pipe received the plain text";
     ::close(reader);

@@ -4,12 +4,9 @@ source "$(dirname "$0")/session.sh"
 
 prepare_program 600 20 "Alice Archer"
 printf 'not a passphrase store\r\n' >"$program/sgnypt.mvd"
-start_program
-pid=$started_pid
-wait_for_window TForm1
+open_main_window
 wait_for_window "#32770"
 probe press-ok
 sleep 3
 expect "error boxes after the first" 0 "$(probe count '#32770')"
-click_at $(probe centre TForm1/SpeedButton3)
-wait_for_exit "$pid" 30
+quit_main_window

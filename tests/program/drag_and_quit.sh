@@ -3,8 +3,7 @@
 source "$(dirname "$0")/session.sh"
 
 prepare_program 200 100 "Alice Archer"
-start_program
-wait_for_window TForm1
+open_main_window
 
 drag_main_window 250 130
 read -r left top _ <<<"$(probe geometry TForm1)"

@@ -10,22 +10,14 @@ source "$(dirname "$0")/session.sh"
 target_exe=$(dirname "$probe_exe")/keystroke_target.exe
 
 world=$(printf 'Привет, Боб! Ünïcødé €100 — 日本語\n\nΓειά σου 😀')
-printf '%s' "$world" | sed 's/$/\r/' | head -c -1 >"$work/world.txt"
-tool() { wine "$program/marrowvane-cli.exe" "$@" --data-dir "$(windows_path "$program")"; }
+printf '%s' "${world//$'\n'/$'\r\n'}" >"$work/world.txt"
+utf8_mark=efbbbf
+first_bytes() { head -c 3 "$1" | od -An -tx1 | tr -d ' \n'; }
 
 prepare_program 600 20 "Alice Archer" "Bob Brennan"
 saves=$work/saves
 mkdir -p "$saves"
-folder="$(windows_path "$saves")\\" awk 'NR == 4 { print ENVIRON["folder"] "\r"; next } 1' \
-  "$program/prefs.mvd" >"$work/prefs.mvd"
-mv "$work/prefs.mvd" "$program/prefs.mvd"
-
-# arm_and_click WINDOW: arms an encryption for Bob and clicks WINDOW.
-arm_and_click() {
-  click_at $(probe item-centre TForm1/ListBox1 1)
-  wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-  click_at $(probe centre "$1")
-}
+write_save_folder "$saves"
 
 # answer_question BUTTON: waits for the question of the Unicode form and
 # answers it by BUTTON (BitBtn1 Yes, BitBtn2 No).
@@ -34,7 +26,7 @@ answer_question() {
   expect "the question" "The text holds characters outside Windows-1252. Encrypt it as Unicode? Older versions of Marrowvane show such characters garbled." \
     "$(probe text TWarnMessages/Label10)"
   screenshot unicode-question TWarnMessages
-  click_until 10 "the answer closes the question" "TWarnMessages/$1" probe_says 0 count TWarnMessages
+  click_to_close "the answer closes the question" "TWarnMessages/$1"
 }
 
 # expect_block_decrypts WHAT FILE: the block in FILE decrypts to the text.
@@ -42,90 +34,65 @@ answer_question() {
 # the byte order mark, then the text in UTF-8.
 expect_block_decrypts() {
   expect "$1: the begin line" "*** Begin Marrowvane Message ***" "$(head -n 1 "$2" | tr -d '\r')"
-  tool decrypt "$(windows_path "$2")" >"$work/decrypted.txt"
-  expect "$1: the Unicode form's mark" "efbbbf" "$(head -c 3 "$work/decrypted.txt" | od -An -tx1 | tr -d ' \n')"
+  tool decrypt "${store_option[@]}" "$(windows_path "$2")" >"$work/decrypted.txt"
+  expect "$1: the Unicode form's mark" "$utf8_mark" "$(first_bytes "$work/decrypted.txt")"
   expect "$1: the tool's decryption" "$world" "$(tail -c +4 "$work/decrypted.txt" | tr -d '\r')"
 }
 
 # world_round_trip TARGET TEXT_AREA: No, then Yes, then Decrypt, Save and Return.
 world_round_trip() {
   local target=$1 area=$2
-  probe move "$target" 0 330 400 300
-  probe set-text "$target/$area" "$(windows_path "$work/world.txt")"
-  start_program
-  local pid=$started_pid
-  wait_for_window TForm1
+  put_text "$target/$area" "$work/world.txt"
+  open_main_window
 
-  arm_and_click "$target/$area"
+  encrypt_from 1 "$target/$area"
   answer_question BitBtn2
   expect "$target keeps its text after No" "$world" "$(probe text "$target/$area" | tr -d '\r')"
   wait_until 10 "the main window comes back after No" probe_says 1 visible TForm1
 
-  arm_and_click "$target/$area"
+  encrypt_from 1 "$target/$area"
   answer_question BitBtn1
-  wait_for_exit "$pid" 30
+  wait_for_exit "$program_pid" 30
   probe text "$target/$area" >"$work/block.txt"
   expect_block_decrypts "$target" "$work/block.txt"
 
-  start_program
-  pid=$started_pid
-  wait_for_window TForm1
+  open_main_window
   decrypt_from "$target/$area"
-  wait_for_window TMVDisplay
-  expect "$target: the display's text" "$world" "$(probe text TMVDisplay/Memo1 | tr -d '\r')"
+  expect_displayed "$world"
   screenshot "unicode-display-$target" TMVDisplay
 
-  click_at $(probe centre TMVDisplay/BitBtn3)
-  wait_for_window '#32770'
-  sleep 1
-  xdotool type --delay 20 "$target"
-  xdotool key Return
+  save_as "$target"
   wait_until 10 "$target.txt is written" test -s "$saves/$target.txt"
-  expect "$target.txt begins with the byte order mark" "efbbbf" "$(head -c 3 "$saves/$target.txt" | od -An -tx1 | tr -d ' \n')"
+  expect "$target.txt begins with the byte order mark" "$utf8_mark" "$(first_bytes "$saves/$target.txt")"
   expect "$target.txt holds the text in UTF-8" "$world" "$(tail -c +4 "$saves/$target.txt" | tr -d '\r')"
 
-  click_until 10 "Return closes the display window" TMVDisplay/BitBtn4 probe_says 0 count TMVDisplay
-  wait_for_exit "$pid" 30
+  click_to_close "Return closes the display window" TMVDisplay/BitBtn4
+  wait_for_exit "$program_pid" 30
   expect "$target after Return" "$world" "$(probe text "$target/$area" | tr -d '\r')"
 }
 
-start_target Notepad notepad
+start_target Notepad 0 notepad
 world_round_trip Notepad Edit
 probe close Notepad
-start_target WORDPADTOP write
+start_target WORDPADTOP 0 write
 world_round_trip WORDPADTOP RichEdit20W
 probe close WORDPADTOP
 
-# The keystroke route: the text is copied with the keys and the block pasted
-# back, after the question.
+# The keystroke route: the text is copied with the keys, and the block pasted
+# back after the question.
 cp "$work/world.txt" "$work/pane.txt"
-start "$target_exe" "$(windows_path "$work/pane.txt")"
-target_classes+=(KeystrokeTarget)
-wait_for_window KeystrokeTarget
+start_target KeystrokeTarget 0 "$target_exe" "$(windows_path "$work/pane.txt")"
 printf 'MailPane~\r\n' >"$program/regwins.mvd"
-start_program
-pid=$started_pid
-wait_for_window TForm1
-arm_and_click KeystrokeTarget/MailPane
+open_main_window
+encrypt_from 1 KeystrokeTarget/MailPane
 answer_question BitBtn1
-wait_for_exit "$pid" 30
+wait_for_exit "$program_pid" 30
 expect_block_decrypts "the keystroke pane" "$work/pane.txt"
 
 # The setup dialog: a Cyrillic passphrase is refused by its row, and nothing is saved.
-start_program
-pid=$started_pid
-wait_for_window TForm1
-click_until 10 "Control opens the parameters dialog" TForm1/SpeedButton4 probe_says 1 visible TParameters
-click_until 10 "its first wide button opens the setup dialog" TParameters/BitBtn4 probe_says 1 visible TPassphrase
-type_into_cell() {
-  local left top width _ client_width border
-  read -r left top width _ client_width _ < <(probe geometry TPassphrase/StringGrid1)
-  border=$(((width - client_width) / 2))
-  click_at $((left + border + $2 * 149 + 40)) $((top + border + $1 * 16 + 8))
-  sleep 0.5
-  xdotool type --delay 20 "$3"
-  xdotool key Return
-}
+open_main_window
+open_parameters_dialog
+open_setup_dialog
 type_into_cell 3 0 "Zoë"
 type_into_cell 3 1 "пароль для Зои"
 click_at $(probe centre TPassphrase/BitBtn1)
@@ -134,4 +101,4 @@ expect "the refusal" "$(printf 'Row 3 holds a character outside Windows-1252 (th
   "$(probe message | tr -d '\r')"
 probe press-ok
 wait_until 5 "the setup dialog stays open" probe_says 1 visible TPassphrase
-expect "the store is unchanged" "$(printf 'Alice Archer\nBob Brennan')" "$(tool ids | tr -d '\r')"
+expect "the store is unchanged" "$(printf 'Alice Archer\nBob Brennan')" "$(tool ids "${store_option[@]}" | tr -d '\r')"

@@ -4,8 +4,7 @@
 source "$(dirname "$0")/session.sh"
 
 prepare_program 20 20 "Alice Archer" "Bob Brennan"
-start_program
-wait_for_window TForm1
+open_main_window
 click_until 20 "Help opens the help window" TForm1/SpeedButton5 window_shown THelp
 
 # One text of each tab, in tab order, and the name of its screenshot.
@@ -44,5 +43,5 @@ click_at $(probe centre THelp/Label5)
 sleep 0.5
 expect "clicking the maker's name leaves the window open" 1 "$(probe count THelp)"
 
-click_until 10 "OK closes the help window" THelp/BitBtn2 probe_says 0 count THelp
+click_to_close "OK closes the help window" THelp/BitBtn2
 expect "the main window stays" 1 "$(probe count TForm1)"

@@ -3,8 +3,7 @@
 source "$(dirname "$0")/session.sh"
 
 prepare_program 380 140 "Alice Archer"
-start_program
-wait_for_window TForm1
+open_main_window
 
 click_at $(probe centre TForm1/SpeedButton8)
 wait_until 5 "the main window hides" probe_says 0 count TForm1

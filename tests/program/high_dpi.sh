@@ -13,8 +13,7 @@ source "$(dirname "$0")/session.sh"
 trap 'end_session; stop_wine_desktop; rm -rf "$dpi_desktop"' EXIT
 
 prepare_program 200 100 "Alice Archer" "Bob Brennan"
-start_program
-wait_for_window TForm1
+open_main_window
 
 read -r left top width height client_width client_height _ <<<"$(probe geometry TForm1)"
 expect "window position (200, 100 at 96 DPI)" "300 150" "$left $top"

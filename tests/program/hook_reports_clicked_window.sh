@@ -4,23 +4,18 @@
 # third program, before the run, is not reported.
 source "$(dirname "$0")/session.sh"
 
-# The target programs first: a window mapped later covers the topmost one.
-start_target Notepad notepad
-probe move Notepad 0 330 400 300
-start_target WORDPADTOP write
-probe move WORDPADTOP 420 330 400 300
+start_target Notepad 0 notepad
+start_target WORDPADTOP 420 write
 
 printf 'a text to encrypt' >"$work/mail.txt"
-probe set-text Notepad/Edit "$(windows_path "$work/mail.txt")"
+put_text Notepad/Edit "$work/mail.txt"
 prepare_program 600 20 "Alice Archer" "Bob Brennan"
 # Five seconds between the click and the run, for the checks below.
 write_operation_delay 5
-start_program
-wait_for_window TForm1
+open_main_window
 expect "hook before any click" 0 "$(probe enabled TForm1/RemoveHookBtn)"
 
-click_at $(probe item-centre TForm1/ListBox1 1)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
+arm_identification 1
 
 # A click on the program's own title panel is not counted: the hook stays.
 click_at $(probe centre TForm1/Panel1)

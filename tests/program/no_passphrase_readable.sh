@@ -2,8 +2,7 @@
 source "$(dirname "$0")/session.sh"
 
 prepare_program 600 20 "Alice Archer" "Bob Brennan"
-start_program
-wait_for_window TForm1
+open_main_window
 wait_until 10 "the identifications are listed" probe_says "$(printf 'Alice Archer\nBob Brennan')" items TForm1/ListBox1
 probe all-texts TForm1 >"$work/texts.txt"
 grep -q "Bob Brennan" "$work/texts.txt" || fail "the probe reads no list at all"

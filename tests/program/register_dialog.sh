@@ -5,11 +5,9 @@
 # parameters, setup and register dialogs.
 source "$(dirname "$0")/session.sh"
 
-start_target WORDPADTOP write
-probe move WORDPADTOP 0 330 400 300
+start_target WORDPADTOP 0 write
 prepare_program 600 20 "Alice Archer"
-start_program
-wait_for_window TForm1
+open_main_window
 
 # help_from BUTTON MARKER NAME: BUTTON opens the help window showing MARKER; OK closes it.
 help_from() {
@@ -17,15 +15,15 @@ help_from() {
   wait_until 5 "the help shows $2" probe_says 1 visible "THelp/$2"
   sleep 0.5
   screenshot "$3" THelp
-  click_until 10 "OK closes the help window" THelp/BitBtn2 probe_says 0 count THelp
+  click_to_close "OK closes the help window" THelp/BitBtn2
 }
 
-click_until 10 "Control opens the parameters dialog" TForm1/SpeedButton4 probe_says 1 visible TParameters
+open_parameters_dialog
 help_from TParameters/BitBtn3 ControlWindowText help-from-parameters
 
-click_until 10 "its first wide button opens the setup dialog" TParameters/BitBtn4 probe_says 1 visible TPassphrase
+open_setup_dialog
 help_from TPassphrase/BitBtn3 GridText help-from-setup
-click_until 10 "Cancel closes the setup dialog" TPassphrase/BitBtn2 probe_says 0 count TPassphrase
+click_to_close "Cancel closes the setup dialog" TPassphrase/BitBtn2
 
 click_until 10 "its second wide button opens the register dialog" TParameters/BitBtn5 probe_says 1 visible TRegisterWindow
 screenshot register-dialog TRegisterWindow
@@ -36,7 +34,7 @@ click_until 10 "Find and Register arms register mode" TRegisterWindow/BitBtn3 \
 click_at $(probe centre WORDPADTOP/RichEdit20W)
 # A rich edit's class name looks like a control without text: the program asks first.
 wait_for_window TWarnMessages
-click_until 10 "Yes registers it" TWarnMessages/BitBtn1 probe_says 0 count TWarnMessages
+click_to_close "Yes registers it" TWarnMessages/BitBtn1
 expect "the registered class" RichEdit20W "$(probe items TRegisterWindow/ListBox1 | tr -d '\r' | tail -n 1)"
 expect "Save is enabled again" 1 "$(probe enabled TRegisterWindow/BitBtn1)"
 expect "the main window stays hidden under the register dialog" 0 "$(probe count TForm1)"
@@ -55,6 +53,6 @@ xdotool key Return  # Yes is the default answer
 first_entry_is() { [ "$(probe items TRegisterWindow/ListBox1 | head -n 1 | tr -d '\r')" = "$1" ]; }
 wait_until 5 "Memo is deleted" first_entry_is RichEdit
 
-click_until 10 "Save closes the register dialog" TRegisterWindow/BitBtn1 probe_says 0 count TRegisterWindow
+click_to_close "Save closes the register dialog" TRegisterWindow/BitBtn1
 expect "regwins.mvd as saved" "$(printf 'RichEdit\nEdit\nAfx:400000:3028\nInternet Explorer\xB9\nRICHCNTL\xB2\nRichEdit20W')" \
   "$(tr -d '\r' <"$program/regwins.mvd")"

@@ -8,37 +8,26 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 round_trip() {
   local target=$1 text_area=$2 target_program=$3
-  start_target "$target" "$target_program"
-  probe move "$target" 0 330 400 300
-  printf 'Dear Bob,\r\n\r\nthe meeting is at noon.' >"$work/mail.txt"
-  probe set-text "$target/$text_area" "$(windows_path "$work/mail.txt")"
+  start_target "$target" 0 "$target_program"
+  write_mail "$work/mail.txt"
+  put_text "$target/$text_area" "$work/mail.txt"
 
   prepare_program 600 20 "Alice Archer" "Bob Brennan"
-  start_program
-  local pid=$started_pid
-  wait_for_window TForm1
-  click_at $(probe item-centre TForm1/ListBox1 1)
-  wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-  click_at $(probe centre "$target/$text_area")
-  wait_for_exit "$pid" 30
+  open_main_window
+  encrypt_from 1 "$target/$text_area"
+  wait_for_exit "$program_pid" 30
 
   probe text "$target/$text_area" | tr -d '\r' >"$work/block.txt"
   expect "the begin line in $target" "*** Begin Marrowvane Message ***" "$(head -n 1 "$work/block.txt")"
   expect "the end line in $target" "*** End Marrowvane Message ***" "$(tail -n 1 "$work/block.txt")"
-  wine "$program/marrowvane-cli.exe" decrypt --data-dir "$(windows_path "$program")" \
-    "$(windows_path "$work/block.txt")" | tr -d '\r' >"$work/decrypted.txt"
-  expect "the command-line tool's decryption" "$(printf 'Dear Bob,\n\nthe meeting is at noon.')" "$(cat "$work/decrypted.txt")"
+  tool decrypt "${store_option[@]}" "$(windows_path "$work/block.txt")" | tr -d '\r' >"$work/decrypted.txt"
+  expect "the command-line tool's decryption" "$mail" "$(cat "$work/decrypted.txt")"
 
-  start_program
-  pid=$started_pid
-  wait_for_window TForm1
+  open_main_window
   decrypt_from "$target/$text_area"
-  wait_for_window TMVDisplay
-  expect "the display's text" "$(printf 'Dear Bob,\n\nthe meeting is at noon.')" \
-    "$(probe text TMVDisplay/Memo1 | tr -d '\r')"
+  expect_displayed "$mail"
   screenshot "display-window-$target" TMVDisplay
   click_at $(probe centre TMVDisplay/BitBtn4)
-  wait_for_exit "$pid" 30
-  expect "$target after Return" "$(printf 'Dear Bob,\n\nthe meeting is at noon.')" \
-    "$(probe text "$target/$text_area" | tr -d '\r')"
+  wait_for_exit "$program_pid" 30
+  expect "$target after Return" "$mail" "$(probe text "$target/$text_area" | tr -d '\r')"
 }

@@ -11,37 +11,24 @@ printer_output=$work/printed.ps
 description=$(ls /usr/share/ghostscript/*/lib/ghostpdf.ppd | head -n 1)
 wine "$(dirname "$probe_exe")/add_test_printer.exe" "Test Printer" "$printer_output" "$(windows_path "$description")"
 
-start_target WORDPADTOP write
-probe move WORDPADTOP 0 330 400 300
+start_target WORDPADTOP 0 write
 prepare_program 600 20 "Bob Brennan"
 saves=$work/saves
 mkdir -p "$saves"
 # The save dialog opens in the last save folder, line 4 of the preferences.
-folder="$(windows_path "$saves")\\" awk 'NR == 4 { print ENVIRON["folder"] "\r"; next } 1' \
-  "$program/prefs.mvd" >"$work/prefs.mvd"
-mv "$work/prefs.mvd" "$program/prefs.mvd"
+write_save_folder "$saves"
 
 printf 'Dear Bob,\r\n\r\nthe meeting is at noon.\r\n' >"$work/mail.txt"
-wine "$program/marrowvane-cli.exe" encrypt --to "Bob Brennan" --data-dir "$(windows_path "$program")" \
-  "$(windows_path "$work/mail.txt")" >"$work/block.txt"
-probe set-text WORDPADTOP/RichEdit20W "$(windows_path "$work/block.txt")"
+encrypt_with_tool "Bob Brennan" "$work/mail.txt" >"$work/block.txt"
+put_text WORDPADTOP/RichEdit20W "$work/block.txt"
 
-start_program
-wait_for_window TForm1
+open_main_window
 decrypt_from WORDPADTOP/RichEdit20W
-wait_for_window TMVDisplay
-shown=$(probe text TMVDisplay/Memo1 | tr -d '\r')
-expect "the display's text" "$(printf 'Dear Bob,\n\nthe meeting is at noon.')" "$shown"
+expect_displayed "$mail"
 
-# Save: the name typed into the system's save dialog, then Enter.
-click_at $(probe centre TMVDisplay/BitBtn3)
-wait_for_window '#32770'
-sleep 1
-screenshot save_dialog '#32770'
-xdotool type letter
-xdotool key Return
+save_as letter
 wait_until 10 "letter.txt is written" test -s "$saves/letter.txt"
-expect "the saved text" "$shown" "$(tr -d '\r' <"$saves/letter.txt")"
+expect "the saved text" "$mail" "$(tr -d '\r' <"$saves/letter.txt")"
 expect "the remembered folder" "$(windows_path "$saves")\\" "$(preference_line 4)"
 
 # Print: the job goes to the printer's file.

@@ -1,9 +1,10 @@
 # Sourced by each scenario: a private copy of the program folder, the
 # programs a scenario starts (all stopped at its end), the probe, the pointer
-# and bounded waits.
+# and bounded waits; then steps.sh, a user's steps with the program.
 # Arguments of the scenario: PROGRAM_DIR PROBE_EXE. Needs DISPLAY and
 # WINEPREFIX (scripts/test-windows.sh).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/program-folder.sh"
 : "${DISPLAY:?needs the virtual display of scripts/test-windows.sh}"
 : "${WINEPREFIX:?needs the Wine prefix of scripts/test-windows.sh}"
@@ -26,28 +27,12 @@ end_session() {
 }
 trap end_session EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 # expect DESCRIPTION WANTED ACTUAL
 expect() {
   [ "$3" = "$2" ] || fail "$1: wanted '$2', got '$3'"
 }
 
 probe() { wine "$probe_exe" "$@"; }
-
-# wait_until SECONDS DESCRIPTION COMMAND...: polls until COMMAND succeeds.
-wait_until() {
-  local seconds=$1 description=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "not within $seconds s: $description"
-    sleep 0.2
-  done
-}
 
 probe_says() {
   local wanted=$1
@@ -66,23 +51,23 @@ start() {
   started_pids+=("$started_pid")
 }
 
-# start_target CLASS PROGRAM: another program, closed at the end by its window
-# of CLASS, since the PID of `wine write` is not wordpad's.
+# start_target CLASS LEFT PROGRAM [ARGUMENTS...]: another program, its window
+# of CLASS moved to LEFT, 330 at 400 x 300, below the main window. Targets
+# start before the program: a window mapped later covers the topmost one.
+# Closed at the end by that window, since the PID of `wine write` is not
+# wordpad's.
 start_target() {
-  start "$2"
+  start "${@:3}"
   target_classes+=("$1")
   wait_for_window "$1"
+  probe move "$1" "$2" 330 400 300
 }
 
-start_program() { start "$program/marrowvane.exe"; }
+# latest_process NAME: the PID of the latest Windows program NAME (notepad.exe).
+latest_process() { ps -eo pid,args | awk -v name="$1" 'index($0, name) && !/awk/ {print $1}' | tail -n 1; }
 
-# decrypt_from WINDOW: clicks Decrypt in the running program's main window,
-# then WINDOW, which holds a block.
-decrypt_from() {
-  click_at $(probe centre TForm1/SpeedButton1)
-  wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-  click_at $(probe centre "$1")
-}
+# put_text WINDOW FILE: the text of FILE into WINDOW, as by WM_SETTEXT.
+put_text() { probe set-text "$1" "$(windows_path "$2")"; }
 
 wait_for_exit() {
   wait_until "$2" "process $1 ends" process_ended "$1"
@@ -105,6 +90,13 @@ write_window_position() {
 
 write_operation_delay() {
   sed -i "2s/.*/$1\r/" "$program/prefs.mvd"
+}
+
+# write_save_folder FOLDER: the folder where the save dialog opens, line 4 of prefs.mvd.
+write_save_folder() {
+  folder="$(windows_path "$1")\\" awk 'NR == 4 { print ENVIRON["folder"] "\r"; next } 1' \
+    "$program/prefs.mvd" >"$work/prefs.mvd"
+  mv "$work/prefs.mvd" "$program/prefs.mvd"
 }
 
 # Line N of prefs.mvd without its CR LF.
@@ -154,15 +146,8 @@ drag() {
   xdotool mouseup 1
 }
 
-# drag_main_window DX DY: drags the main window by its title panel.
-drag_main_window() {
-  local x y
-  read -r x y <<<"$(probe centre TForm1/Panel1)"
-  drag "$x" "$y" $((x + $1)) $((y + $2))
-}
+# click_to_close DESCRIPTION CLASS/BUTTON: clicks BUTTON until its top-level
+# window CLASS is gone.
+click_to_close() { click_until 10 "$1" "$2" probe_says 0 count "${2%%/*}"; }
 
-# Quit on the main window, which saves prefs.mvd, and the end of the program.
-quit_main_window() {
-  click_at $(probe centre TForm1/SpeedButton3)
-  wait_for_exit "$started_pid" 10
-}
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"

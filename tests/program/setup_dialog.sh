@@ -6,26 +6,14 @@
 source "$(dirname "$0")/session.sh"
 
 prepare_program 600 20 "Alice Archer"
-start_program
-pid=$started_pid
-wait_for_window TForm1
+open_main_window
 
-click_until 10 "Control opens the parameters dialog" TForm1/SpeedButton4 probe_says 1 visible TParameters
+open_parameters_dialog
 screenshot parameters-dialog TParameters
-click_until 10 "its first wide button opens the setup dialog" TParameters/BitBtn4 probe_says 1 visible TPassphrase
+open_setup_dialog
 wait_until 5 "the parameters dialog hides" probe_says 0 count TParameters
 screenshot setup-dialog TPassphrase
 
-# type_into_cell ROW COLUMN TEXT: a click opens the cell's field; Enter keeps the text.
-type_into_cell() {
-  local left top width _ client_width border
-  read -r left top width _ client_width _ < <(probe geometry TPassphrase/StringGrid1)
-  border=$(((width - client_width) / 2))
-  click_at $((left + border + $2 * 149 + 40)) $((top + border + $1 * 16 + 8))
-  sleep 0.5
-  xdotool type --delay 20 "$3"
-  xdotool key Return
-}
 type_into_cell 2 0 "Carol Chen"
 type_into_cell 2 1 "Carol and I share this passphrase"
 
@@ -43,7 +31,7 @@ click_at $(probe centre TPassphrase/SpeedButton1)
 wait_until 5 "the generator fills its field" probe_says 56 text-length TPassphrase/Edit1
 screenshot setup-dialog-additional TPassphrase
 
-click_until 10 "OK saves and closes" TPassphrase/BitBtn1 probe_says 0 count TPassphrase
+click_to_close "OK saves and closes" TPassphrase/BitBtn1
 wait_until 5 "the parameters dialog comes back" probe_says 1 visible TParameters
 click_until 10 "OK closes the parameters dialog" TParameters/BitBtn1 probe_says 1 visible TForm1
 expect "the main window lists the new identification" "$(printf 'Alice Archer\nCarol Chen')" \
@@ -51,21 +39,18 @@ expect "the main window lists the new identification" "$(printf 'Alice Archer\nC
 
 # The store is locked now: the tool asks for the same password.
 printf 'sesame7' >"$work/password"
-data=(--data-dir "$(windows_path "$program")" --password-file "$(windows_path "$work/password")")
-expect "the tool finds it" "$(printf 'Alice Archer\nCarol Chen')" \
-  "$(wine "$program/marrowvane-cli.exe" ids "${data[@]}" | tr -d '\r')"
+data=("${store_option[@]}" --password-file "$(windows_path "$work/password")")
+expect "the tool finds it" "$(printf 'Alice Archer\nCarol Chen')" "$(tool ids "${data[@]}" | tr -d '\r')"
 printf 'Meet me at noon.' >"$work/note.txt"
-wine "$program/marrowvane-cli.exe" encrypt --to "Carol Chen" "${data[@]}" "$(windows_path "$work/note.txt")" \
-  >"$work/block.txt"
+tool encrypt --to "Carol Chen" "${data[@]}" "$(windows_path "$work/note.txt")" >"$work/block.txt"
 printf 'Carol and I share this passphrase' >"$work/carol"
 expect "the block is for Carol's passphrase" "Meet me at noon." \
-  "$(wine "$program/marrowvane-cli.exe" decrypt --passphrase-file "$(windows_path "$work/carol")" \
+  "$(tool decrypt --passphrase-file "$(windows_path "$work/carol")" \
     "$(windows_path "$work/block.txt")" | tr -d '\r')"
 
-click_until 10 "Quit closes the main window" TForm1/SpeedButton3 probe_says 0 count TForm1
-wait_for_exit "$pid" 30
-start_program
-wait_for_window TForm1
+click_to_close "Quit closes the main window" TForm1/SpeedButton3
+wait_for_exit "$program_pid" 30
+open_main_window
 wait_until 10 "the password panel covers the main window" probe_says 1 visible TForm1/Panel3
 screenshot password-lock TForm1
 xdotool type --delay 20 "sesame7"

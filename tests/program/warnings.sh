@@ -3,12 +3,9 @@
 # and a block that no stored passphrase fits, after which the program ends.
 source "$(dirname "$0")/session.sh"
 
-start_target Notepad notepad
-probe move Notepad 0 330 400 300
+start_target Notepad 0 notepad
 prepare_program 600 20 "Alice Archer" "Bob Brennan"
-start_program
-pid=$started_pid
-wait_for_window TForm1
+open_main_window
 
 # expect_warning LABEL TEXT: the warning dialog shows TEXT in LABEL; OK closes it.
 expect_warning() {
@@ -16,7 +13,7 @@ expect_warning() {
   wait_until 5 "the warning shows $1" probe_says 1 visible "TWarnMessages/$1"
   expect "warning text" "$2" "$(probe text "TWarnMessages/$1" | tr -d '\r')"
   screenshot "warning-$1" TWarnMessages
-  click_until 10 "OK closes the warning" TWarnMessages/BitBtn1 probe_says 0 count TWarnMessages
+  click_to_close "OK closes the warning" TWarnMessages/BitBtn1
   wait_for_window TForm1
 }
 
@@ -27,8 +24,7 @@ until [ "$(probe window-at $((left + 20)) $menu_y)" = Notepad ]; do
   menu_y=$((menu_y + 2))
   [ $menu_y -lt $((top + 80)) ] || fail "no point of notepad's menu bar"
 done
-click_at $(probe item-centre TForm1/ListBox1 0)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
+arm_identification 0
 click_at $((left + 20)) $menu_y
 expect_warning Label1 "$(printf '%s\n%s\n%s' \
   "Text in the clicked object is not accessible, or the window type is not known." \
@@ -36,17 +32,14 @@ expect_warning Label1 "$(printf '%s\n%s\n%s' \
   "and click 'Register A Non-Standard Window'.")"
 
 head -c 19501 /dev/zero | tr '\0' x >"$work/long.txt"
-probe set-text Notepad/Edit "$(windows_path "$work/long.txt")"
-click_at $(probe item-centre TForm1/ListBox1 0)
-wait_until 5 "the hook is set" probe_says 1 enabled TForm1/RemoveHookBtn
-click_at $(probe centre Notepad/Edit)
+put_text Notepad/Edit "$work/long.txt"
+encrypt_from 0 Notepad/Edit
 expect_warning Label7 "Message text can not exceed aproximately 19500 characters!"
 
 printf 'a stranger passphrase' >"$work/stranger"
 printf 'for nobody here' >"$work/mail.txt"
-wine "$program/marrowvane-cli.exe" encrypt --passphrase-file "$(windows_path "$work/stranger")" \
-  "$(windows_path "$work/mail.txt")" >"$work/block.txt"
-probe set-text Notepad/Edit "$(windows_path "$work/block.txt")"
+tool encrypt --passphrase-file "$(windows_path "$work/stranger")" "$(windows_path "$work/mail.txt")" >"$work/block.txt"
+put_text Notepad/Edit "$work/block.txt"
 decrypt_from Notepad/Edit
 expect_warning Label6 "The pass phrase to decrypt this Marrowvane encrypted data was not found."
-wait_for_exit "$pid" 30
+wait_for_exit "$program_pid" 30

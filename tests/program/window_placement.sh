@@ -4,8 +4,7 @@
 source "$(dirname "$0")/session.sh"
 
 prepare_program 240 170 "Alice Archer" "Bob Brennan" "Carol Chen"
-start_program
-wait_for_window TForm1
+open_main_window
 
 read -r left top _ _ client_width client_height topmost <<<"$(probe geometry TForm1)"
 expect "window position" "240 170" "$left $top"
@@ -18,12 +17,9 @@ expect "window at the first identification" "ListBox ListBox1" "$(probe window-a
 
 # A damaged prefs.mvd keeps nobody from the store: it is reported once, the
 # identifications show all the same, and the window keeps its default place.
-pid=$started_pid
-click_at $(probe centre TForm1/SpeedButton3)
-wait_for_exit "$pid" 30
+quit_main_window
 sed -i '6s/.*/not a number\r/' "$program/prefs.mvd"
 start_program
-pid=$started_pid
 wait_for_window "#32770"
 probe message | grep -q 'prefs.mvd is damaged: line 6 is not a decimal integer' ||
   fail "the report of the damage: $(probe message)"
@@ -34,14 +30,12 @@ expect "default position" "321 131" "$left $top"
 probe press-ok
 sleep 2
 expect "reports after the first" 0 "$(probe count '#32770')"
-click_at $(probe centre TForm1/SpeedButton3)
-wait_for_exit "$pid" 30
+quit_main_window
 expect "line 6 saved whole at Quit" 131 "$(preference_line 6)"
 
 # A place off every monitor comes back onto the screen.
 write_window_position -5000 -5000
-start_program
-wait_for_window TForm1
+open_main_window
 wait_until 10 "the identifications listed" probe_says "$(printf 'Alice Archer\nBob Brennan\nCarol Chen')" items TForm1/ListBox1
 read -r left top _ <<<"$(probe geometry TForm1)"
 expect "position brought on screen" "0 0" "$left $top"

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "store/settings.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace mv {
@@ -21,12 +20,11 @@ using std::chrono::milliseconds;
 pid_t HoldLockInChild(const std::filesystem::path& folder) {
     int ready[2];
     if (pipe(ready) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
+    const pid_t child = test::StartChild([&]() -> int {
         const DataFolderLock lock(folder);
-        if (write(ready[1], "x", 1) != 1) _exit(1);
+        if (write(ready[1], "x", 1) != 1) return 1;
         for (;;) pause();
-    }
+    });
     char signal;
     const bool started = read(ready[0], &signal, 1) == 1;
     close(ready[0]);
@@ -43,8 +41,7 @@ TEST(DataFolderLock, AHeldLockMakesOthersGiveUpAndDiesWithItsHolder) {
     EXPECT_THROW(DataFolderLock(dir.path(), milliseconds(300)), DataFolderBusy);
     EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(300)) << "it waited before giving up";
 
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
+    test::KillChild(holder);
     EXPECT_NO_THROW(DataFolderLock(dir.path(), milliseconds(300)));
 }
 

@@ -8,14 +8,13 @@
 #include <functional>
 #include <stdexcept>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/file_io.h"
 #include "common/safe_write.h"
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
 #include "store/settings.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "table_fixtures.h"
 
@@ -28,24 +27,19 @@ enum ChildOutcome { kReportedIoError = 10, kReportedSuccess = 11, kOtherError = 
 // (writes beyond fail with EFBIG instead of killing it) and returns how the
 // save ended there.
 int SaveWithFileSizeLimit(rlim_t limitBytes, const std::function<void()>& save) {
-    const pid_t child = fork();
-    if (child == 0) {
+    return test::RunInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{limitBytes, limitBytes};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(kOtherError);
-        int outcome = kReportedSuccess;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kOtherError;
         try {
             save();
         } catch (const IoError&) {
-            outcome = kReportedIoError;
+            return kReportedIoError;
         } catch (...) {
-            outcome = kOtherError;
+            return kOtherError;
         }
-        _exit(outcome);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return kReportedSuccess;
+    });
 }
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {

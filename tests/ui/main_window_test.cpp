@@ -20,8 +20,7 @@ using ui::TForm1;
 
 TEST(MainWindowTest, StartsWithTheWindowsInOrderAndTheStoreListed) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice", "", "carol"}, 500, 77);
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice", "", "carol"}, 500, 77);
 
     EXPECT_EQ(form.GetBounds(), (forms::Bounds{500, 77, 162, 294}));
     EXPECT_TRUE(form.Visible());
@@ -53,8 +52,7 @@ TEST(MainWindowTest, StartUpScrubsWorkingFilesLeftByAnInterruptedRun) {
 
 TEST(MainWindowTest, FirstActivationLoadsOnce) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"});
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"});
     ASSERT_TRUE(form.Started());
 
     // A store changed behind the program's back is not read at later activations.
@@ -122,8 +120,7 @@ TEST(MainWindowTest, APlaceOffEveryMonitorComesBackOntoTheNearestOne) {
     for (const auto& c : cases) {
         ProgramFixture fixture;
         fixture.toolkit.monitorWorkAreas = c.monitors;
-        fixture.PrepareDataFolder({"alice"}, c.left, c.top);
-        TForm1& form = fixture.Start();
+        TForm1& form = fixture.StartWith({"alice"}, c.left, c.top);
         EXPECT_EQ((forms::Point{form.Left(), form.Top()}), c.placed) << c.left << ", " << c.top;
         EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
     }
@@ -137,8 +134,7 @@ TEST(MainWindowTest, TheStoreIsShownInAsManyStepsWhateverItsSize) {
         std::vector<std::string> identifications;
         for (std::size_t i = 0; i < storeSize; ++i) identifications.push_back("correspondent " + std::to_string(i));
         ProgramFixture fixture;
-        fixture.PrepareDataFolder(identifications);
-        TForm1& form = fixture.Start();
+        TForm1& form = fixture.StartWith(identifications);
         EXPECT_EQ(form.ListBox1.Items().size(), storeSize);
         return std::pair{fixture.toolkit.ContentChanges(form.ListBox1),
                          fixture.toolkit.ContentChanges(fixture.program->Passphrase().StringGrid1)};
@@ -180,8 +176,7 @@ TEST(MainWindowTest, SecondInstanceShowsTheMessageAndEnds) {
 
 TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"}, 400, 200);
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"}, 400, 200);
     form.Panel1.MouseDown(forms::MouseButton::Right);
     EXPECT_EQ(fixture.toolkit.MoveRequests(), 1);
     form.BoundsChangedByUser({612, 48, 162, 294});  // where the drag ended
@@ -204,8 +199,7 @@ TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
 
 TEST(MainWindowTest, TrayQuitEndsWithoutSaving) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"}, 400, 200);
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"}, 400, 200);
     const std::string before = fixture.PreferencesText();
     form.SetPosition(10, 10);
     form.SpeedButton1.Click();  // even while an operation is armed
@@ -216,8 +210,7 @@ TEST(MainWindowTest, TrayQuitEndsWithoutSaving) {
 
 TEST(MainWindowTest, OwnButtonsDoNothingWhileArmed) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"});
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"});
     const std::string before = fixture.PreferencesText();
     form.ListBox1.ClickItem(0);
     // No modal form is scripted: opening one would fail the test.
@@ -232,8 +225,7 @@ TEST(MainWindowTest, OwnButtonsDoNothingWhileArmed) {
 
 TEST(MainWindowTest, ControlHelpAndHideOpenTheirWindows) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"});
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"});
 
     bool mainHiddenMeanwhile = false;
     fixture.toolkit.ScriptModal("Parameters", [&](forms::Form& dialog) {
@@ -257,8 +249,7 @@ TEST(MainWindowTest, ControlHelpAndHideOpenTheirWindows) {
 
 TEST(MainWindowTest, RepeatedQuitRequestsEndOnce) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"});
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"});
     int closings = 0;
     form.OnClose = [&] { ++closings; };
     form.SpeedButton3Click();
@@ -273,8 +264,7 @@ TEST(MainWindowTest, RepeatedQuitRequestsEndOnce) {
 
 TEST(MainWindowTest, DestructionRemovesTheHook) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"});
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"});
     form.SpeedButton1.Click();
     form.RxTrayIcon1.menu.ChooseItem(0);
     ASSERT_TRUE(fixture.hook.IsHookSet());
@@ -284,8 +274,7 @@ TEST(MainWindowTest, DestructionRemovesTheHook) {
 
 TEST(MainWindowTest, PasswordPanelCoversTheWindowUntilThePasswordIsRight) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"}, 400, 200, /*locked=*/true);
-    TForm1& form = fixture.Start();
+    TForm1& form = fixture.StartWith({"alice"}, 400, 200, /*locked=*/true);
     EXPECT_TRUE(form.Panel3.Visible());
     EXPECT_EQ(form.Panel3.Left(), 4);
     EXPECT_EQ(form.Panel3.Top(), 21);

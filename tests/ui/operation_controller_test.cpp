@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program_fixture.h"
+#include "started_program_test.h"
 #include "ui/warn_messages.h"
 
 namespace mv::test {
@@ -14,12 +14,9 @@ using forms::kYellow;
 using ui::kTitlePanelColor;
 using ui::OperationState;
 
-class OperationControllerTest : public testing::Test {
+class OperationControllerTest : public StartedProgramTest {
 protected:
-    OperationControllerTest() {
-        fixture.PrepareDataFolder({"alice", "bob", "carol"});
-        form = &fixture.Start();
-    }
+    OperationControllerTest() : StartedProgramTest({"alice", "bob", "carol"}) {}
     // The idle look: list and Decrypt enabled, plain colours, no prompt.
     void ExpectIdleLook() {
         EXPECT_TRUE(form->ListBox1.Enabled());
@@ -34,9 +31,6 @@ protected:
         EXPECT_FALSE(fixture.hook.IsHookSet());
         EXPECT_EQ(fixture.desktop.CurrentPriority(), Priority::Normal);
     }
-
-    ProgramFixture fixture;
-    ui::TForm1* form = nullptr;
 };
 
 TEST_F(OperationControllerTest, ClickOnIdentificationArmsEncryption) {

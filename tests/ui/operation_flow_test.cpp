@@ -8,7 +8,7 @@
 #include "common/file_io.h"
 #include "common/windows1252.h"
 #include "ops/operations.h"
-#include "program_fixture.h"
+#include "started_program_test.h"
 #include "ui/mv_display.h"
 #include "ui/parameters_dialog.h"
 #include "ui/passphrase_dialog.h"
@@ -24,12 +24,9 @@ using ui::TWarnMessages;
 
 const std::string kMail = "Dear Bob,\r\n\r\nthe meeting is at noon.";
 
-class OperationFlowTest : public testing::Test {
+class OperationFlowTest : public StartedProgramTest {
 protected:
-    OperationFlowTest() {
-        fixture.PrepareDataFolder({"alice", "bob"});
-        form = &fixture.Start();
-    }
+    OperationFlowTest() : StartedProgramTest({"alice", "bob"}) {}
 
     // A mail window of class `className` holding `text`, focused as after the user's click.
     WindowHandle AddMailWindow(const std::string& className, const std::string& text, bool answersNoText = false) {
@@ -81,8 +78,6 @@ protected:
     }
     std::string Text(WindowHandle window) { return fixture.desktop.Window(window).text; }
 
-    ProgramFixture fixture;
-    TForm1* form = nullptr;
     std::vector<std::string> displayed;
     std::vector<std::string> warnings;
 };

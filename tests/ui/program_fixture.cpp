@@ -37,6 +37,12 @@ ui::TForm1& ProgramFixture::Start() {
     return program->Form1();
 }
 
+ui::TForm1& ProgramFixture::StartWith(const std::vector<std::string>& identifications, int left, int top,
+                                      bool locked) {
+    PrepareDataFolder(identifications, left, top, locked);
+    return Start();
+}
+
 int ProgramFixture::HelpTopicOpenedBy(const std::function<void()>& press) {
     int openedAt = -1;
     toolkit.ScriptModal("Help", [&](forms::Form& form) {

@@ -29,6 +29,9 @@ public:
                            bool locked = false);
     // Creates the seven windows and shows the main window.
     ui::TForm1& Start();
+    // PrepareDataFolder, then Start.
+    ui::TForm1& StartWith(const std::vector<std::string>& identifications, int left = 400, int top = 200,
+                          bool locked = false);
     // The preferences file as it is on disk now.
     std::string PreferencesText() const;
     // The tab at which `press` opens the help window, which OK then closes.

@@ -1,0 +1,28 @@
+# Sourced by the scripts and by the desktop scenarios, so that each of these
+# is written once: failing with a message, a bounded wait, and a build by
+# preset.
+
+# fail MESSAGE...: says what failed and ends the script.
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls until COMMAND succeeds;
+# fails after SECONDS with DESCRIPTION.
+wait_until() {
+  local seconds=$1 description=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "not within $seconds s: $description"
+    sleep 0.2
+  done
+}
+
+# build_preset PRESET [BUILD-OPTIONS...]: configures the build folder of
+# PRESET (CMakePresets.json) and builds it, or with --target only part of it.
+build_preset() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$@"
+}
