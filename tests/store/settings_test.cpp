@@ -53,7 +53,7 @@ TEST_F(SettingsTest, TheLastSaveFolderKeepsEveryCharacter) {
         settings.ParmUpdate(dir.path());
         EXPECT_EQ(ReadPrefs(), PrefsFile("00" + std::string(30, '0'), "1", "dummy", inFile));
         Settings read;
-        read.PgmStart(dir.path());
+        EXPECT_FALSE(read.PgmStart(dir.path()).Found());
         EXPECT_EQ(read.lastSaveFolder, folder);
     }
 }
