@@ -29,14 +29,14 @@ void TForm1::ClickHandler(forms::WindowHandle clicked) {
     if (!userClipboard_) userClipboard_ = platform.SaveClipboard();
     platform.EmptyClipboard();
     captureList.clear();
-    if (operation.registerMode) {
+    if (operation_.registerMode) {
         RegisterStep(className);
         return;
     }
 
     ClickCapture capture;
     try {
-        capture = CaptureWindowText(platform, clicked, className, program_.RegisterWindow().RegisteredEntries(),
+        capture = CaptureWindowText(platform, clicked, className, program_.Model().registeredEntries,
                                     DelaySeconds());
     } catch (const std::exception& failure) {
         RemoveHookBtnClick();
@@ -48,13 +48,13 @@ void TForm1::ClickHandler(forms::WindowHandle clicked) {
     captureList = std::move(capture.captureList);
     if (capture.clipboardTimerMilliseconds) Timer2.Start(*capture.clipboardTimerMilliseconds);
     RemoveHookBtnClick();
-    TakePointerSteps(platform, captureMethod_, operation.encryptPending, CancelButtonRect());
+    TakePointerSteps(platform, captureMethod_, operation_.encryptPending, CancelButtonRect());
     if (captureMethod_ == CaptureMethod::None) {
         PutBackUserClipboard();
         program_.WarnMessages().Raise(Warning::NotAccessible);
         return;
     }
-    if (operation.encryptPending || operation.decryptPending) {
+    if (operation_.encryptPending || operation_.decryptPending) {
         targetWindow_ = clicked;
         Timer3.Start(OperationTimerMilliseconds(captureMethod_, DelaySeconds()));
     }
@@ -65,10 +65,10 @@ void TForm1::RegisterStep(const std::string& className) {
     PutBackUserClipboard();
     TRegisterWindow& dialog = program_.RegisterWindow();
     dialog.RestoreFindButton();
-    operation.registerMode = false;
+    operation_.registerMode = false;
     if (LooksLikeNoTextWindow(className) && !program_.WarnMessages().Raise(Warning::NotATextWindow)) return;
     dialog.AppendEntry(className);
-    operation.indicatorMode = 5;
+    operation_.indicatorMode = IndicatorMode::AfterRegistration;
     Timer1.Start(kIndicatorInterval);
 }
 
@@ -89,11 +89,11 @@ void TForm1::Timer3Timer() {
     // timer: the run must see the copied text whichever fires first.
     if (Timer2.Running()) Timer2Timer();
 
-    const Settings& settings = program_.Parameters().settings;
+    const Settings& settings = program_.Model().settings;
     const IdentificationLists lists{{armedIdentification_}, {armedPassphrase_.text}};
-    const std::vector<std::string> tablePassphrases = StoredPassphrases(program_.Passphrase().table);
-    RunRequest request{.encryptPending = operation.encryptPending,
-                       .decryptPending = operation.decryptPending,
+    const std::vector<std::string> tablePassphrases = StoredPassphrases(program_.Model().table);
+    RunRequest request{.encryptPending = operation_.encryptPending,
+                       .decryptPending = operation_.decryptPending,
                        .captureList = captureList,
                        .method = captureMethod_,
                        .capturedByGetText = capturedByGetText_,
@@ -122,7 +122,7 @@ void TForm1::Timer3Timer() {
     if (outcome.displayText) program_.MVDisplay().ShowResult(*outcome.displayText, outcome.displayForm);
     if (!outcome.closingSteps) return;
     EndOperation();
-    if (!SpeedButton10.Down()) SpeedButton3Click();
+    EndUnlessKeptRunning();
 }
 
 void TForm1::EndOperation() {
@@ -157,6 +157,6 @@ ScreenRect TForm1::CancelButtonRect() const {
     return {left, top, left + SpeedButton2.Width(), top + SpeedButton2.Height()};
 }
 
-int TForm1::DelaySeconds() const { return program_.Parameters().settings.DelaySeconds(); }
+int TForm1::DelaySeconds() const { return program_.Model().settings.DelaySeconds(); }
 
 }  // namespace mv::ui

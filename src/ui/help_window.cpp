@@ -135,8 +135,8 @@ void THelp::TabControl1Change() {
             control->SetVisible(std::find(shown.begin(), shown.end(), control) != shown.end());
 }
 
-void THelp::ShowTopic(int tab) {
-    TabControl1.SetTabIndex(tab);
+void THelp::ShowTopic(Topic topic) {
+    TabControl1.SetTabIndex(topic);
     TabControl1Change();
     ShowModal();
 }

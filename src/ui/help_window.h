@@ -7,6 +7,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "ui/help_topic.h"
 
 namespace mv::ui {
 
@@ -14,20 +15,14 @@ class Program;
 
 class THelp : public forms::Form {
 public:
-    enum Topic : int {
-        kMainWindowTopic = 0,
-        kControlWindowTopic = 1,
-        kNamesPassphrasesTopic = 2,
-        kRegisterWindowTopic = 3,
-        kDisclaimerTopic = 4,
-        kAboutTopic = 5,
-    };
-    static constexpr int kTopicCount = 6;
+    using Topic = HelpTopic;
+    using enum HelpTopic;
+    static constexpr int kTopicCount = kHelpTopicCount;
 
     explicit THelp(Program& program);
 
-    // Opens the window modally at `tab` (a Topic), showing that topic only.
-    void ShowTopic(int tab);
+    // Opens the window modally at `topic`, showing that topic only.
+    void ShowTopic(Topic topic);
 
     // Shows the group of the selected tab and hides every other.
     void TabControl1Change();

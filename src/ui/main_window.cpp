@@ -31,6 +31,7 @@ constexpr int kOutside = 180;  // left edge of the controls that are never seen
 TForm1::TForm1(Program& program)
     : Form(program.Services().toolkit, "Form1"),
       program_(program),
+      operation_(program.Model().operation),
       operations_(WorkingMemory()) {
     LayOut();
     ConnectEvents();
@@ -72,7 +73,7 @@ void TForm1::LayOut() {
     SpeedButton2.SetBounds({4, 40, 154, 18});
     SpeedButton2.SetCaption("Cancel");
     SpeedButton2.glyph = CancelGlyph();
-    SpeedButton2.hint = "Cancel a pending encrypt or decrypt operation.";
+    SpeedButton2.hint = "Cancel a pending encrypt or decrypt operation_.";
 
     ListBox1.SetBounds({4, 59, 154, 188});
     ListBox1.SetColor(forms::SystemWindowColor());
@@ -164,8 +165,8 @@ void TForm1::FormCreate() {
     if (!services.platform.AcquireSingleInstance(services.title)) {
         std::string title = services.title;
         for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        GetToolkit().ShowMessage(
-            {services.title, "You can only have one instance of [" + title + "] running at one time."});
+        program_.Warn("You can only have one instance of [" + title + "] running at one time.",
+                      forms::MessageIcon::None);
         GetToolkit().Terminate();
         return;
     }
@@ -185,7 +186,7 @@ void TForm1::FormActivate() {
     program_.Passphrase().LoadGrid();
     program_.Passphrase().LoadListBoxs();
     started_ = true;
-    if (program_.Passphrase().table.lock.passwordProtect) {
+    if (program_.Model().table.lock.passwordProtect) {
         Panel3.SetPosition(4, 21);
         Panel3.Show();
         Panel3.SetEnabled(true);
@@ -199,21 +200,21 @@ void TForm1::FormDestroy() {
     while (hook.IsHookSet()) hook.RemoveHook();
 }
 
-void TForm1::InitializeParameters(const std::string& mode) {
-    if (mode == "PgmStart") {
-        if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
-    } else if (mode == "ParmUpdate") {
-        Settings& settings = program_.Parameters().settings;
-        settings.plusButtonDown = SpeedButton10.Down();
-        settings.windowLeft = Left();
-        settings.windowTop = Top();
-        settings.ParmUpdate(program_.Services().dataFolder);
-    }
+void TForm1::ReadPreferences() {
+    if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
+}
+
+void TForm1::WritePreferences() {
+    Settings& settings = program_.Model().settings;
+    settings.plusButtonDown = SpeedButton10.Down();
+    settings.windowLeft = Left();
+    settings.windowTop = Top();
+    settings.ParmUpdate(program_.Services().dataFolder);
 }
 
 std::optional<std::string> TForm1::LoadPreferences() {
     const std::filesystem::path& folder = program_.Services().dataFolder;
-    Settings& settings = program_.Parameters().settings;
+    Settings& settings = program_.Model().settings;
     // A new installation may have no preferences yet: the defaults stay.
     if (!std::filesystem::exists(folder / kPreferencesFileName)) return std::nullopt;
     std::optional<std::string> problem;
@@ -229,11 +230,20 @@ std::optional<std::string> TForm1::LoadPreferences() {
     return problem;
 }
 
+void TForm1::ShowIdentifications(IdentificationLists lists) {
+    ListBox1.SetItems(std::move(lists.identifications));
+    ListBox2.SetItems(std::move(lists.passphrases));
+}
+
+void TForm1::EndUnlessKeptRunning() {
+    if (!SpeedButton10.Down()) SpeedButton3Click();
+}
+
 void TForm1::Panel1MouseDown(forms::MouseButton) { GetToolkit().BeginMove(*this); }
 
 void TForm1::SpeedButton3Click() {
-    if (operation.operationArmed || ended_) return;
-    InitializeParameters("ParmUpdate");
+    if (operation_.operationArmed || ended_) return;
+    WritePreferences();
     captureList.clear();
     ended_ = true;
     Close();
@@ -245,34 +255,29 @@ void TForm1::Quit1Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    if (operation.operationArmed) return;
+    if (operation_.operationArmed) return;
     Hide();
     program_.Parameters().ShowModal();
 }
 
 void TForm1::SpeedButton5Click() {
-    if (operation.operationArmed) return;
-    program_.Help().ShowTopic(THelp::kMainWindowTopic);
+    program_.OpenHelp(THelp::kMainWindowTopic);
 }
 
 void TForm1::SpeedButton8Click() {
-    if (operation.operationArmed) return;
+    if (operation_.operationArmed) return;
     Hide();
 }
 
 void TForm1::RxTrayIcon1Click() { Show(); }
 
 void TForm1::PasswordEnterClick() {
-    if (PasswordMatches(umEdit2.Text(), program_.Passphrase().table.lock.password)) {
+    if (PasswordMatches(umEdit2.Text(), program_.Model().table.lock.password)) {
         Panel3.Hide();
         Panel3.SetPosition(kOutside, Panel3.Top());
     } else {
-        GetToolkit().ShowMessage({program_.Services().title, "Incorrect password!", forms::MessageIcon::Warning});
+        program_.Warn("Incorrect password!");
     }
-}
-
-void TForm1::ShowPlainMessage(const std::string& text) {
-    GetToolkit().ShowMessage({program_.Services().title, text});
 }
 
 }  // namespace mv::ui

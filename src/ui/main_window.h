@@ -10,12 +10,15 @@
 #include <string>
 
 #include "capture/click_capture.h"
+#include "capture/write_back.h"
 #include "common/line_list.h"
 #include "common/secret_text.h"
 #include "forms/components.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "ops/operations.h"
+#include "store/identification_lists.h"
+#include "ui/program_model.h"
 
 namespace mv::ui {
 
@@ -27,19 +30,6 @@ inline constexpr int kMainWindowHeight = 294;
 inline constexpr int kIndicatorInterval = 400;  // milliseconds
 inline constexpr int kRunRetryInterval = 200;   // milliseconds, while a dialog keeps the run waiting
 
-// What the operation controller holds between the user's clicks.
-struct OperationState {
-    bool encryptPending = false;
-    bool decryptPending = false;
-    bool registerMode = false;
-    bool operationArmed = false;
-    bool decryptRefusal = false;  // Decrypt does nothing while set
-    int selectedPosition = -1;    // the identification of the armed encryption
-    int indicatorMode = 1;        // 1 encrypt, 2 decrypt, 3 register, 4 warning, 5 after a registration
-    int blinkPhase = 1;
-    bool operator==(const OperationState&) const = default;
-};
-
 class TForm1 : public forms::Form {
 public:
     explicit TForm1(Program& program);
@@ -48,10 +38,11 @@ public:
     void FormCreate();
     void FormActivate();
     void FormDestroy();
-    // "PgmStart" reads prefs.mvd and applies every setting it can, reporting
-    // what it cannot; "ParmUpdate" writes every setting to it; any other mode
-    // does nothing.
-    void InitializeParameters(const std::string& mode);
+    // Reads prefs.mvd and applies every setting it can, reporting what it
+    // cannot (the prescribed "InitializeParameters('PgmStart')").
+    void ReadPreferences();
+    // Writes every setting to prefs.mvd ("InitializeParameters('ParmUpdate')").
+    void WritePreferences();
 
     // The main window's own buttons.
     void Panel1MouseDown(forms::MouseButton button);
@@ -76,7 +67,7 @@ public:
     void SysHookBtnClick();
     void TaskHookBtnClick();
     void RefreshHookControls();
-    // The hook's report of a click on `clicked` (operation_run_handlers.cpp).
+    // The hook's report of a click on `clicked` (capture_handlers.cpp).
     void ClickHandler(forms::WindowHandle clicked);
     void Timer2Timer();  // the clipboard
     void Timer3Timer();  // the operation run
@@ -84,17 +75,22 @@ public:
     void ArmRegisterMode();
     // The register dialog closed: register mode, if armed, ends unused.
     void EndRegisterMode();
+    // The identifications in the list (UTF-8), and their passphrases in the
+    // hidden list beside it (Windows-1252).
+    void ShowIdentifications(IdentificationLists lists);
+    // What the capture took from the clicked window, for Return.
+    CapturedWindow CapturedTarget() const { return {targetWindow_, captureList, capturedByGetText_}; }
+    // After an operation that went to the display window: the program ends,
+    // unless the plus button is down.
+    void EndUnlessKeptRunning();
     // The warning dialog's steps on the main window.
     void StartWarningIndicator();
     void ClearPendingOperations();
 
-    OperationState operation;
     bool Started() const { return started_; }
     // The captured text; emptied, not released, at Quit, since a run may still read it.
     LineList captureList;
     CaptureMethod LastCaptureMethod() const { return captureMethod_; }
-    bool CapturedByGetText() const { return capturedByGetText_; }
-    forms::WindowHandle TargetWindow() const { return targetWindow_; }
 
     // The visible area.
     forms::Image Image1{this, "Image1"};
@@ -142,7 +138,6 @@ private:
     bool IsIgnoredWindow(forms::WindowHandle window) const;
     void InstallSystemHook();
     void EnableDecryptButton();
-    void ShowPlainMessage(const std::string& text);
     void RegisterStep(const std::string& className);
     ScreenRect CancelButtonRect() const;
     int DelaySeconds() const;
@@ -154,6 +149,7 @@ private:
     void EndRun(const std::exception& failure);
 
     Program& program_;
+    OperationState& operation_;  // the model's
     Operations operations_;
     CaptureMethod captureMethod_ = CaptureMethod::None;
     bool capturedByGetText_ = false;

@@ -106,8 +106,7 @@ void TMVDisplay::FormPaint() {
 }
 
 void TMVDisplay::BitBtn1Click() {
-    TForm1& main = program_.Form1();
-    if (!main.SpeedButton10.Down()) main.SpeedButton3Click();
+    program_.Form1().EndUnlessKeptRunning();
     Close();
 }
 
@@ -128,8 +127,7 @@ void TMVDisplay::BitBtn4Click() {
     }
     Memo1.SetWordWrap(false);
     if (!ReturnIntoTarget(TrimControlsAndBlanks(Memo1.Text()), method)) {
-        GetToolkit().ShowMessage({program_.Services().title, kNotReturnedMessage, forms::MessageIcon::Warning,
-                                  forms::MessageButtons::Ok});
+        program_.Warn(kNotReturnedMessage);
         return;
     }
     BitBtn1Click();
@@ -138,9 +136,8 @@ void TMVDisplay::BitBtn4Click() {
 // The message goes back only when the window shows it: a window that is
 // gone, hangs or refused it would otherwise take the decrypted text with it.
 bool TMVDisplay::ReturnIntoTarget(const std::string& text, CaptureMethod method) {
-    const TForm1& main = program_.Form1();
     Platform& platform = program_.Services().platform;
-    const CapturedWindow target{main.TargetWindow(), main.captureList, main.CapturedByGetText()};
+    const CapturedWindow target = program_.Form1().CapturedTarget();
     try {
         if (ReadClassName(platform, target.window).empty()) return false;
         platform.SetText(target.window, text, 0);
@@ -154,8 +151,7 @@ bool TMVDisplay::ReturnIntoTarget(const std::string& text, CaptureMethod method)
 void TMVDisplay::BitBtn2Click() {
     Memo1.SelectAll();
     if (!program_.Services().platform.SetClipboardText(Memo1.Text()))
-        GetToolkit().ShowMessage({program_.Services().title, kClipboardHeldMessage, forms::MessageIcon::Warning,
-                                  forms::MessageButtons::Ok});
+        program_.Warn(kClipboardHeldMessage);
 }
 
 void TMVDisplay::BitBtn6Click() { Memo1.SetWordWrap(!Memo1.WordWrap()); }

@@ -38,27 +38,23 @@ std::string SavedFileBytes(const std::string& text, TextForm form) {
 
 void TMVDisplay::BitBtn3Click() {
     focusStep = 1;
-    Settings& settings = program_.Parameters().settings;
+    Settings& settings = program_.Model().settings;
     const std::optional<std::string> chosen =
         GetToolkit().AskSaveFileName({settings.lastSaveFolder, kTextFileFilter, 1});
     if (chosen) {
         saveFileName_ = *chosen;
         const SaveTarget target = ChooseSaveTarget(*chosen, FileExists);
-        if (target.replacesFile &&
-            GetToolkit().ShowMessage({program_.Services().title, "File aready exist.  Replace it?",
-                                      forms::MessageIcon::Question, forms::MessageButtons::YesNo}) != forms::kModalYes)
-            return;
+        if (target.replacesFile && !program_.Ask("File aready exist.  Replace it?")) return;
         if (target.file) {
             WriteFileSafely(PathOf(*target.file), SavedFileBytes(Memo1.Text(), shownForm_));
         } else {
-            GetToolkit().ShowMessage({program_.Services().title, "Incorrect file extention - must be .txt",
-                                      forms::MessageIcon::Warning, forms::MessageButtons::Ok});
+            program_.Warn("Incorrect file extention - must be .txt");
         }
     }
     const std::string folder = FolderPart(saveFileName_);
     if (folder.empty()) return;
     settings.lastSaveFolder = folder;
-    program_.Form1().InitializeParameters("ParmUpdate");
+    program_.Form1().WritePreferences();
 }
 
 void TMVDisplay::BitBtn5Click() { PrintLines(Memo1.Lines()); }
@@ -72,8 +68,7 @@ void TMVDisplay::PrintLines(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) printer.WriteLine(line);
         job->Finish();
     } catch (const forms::PrintOutputError&) {
-        GetToolkit().ShowMessage({program_.Services().title, "Error Printing text.", forms::MessageIcon::Error,
-                                  forms::MessageButtons::Ok});
+        program_.Warn("Error Printing text.", forms::MessageIcon::Error);
     }
 }
 

@@ -1,6 +1,6 @@
 // The operation controller: a click on an identification arms an encryption,
 // Decrypt a decryption; the next click on another window is captured, or
-// Cancel forgets the operation. While armed, the indicator timer blinks a
+// Cancel forgets the operation_. While armed, the indicator timer blinks a
 // prompt with a period of two intervals.
 
 #include "common/windows1252.h"
@@ -17,33 +17,33 @@ namespace mv::ui {
 void TForm1::ListBox1Click() {
     if (ListBox1.ItemIndex() < 0 || Timer3.Running()) return;
     SpeedButton1.SetEnabled(false);
-    operation.selectedPosition = ListBox1.ItemIndex();
+    operation_.selectedPosition = ListBox1.ItemIndex();
     // The list shows the name in UTF-8; the block's begin line takes it in Windows-1252.
-    armedIdentification_ = Utf8ToWindows1252(ListBox1.Items().at(static_cast<std::size_t>(operation.selectedPosition)));
-    armedPassphrase_.text = ListBox2.Items().at(static_cast<std::size_t>(operation.selectedPosition));
+    armedIdentification_ = Utf8ToWindows1252(ListBox1.Items().at(static_cast<std::size_t>(operation_.selectedPosition)));
+    armedPassphrase_.text = ListBox2.Items().at(static_cast<std::size_t>(operation_.selectedPosition));
     ListBox1.SetColor(forms::kYellow);
-    operation.indicatorMode = 1;
+    operation_.indicatorMode = IndicatorMode::Encrypt;
     Timer1.Start(kIndicatorInterval);
-    operation.blinkPhase = 1;
-    operation.encryptPending = true;
+    operation_.firstBlinkPhase = true;
+    operation_.encryptPending = true;
     ListBox1.SetEnabled(false);
-    operation.operationArmed = true;
-    operation.decryptRefusal = true;
+    operation_.operationArmed = true;
+    operation_.decryptRefusal = true;
     InstallSystemHook();
 }
 
 void TForm1::SpeedButton1Click() {
-    if (operation.decryptRefusal || Timer3.Running()) return;
-    operation.indicatorMode = 2;
-    operation.blinkPhase = 1;
+    if (operation_.decryptRefusal || Timer3.Running()) return;
+    operation_.indicatorMode = IndicatorMode::Decrypt;
+    operation_.firstBlinkPhase = true;
     Timer1.Start(kIndicatorInterval);
     ListBox1.SetItemIndex(-1);
     Panel1.SetColor(kTitlePanelColor);
     ListBox1.SetEnabled(false);
     ListBox1.SetColor(forms::kNavy);
-    operation.decryptPending = true;
-    operation.operationArmed = true;
-    operation.decryptRefusal = true;
+    operation_.decryptPending = true;
+    operation_.operationArmed = true;
+    operation_.decryptRefusal = true;
     SetTopmost(true);
     InstallSystemHook();
 }
@@ -64,9 +64,9 @@ void TForm1::RemoveHookBtnClick() {
     ListBox1.SetEnabled(true);
     EnableDecryptButton();
     Image3.Hide();
-    operation.blinkPhase = 1;
-    operation.operationArmed = false;
-    operation.decryptRefusal = false;
+    operation_.firstBlinkPhase = true;
+    operation_.operationArmed = false;
+    operation_.decryptRefusal = false;
 }
 
 void TForm1::SpeedButton2Click() {
@@ -75,34 +75,34 @@ void TForm1::SpeedButton2Click() {
     ListBox1.SetEnabled(true);
     EnableDecryptButton();
     Image3.Hide();
-    operation.registerMode = false;
-    operation.blinkPhase = 1;
-    operation.encryptPending = false;
-    operation.decryptPending = false;
+    operation_.registerMode = false;
+    operation_.firstBlinkPhase = true;
+    operation_.encryptPending = false;
+    operation_.decryptPending = false;
 }
 
 void TForm1::ArmRegisterMode() {
-    operation.indicatorMode = 3;
-    operation.blinkPhase = 1;
+    operation_.indicatorMode = IndicatorMode::Register;
+    operation_.firstBlinkPhase = true;
     Timer1.Start(kIndicatorInterval);
-    operation.registerMode = true;
+    operation_.registerMode = true;
     InstallSystemHook();
 }
 
 void TForm1::EndRegisterMode() {
-    if (!operation.registerMode) return;
-    operation.registerMode = false;
+    if (!operation_.registerMode) return;
+    operation_.registerMode = false;
     RemoveHookBtnClick();
 }
 
 void TForm1::StartWarningIndicator() {
-    operation.indicatorMode = 4;
+    operation_.indicatorMode = IndicatorMode::Warning;
     Timer1.Start(kIndicatorInterval);
 }
 
 void TForm1::ClearPendingOperations() {
-    operation.encryptPending = false;
-    operation.decryptPending = false;
+    operation_.encryptPending = false;
+    operation_.decryptPending = false;
 }
 
 void TForm1::EnableDecryptButton() {
@@ -111,37 +111,34 @@ void TForm1::EnableDecryptButton() {
     SpeedButton1.SetFontColor(forms::kNavy);
 }
 
-void TForm1::SpeedButton10Click() { InitializeParameters("ParmUpdate"); }
+void TForm1::SpeedButton10Click() { WritePreferences(); }
 
 void TForm1::Timer1Timer() {
-    const bool firstPhase = operation.blinkPhase == 1;
-    operation.blinkPhase = firstPhase ? 0 : 1;
-    switch (operation.indicatorMode) {
-        case 1:
-            ListBox1.SetItemIndex(firstPhase ? operation.selectedPosition : -1);
+    const bool firstPhase = operation_.firstBlinkPhase;
+    operation_.firstBlinkPhase = !firstPhase;
+    switch (operation_.indicatorMode) {
+        case IndicatorMode::Encrypt:
+            ListBox1.SetItemIndex(firstPhase ? operation_.selectedPosition : -1);
             Panel1.SetColor(firstPhase ? kTitlePanelColor : forms::kRed);
             Image3.SetVisible(!firstPhase);
             break;
-        case 2:
+        case IndicatorMode::Decrypt:
             SpeedButton1.SetFontBold(firstPhase);
             SpeedButton1.SetFontColor(firstPhase ? forms::kYellow : forms::kNavy);
             Panel1.SetColor(firstPhase ? kTitlePanelColor : forms::kRed);
             Image3.SetVisible(!firstPhase);
             break;
-        case 3: {
-            forms::BitBtn& findButton = program_.RegisterWindow().BitBtn3;
-            findButton.SetCaption(firstPhase ? "Click On Window..." : kFindButtonCaption);
-            findButton.SetFontBold(firstPhase);
+        case IndicatorMode::Register:
+            program_.RegisterWindow().BlinkFindButton(firstPhase);
             break;
-        }
-        case 4:
+        case IndicatorMode::Warning:
             // Keeps each window's place and size; the warning ends on top.
             SetTopmost(true);
             program_.RegisterWindow().SetTopmost(true);
             program_.WarnMessages().SetTopmost(true);
             Timer1.Stop();
             break;
-        case 5:
+        case IndicatorMode::AfterRegistration:
             Timer1.Stop();
             break;
     }

@@ -8,7 +8,8 @@
 
 namespace mv::ui {
 
-TParameters::TParameters(Program& program) : Form(program.Services().toolkit, "Parameters"), program_(program) {
+TParameters::TParameters(Program& program)
+    : Form(program.Services().toolkit, "Parameters"), program_(program), settings_(program.Model().settings) {
     MakeDialogFrame("Parameters", 265, 190);
     CheckBox3.SetBounds({16, 12, 233, 17});
     CheckBox3.SetCaption("Add 'Identification' to message.");
@@ -32,9 +33,9 @@ TParameters::TParameters(Program& program) : Form(program.Services().toolkit, "P
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
     ShowSettings();
 
-    CheckBox3.OnClick = [this] { settings.identificationOption = CheckBox3.Checked(); };
-    CheckBox2.OnClick = [this] { settings.browserOption = CheckBox2.Checked(); };
-    DelayEdit1.OnChange = [this] { settings.SetDelayText(DelayEdit1.Text()); };
+    CheckBox3.OnClick = [this] { settings_.identificationOption = CheckBox3.Checked(); };
+    CheckBox2.OnClick = [this] { settings_.browserOption = CheckBox2.Checked(); };
+    DelayEdit1.OnChange = [this] { settings_.SetDelayText(DelayEdit1.Text()); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
     BitBtn3.OnClick = [this] { BitBtn3Click(); };
@@ -45,24 +46,23 @@ TParameters::TParameters(Program& program) : Form(program.Services().toolkit, "P
 }
 
 void TParameters::ShowSettings() {
-    CheckBox3.SetChecked(settings.identificationOption);
-    CheckBox2.SetChecked(settings.browserOption);
-    DelayEdit1.SetText(settings.delayText);
+    CheckBox3.SetChecked(settings_.identificationOption);
+    CheckBox2.SetChecked(settings_.browserOption);
+    DelayEdit1.SetText(settings_.delayText);
 }
 
 void TParameters::BitBtn1Click() {
-    program_.Form1().InitializeParameters("ParmUpdate");
+    program_.Form1().WritePreferences();
     SetModalResult(forms::kModalOk);
 }
 
 void TParameters::BitBtn2Click() {
-    program_.Form1().InitializeParameters("PgmStart");
+    program_.Form1().ReadPreferences();
     SetModalResult(forms::kModalCancel);
 }
 
 void TParameters::BitBtn3Click() {
-    if (program_.Form1().operation.operationArmed) return;
-    program_.Help().ShowTopic(THelp::kControlWindowTopic);
+    program_.OpenHelp(THelp::kControlWindowTopic);
 }
 
 void TParameters::BitBtn4Click() {

@@ -1,7 +1,7 @@
 #pragma once
 // The parameters dialog: the identification and browser options and the
 // operation delay, and the way into the passphrase setup and the registered
-// windows. Its controls are the live settings: a change takes effect at once,
+// windows. Its controls edit the model's settings: a change takes effect at once,
 // OK writes the preferences, Cancel reads them back. The plus button and the
 // main window's position live in the main window.
 
@@ -17,7 +17,7 @@ class TParameters : public forms::Form {
 public:
     explicit TParameters(Program& program);
 
-    // Shows `settings` in the controls, after they were read from the file.
+    // Shows the model's settings in the controls, after they were read from the file.
     void ShowSettings();
 
     void BitBtn1Click();  // OK
@@ -25,8 +25,6 @@ public:
     void BitBtn3Click();  // Help
     void BitBtn4Click();  // Identifications and Passphrases
     void BitBtn5Click();  // Register A Non-Standard Window
-
-    Settings settings;
 
     forms::CheckBox CheckBox3{this, "CheckBox3"};  // Add 'Identification' to message.
     forms::CheckBox CheckBox2{this, "CheckBox2"};  // AOL browser used exclusively.
@@ -40,6 +38,7 @@ public:
 
 private:
     Program& program_;
+    Settings& settings_;  // the model's
 };
 
 }  // namespace mv::ui

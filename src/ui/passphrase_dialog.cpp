@@ -28,7 +28,8 @@ std::string MisfitWarning(const TableMisfit& misfit) {
 
 }  // namespace
 
-TPassphrase::TPassphrase(Program& program) : Form(program.Services().toolkit, "Passphrase"), program_(program) {
+TPassphrase::TPassphrase(Program& program)
+    : Form(program.Services().toolkit, "Passphrase"), program_(program), table_(program.Model().table) {
     LayOut();
     ConnectEvents();
     ShowTable();
@@ -93,7 +94,7 @@ void TPassphrase::ConnectEvents() {
     // However it closes, the parameters dialog that opened it comes back.
     OnClose = [this] { program_.Parameters().Show(); };
     StringGrid1.OnEdited = [this](std::size_t row, std::size_t column) {
-        table.SetCell(row, column, StringGrid1.Cell(row, column));
+        table_.SetCell(row, column, StringGrid1.Cell(row, column));
     };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
@@ -105,33 +106,31 @@ void TPassphrase::ConnectEvents() {
     umEdit1.OnMouseDown = [this](forms::MouseButton button) {
         if (button == forms::MouseButton::Left) PasswordFieldMouseDown();
     };
-    umEdit1.OnChange = [this] { table.lock.password = umEdit1.Text(); };
-    CheckBox1.OnClick = [this] { table.lock.passwordProtect = CheckBox1.Checked(); };
+    umEdit1.OnChange = [this] { table_.lock.password = umEdit1.Text(); };
+    CheckBox1.OnClick = [this] { table_.lock.passwordProtect = CheckBox1.Checked(); };
     Timer1.OnTimer = [this] { ShowGeneratorAtRest(); };
 }
 
 void TPassphrase::LoadGrid() {
     PassphraseTable stored;
     PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).LoadGrid(stored);
-    table = ShownTable(stored);
+    table_ = ShownTable(stored);
     ShowTable();
 }
 
 void TPassphrase::LoadListBoxs() {
-    IdentificationLists lists = mv::LoadListBoxs(StoredTable(table));
+    IdentificationLists lists = mv::LoadListBoxs(StoredTable(table_));
     for (std::string& identification : lists.identifications) identification = Windows1252ToUtf8(identification);
-    TForm1& main = program_.Form1();
-    main.ListBox1.SetItems(std::move(lists.identifications));
-    main.ListBox2.SetItems(std::move(lists.passphrases));
+    program_.Form1().ShowIdentifications(std::move(lists));
 }
 
 void TPassphrase::ShowTable() {
-    std::vector<std::vector<std::string>> cells(table.RowCount());
-    for (std::size_t row = 0; row < table.RowCount(); ++row)
-        cells[row] = {table.Cell(row, kIdentificationColumn), table.Cell(row, kPassphraseColumn)};
+    std::vector<std::vector<std::string>> cells(table_.RowCount());
+    for (std::size_t row = 0; row < table_.RowCount(); ++row)
+        cells[row] = {table_.Cell(row, kIdentificationColumn), table_.Cell(row, kPassphraseColumn)};
     StringGrid1.SetCells(2, std::move(cells));
-    CheckBox1.SetChecked(table.lock.passwordProtect);
-    umEdit1.SetText(table.lock.password);
+    CheckBox1.SetChecked(table_.lock.passwordProtect);
+    umEdit1.SetText(table_.lock.password);
 }
 
 // Locked or not is decided by the check box as it stands, before the store
@@ -145,8 +144,8 @@ void TPassphrase::FormActivate() {
     additionalOpen_ = false;
     passwordArmed_ = false;
     SetOuterHeight(kSetupNormalHeight);
-    table.SetCell(kHeadingRow, kIdentificationColumn, kIdentificationHeading);
-    table.SetCell(kHeadingRow, kPassphraseColumn, kPassphraseHeading);
+    table_.SetCell(kHeadingRow, kIdentificationColumn, kIdentificationHeading);
+    table_.SetCell(kHeadingRow, kPassphraseColumn, kPassphraseHeading);
     ShowTable();
     LoadGrid();
     if (locked) umEdit3.SetFocus();
@@ -154,23 +153,19 @@ void TPassphrase::FormActivate() {
     StringGrid1.ClearSelection();
 }
 
-void TPassphrase::Warn(std::string_view text) {
-    GetToolkit().ShowMessage({program_.Services().title, std::string(text), forms::MessageIcon::Warning});
-}
-
 // A text that the store cannot hold is refused first, naming its row: stored
 // changed, a passphrase would give another key than the one typed.
 void TPassphrase::BitBtn1Click() {
     Edit1.SetText("");
-    if (const std::optional<TableMisfit> misfit = FindTableMisfit(table)) {
-        Warn(MisfitWarning(*misfit));
+    if (const std::optional<TableMisfit> misfit = FindTableMisfit(table_)) {
+        program_.Warn(MisfitWarning(*misfit));
         return;
     }
-    PassphraseTable checked = StoredTable(table);
+    PassphraseTable checked = StoredTable(table_);
     const OkCheckOutcome outcome = RunChecksOnOk(checked);
-    table = ShownTable(checked);
+    table_ = ShownTable(checked);
     ShowTable();
-    if (!outcome.warning.empty()) Warn(outcome.warning);
+    if (!outcome.warning.empty()) program_.Warn(std::string(outcome.warning));
     if (outcome.stops) return;
     LoadListBoxs();
     PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(checked);
@@ -183,8 +178,7 @@ void TPassphrase::BitBtn2Click() {
 }
 
 void TPassphrase::BitBtn3Click() {
-    if (program_.Form1().operation.operationArmed) return;
-    program_.Help().ShowTopic(THelp::kNamesPassphrasesTopic);
+    program_.OpenHelp(THelp::kNamesPassphrasesTopic);
 }
 
 void TPassphrase::BitBtn4Click() {
@@ -196,12 +190,12 @@ void TPassphrase::BitBtn4Click() {
 }
 
 void TPassphrase::AddLineClick() {
-    table.AddRow();
+    table_.AddRow();
     ShowTable();
 }
 
 void TPassphrase::DeleteRowClick() {
-    table.DeleteFocusedRow(StringGrid1.Row());
+    table_.DeleteFocusedRow(StringGrid1.Row());
     ShowTable();
 }
 
@@ -228,7 +222,7 @@ void TPassphrase::PasswordEnterClick() {
         Panel3.Hide();
         BitBtn4.SetEnabled(true);
     } else {
-        Warn("Incorrect password!");
+        program_.Warn("Incorrect password!");
     }
     StringGrid1.ClearSelection();
 }

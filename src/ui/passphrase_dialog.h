@@ -1,9 +1,8 @@
 #pragma once
 // The passphrase setup dialog: the grid of identifications and mutual
 // passphrases, checked and saved by OK, a generator of random passphrases,
-// and in its additional area the password lock. It holds the passphrase table
-// for the whole run, shown or not: every other window reads the table here,
-// and the grid and the lock's controls show it. The table is in UTF-8, as
+// and in its additional area the password lock. Its grid and the lock's
+// controls show and edit the model's passphrase table, which is in UTF-8, as
 // shown; the store and the main window's hidden passphrase list hold
 // Windows-1252 (store/table_text.h).
 
@@ -23,7 +22,7 @@ class TPassphrase : public forms::Form {
 public:
     explicit TPassphrase(Program& program);
 
-    // Replaces the table (and its lock) with the passphrase store's content.
+    // Replaces the model's table (and its lock) with the passphrase store's content.
     // Throws IoError or StoreError, leaving the table as it was.
     void LoadGrid();
     // Rebuilds the main window's identification list (UTF-8) and its hidden
@@ -43,8 +42,6 @@ public:
     void PasswordFieldMouseDown();
 
     bool AdditionalOpen() const { return additionalOpen_; }
-
-    PassphraseTable table;
 
     forms::Panel Panel2{this, "Panel2"};  // "Identifications"
     forms::Panel Panel4{this, "Panel4"};  // "Mutual Passphrase (32 to 448)"
@@ -70,9 +67,9 @@ private:
     // The table in the grid and in the lock's controls.
     void ShowTable();
     void ShowGeneratorAtRest();
-    void Warn(std::string_view text);
 
     Program& program_;
+    PassphraseTable& table_;  // the model's
     bool additionalOpen_ = false;
     bool passwordArmed_ = false;
 };

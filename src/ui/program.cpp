@@ -23,6 +23,20 @@ Program::Program(ProgramServices services)
 
 Program::~Program() = default;
 
+void Program::OpenHelp(HelpTopic topic) {
+    if (model_.operation.operationArmed) return;
+    help_->ShowTopic(topic);
+}
+
+void Program::Warn(const std::string& text, forms::MessageIcon icon) {
+    services_.toolkit.ShowMessage({services_.title, text, icon, forms::MessageButtons::Ok});
+}
+
+bool Program::Ask(const std::string& text, forms::MessageIcon icon) {
+    return services_.toolkit.ShowMessage({services_.title, text, icon, forms::MessageButtons::YesNo}) ==
+           forms::kModalYes;
+}
+
 bool Program::DialogOpen() const {
     return parameters_->Visible() || passphrase_->Visible() || registerWindow_->Visible() || help_->Visible();
 }

@@ -1,15 +1,20 @@
 #pragma once
-// The desktop program: its seven windows, created once at start in a fixed
-// order and kept until it ends, and what they share (the toolkit, the
-// platform, the mouse hook, the data folder and the store key).
+// The desktop program: its state (program_model.h), its seven windows,
+// created once at start in a fixed order and kept until it ends, and what they
+// share (the toolkit, the platform, the mouse hook, the data folder and the
+// store key). The windows meet here and through each other's named methods,
+// never through each other's controls.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "forms/application.h"
+#include "forms/toolkit.h"
 #include "platform/mouse_hook.h"
 #include "platform/platform.h"
-#include "forms/application.h"
+#include "ui/help_topic.h"
+#include "ui/program_model.h"
 
 namespace mv::ui {
 
@@ -43,6 +48,8 @@ public:
     void Run() { application_.Run(); }
 
     const ProgramServices& Services() const { return services_; }
+    ProgramModel& Model() { return model_; }
+    const ProgramModel& Model() const { return model_; }
     forms::Application& GetApplication() { return application_; }
     TForm1& Form1() { return *form1_; }
     TPassphrase& Passphrase() { return *passphrase_; }
@@ -54,8 +61,17 @@ public:
     // The parameters, setup, register or help window is open.
     bool DialogOpen() const;
 
+    // Opens the help window at `topic`; does nothing while an operation is
+    // armed, whose next click must reach its target.
+    void OpenHelp(HelpTopic topic);
+    // A message box with the program's title: a warning with OK, or a
+    // question with Yes and No, true after Yes.
+    void Warn(const std::string& text, forms::MessageIcon icon = forms::MessageIcon::Warning);
+    bool Ask(const std::string& text, forms::MessageIcon icon = forms::MessageIcon::Question);
+
 private:
     ProgramServices services_;
+    ProgramModel model_;
     forms::Application application_;
     TForm1* form1_ = nullptr;
     TPassphrase* passphrase_ = nullptr;

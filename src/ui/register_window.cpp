@@ -54,7 +54,8 @@ TRegisterWindow::TRegisterWindow(Program& program)
 void TRegisterWindow::LoadList() {
     RegisteredWindows registered;
     registered.Load(program_.Services().dataFolder);
-    ListBox1.SetItems(std::move(registered.entries));
+    Entries() = std::move(registered.entries);
+    ListBox1.SetItems(Entries());
 }
 
 void TRegisterWindow::FormActivate() {
@@ -77,9 +78,13 @@ void TRegisterWindow::RestoreFindButton() {
 }
 
 void TRegisterWindow::AppendEntry(const std::string& className) {
-    std::vector<std::string> entries = ListBox1.Items();
-    entries.push_back(className);
-    ListBox1.SetItems(std::move(entries));
+    Entries().push_back(className);
+    ListBox1.SetItems(Entries());
+}
+
+void TRegisterWindow::BlinkFindButton(bool firstPhase) {
+    BitBtn3.SetCaption(firstPhase ? "Click On Window..." : kFindButtonCaption);
+    BitBtn3.SetFontBold(firstPhase);
 }
 
 void TRegisterWindow::BitBtn3Click() {
@@ -91,13 +96,10 @@ void TRegisterWindow::BitBtn3Click() {
 // and nothing is saved, rather than saved changed.
 void TRegisterWindow::BitBtn1Click() {
     RegisteredWindows registered;
-    registered.entries = ListBox1.Items();
+    registered.entries = Entries();
     if (const std::optional<std::size_t> misfit = FindMisfitEntry(registered.entries)) {
-        GetToolkit().ShowMessage({program_.Services().title,
-                                  "Registered window " + std::to_string(*misfit + 1) + " (\"" +
-                                      registered.entries[*misfit] + "\") holds a character outside Windows-1252 and "
-                                      "cannot be saved. Modify or delete it.",
-                                  forms::MessageIcon::Warning});
+        program_.Warn("Registered window " + std::to_string(*misfit + 1) + " (\"" + registered.entries[*misfit] +
+                      "\") holds a character outside Windows-1252 and cannot be saved. Modify or delete it.");
         return;
     }
     registered.Save(program_.Services().dataFolder);
@@ -106,16 +108,12 @@ void TRegisterWindow::BitBtn1Click() {
 
 void TRegisterWindow::BitBtn2Click() { SetModalResult(forms::kModalCancel); }
 
-void TRegisterWindow::SpeedButton1Click() {
-    if (program_.Form1().operation.operationArmed) return;
-    program_.Help().ShowTopic(THelp::kRegisterWindowTopic);
-}
+void TRegisterWindow::SpeedButton1Click() { program_.OpenHelp(THelp::kRegisterWindowTopic); }
 
 void TRegisterWindow::ListBox1MouseDown(forms::MouseButton button) {
     if (button != forms::MouseButton::Right) return;
     if (ListBox1.ItemIndex() < 0) {
-        GetToolkit().ShowMessage({program_.Services().title, "Left click on an item and highlight it first.",
-                                  forms::MessageIcon::Warning});
+        program_.Warn("Left click on an item and highlight it first.");
         return;
     }
     const ScreenPoint pointer = program_.Services().platform.CursorPosition();
@@ -124,36 +122,33 @@ void TRegisterWindow::ListBox1MouseDown(forms::MouseButton button) {
 
 void TRegisterWindow::ShowStandardEntryNote(const std::string& entry) {
     const std::string_view note = StandardEntryNote(entry);
-    if (!note.empty())
-        GetToolkit().ShowMessage({program_.Services().title, std::string(note), forms::MessageIcon::Warning});
+    if (!note.empty()) program_.Warn(std::string(note));
 }
 
 void TRegisterWindow::ModifyClick() {
     const int index = ListBox1.ItemIndex();
     if (index < 0) return;
-    std::vector<std::string> entries = ListBox1.Items();
-    ShowStandardEntryNote(entries[index]);
+    std::string& entry = Entries().at(static_cast<std::size_t>(index));
+    ShowStandardEntryNote(entry);
     // Cancel in the input box leaves the entry as it was.
-    entries[index] = GetToolkit()
-                         .InputBox("Modify Registered Window", "See help to explain modification requirements.",
-                                   entries[index])
-                         .value_or(entries[index]);
-    ListBox1.SetItems(std::move(entries));
+    entry = GetToolkit()
+                .InputBox("Modify Registered Window", "See help to explain modification requirements.", entry)
+                .value_or(entry);
+    ListBox1.SetItems(Entries());
     ListBox1.SetItemIndex(index);
 }
 
 void TRegisterWindow::DeleteClick() {
     const int index = ListBox1.ItemIndex();
     if (index < 0) return;
-    std::vector<std::string> entries = ListBox1.Items();
-    ShowStandardEntryNote(entries[index]);
-    const int answer = GetToolkit().ShowMessage({program_.Services().title,
-                                                 "Do you wish to delete the highlighted registered window?",
-                                                 forms::MessageIcon::Warning, forms::MessageButtons::YesNo});
-    if (answer != forms::kModalYes) return;
+    std::vector<std::string>& entries = Entries();
+    ShowStandardEntryNote(entries.at(static_cast<std::size_t>(index)));
+    if (!program_.Ask("Do you wish to delete the highlighted registered window?", forms::MessageIcon::Warning)) return;
     entries.erase(entries.begin() + index);
-    ListBox1.SetItems(std::move(entries));
+    ListBox1.SetItems(entries);
 }
+
+std::vector<std::string>& TRegisterWindow::Entries() { return program_.Model().registeredEntries; }
 
 std::vector<forms::WindowHandle> TRegisterWindow::IgnoredWindows() const {
     std::vector<forms::WindowHandle> windows{Handle()};

@@ -1,8 +1,8 @@
 #pragma once
-// The registered-windows dialog. Its list is the registry of window classes
-// that the capture reads at every click, shown or not: loaded at creation and
-// at each opening, changed by registering, modifying and deleting, and
-// written to regwins.mvd only by Save.
+// The registered-windows dialog. Its list shows the model's registered
+// windows, which the capture reads at every click: loaded at creation and at
+// each opening, changed by registering, modifying and deleting, and written to
+// regwins.mvd only by Save.
 
 #include <string>
 #include <vector>
@@ -24,12 +24,12 @@ public:
 
     // The dialog and its controls: a click on them in register mode does not count.
     std::vector<forms::WindowHandle> IgnoredWindows() const;
-    // The registered windows in effect: the list as it stands, saved or not.
-    const std::vector<std::string>& RegisteredEntries() const { return ListBox1.Items(); }
     // The register step: the find button as it rests, Save enabled, and the
     // clicked window's class at the end of the list.
     void RestoreFindButton();
     void AppendEntry(const std::string& className);
+    // Register mode's blink: the prompt in bold, or the caption at rest.
+    void BlinkFindButton(bool firstPhase);
 
     void FormActivate();
     void FormClose();
@@ -53,6 +53,7 @@ public:
 
 private:
     void LoadList();
+    std::vector<std::string>& Entries();
     // The note of a standard entry, before the user changes it.
     void ShowStandardEntryNote(const std::string& entry);
 

@@ -108,7 +108,7 @@ TEST_F(HelpWindowTest, EveryCallerOpensItsOwnTopicAfterAboutWasLookedAt) {
     help.TabControl1.SelectTab(THelp::kAboutTopic);
     lookAndClose(THelp::kMainWindowTopic);
     fixture.program->Form1().SpeedButton5.Click();  // the main window's Help
-    for (int caller : {THelp::kControlWindowTopic, THelp::kNamesPassphrasesTopic, THelp::kRegisterWindowTopic}) {
+    for (THelp::Topic caller : {THelp::kControlWindowTopic, THelp::kNamesPassphrasesTopic, THelp::kRegisterWindowTopic}) {
         SCOPED_TRACE(caller);
         help.TabControl1.SelectTab(THelp::kAboutTopic);
         lookAndClose(caller);

@@ -37,7 +37,7 @@ TEST(MainWindowTest, StartsWithTheWindowsInOrderAndTheStoreListed) {
     EXPECT_TRUE(fixture.toolkit.Messages().empty());
     EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
     // The registered windows are loaded when their dialog is created.
-    EXPECT_EQ(fixture.program->RegisterWindow().RegisteredEntries().size(), 6u);
+    EXPECT_EQ(fixture.program->Model().registeredEntries.size(), 6u);
 }
 
 TEST(MainWindowTest, StartUpScrubsWorkingFilesLeftByAnInterruptedRun) {

@@ -12,6 +12,7 @@ using forms::kNavy;
 using forms::kRed;
 using forms::kYellow;
 using ui::kTitlePanelColor;
+using ui::IndicatorMode;
 using ui::OperationState;
 
 class OperationControllerTest : public StartedProgramTest {
@@ -35,12 +36,12 @@ protected:
 
 TEST_F(OperationControllerTest, ClickOnIdentificationArmsEncryption) {
     form->ListBox1.ClickItem(1);
-    EXPECT_EQ(form->operation, (OperationState{.encryptPending = true,
+    EXPECT_EQ(fixture.program->Model().operation, (OperationState{.encryptPending = true,
                                                .operationArmed = true,
                                                .decryptRefusal = true,
                                                .selectedPosition = 1,
-                                               .indicatorMode = 1,
-                                               .blinkPhase = 1}));
+                                               .indicatorMode = IndicatorMode::Encrypt,
+                                               .firstBlinkPhase = true}));
     EXPECT_FALSE(form->ListBox1.Enabled());
     EXPECT_EQ(form->ListBox1.GetColor(), kYellow);
     EXPECT_FALSE(form->SpeedButton1.Enabled());
@@ -54,8 +55,8 @@ TEST_F(OperationControllerTest, ClickOnIdentificationArmsEncryption) {
     form->SpeedButton1.Click();
     form->SpeedButton1Click();
     form->ListBox1.ClickItem(2);
-    EXPECT_EQ(form->operation.selectedPosition, 1);
-    EXPECT_FALSE(form->operation.decryptPending);
+    EXPECT_EQ(fixture.program->Model().operation.selectedPosition, 1);
+    EXPECT_FALSE(fixture.program->Model().operation.decryptPending);
     EXPECT_EQ(fixture.hook.installCount, 1);
 }
 
@@ -63,18 +64,18 @@ TEST_F(OperationControllerTest, ClickOnIdentificationArmsEncryption) {
 // waits until the run of a captured one is over: neither arms anything.
 TEST_F(OperationControllerTest, NothingArmsFromTheListsEmptyAreaOrWhileARunWaits) {
     form->ListBox1.ClickItem(-1);
-    EXPECT_EQ(form->operation, OperationState{});
+    EXPECT_EQ(fixture.program->Model().operation, OperationState{});
     ExpectIdleLook();
 
     const WindowHandle mail = fixture.desktop.AddWindow({.className = "Edit", .text = "hello"});
     form->ListBox1.ClickItem(0);
     fixture.hook.Click(mail);
     ASSERT_TRUE(form->Timer3.Running());
-    const OperationState waiting{.encryptPending = true, .selectedPosition = 0, .indicatorMode = 1};
+    const OperationState waiting{.encryptPending = true, .selectedPosition = 0, .indicatorMode = IndicatorMode::Encrypt};
     form->ListBox1.ClickItem(2);
-    EXPECT_EQ(form->operation, waiting);
+    EXPECT_EQ(fixture.program->Model().operation, waiting);
     form->SpeedButton1.Click();
-    EXPECT_EQ(form->operation, waiting);
+    EXPECT_EQ(fixture.program->Model().operation, waiting);
     EXPECT_FALSE(fixture.hook.IsHookSet());
     EXPECT_EQ(fixture.hook.installCount, 1);
     EXPECT_FALSE(form->Timer1.Running());
@@ -86,9 +87,9 @@ TEST_F(OperationControllerTest, DecryptArmsDecryptionOnce) {
     const OperationState armed{.decryptPending = true,
                                .operationArmed = true,
                                .decryptRefusal = true,
-                               .indicatorMode = 2,
-                               .blinkPhase = 1};
-    EXPECT_EQ(form->operation, armed);
+                               .indicatorMode = IndicatorMode::Decrypt,
+                               .firstBlinkPhase = true};
+    EXPECT_EQ(fixture.program->Model().operation, armed);
     EXPECT_FALSE(form->ListBox1.Enabled());
     EXPECT_EQ(form->ListBox1.GetColor(), kNavy);
     EXPECT_TRUE(form->Topmost());
@@ -97,7 +98,7 @@ TEST_F(OperationControllerTest, DecryptArmsDecryptionOnce) {
     fixture.toolkit.Advance(400);
     form->SpeedButton1Click();  // a second Decrypt changes nothing
     EXPECT_EQ(fixture.hook.installCount, 1);
-    EXPECT_EQ(form->operation.blinkPhase, 0);
+    EXPECT_EQ(fixture.program->Model().operation.firstBlinkPhase, false);
 }
 
 // What the prompt shows after each step of the virtual clock; before the
@@ -146,9 +147,9 @@ TEST_F(OperationControllerTest, CancelForgetsTheArmedOperation) {
         fixture.toolkit.Advance(800 * 3 + 400);  // cancelled while the prompt shows its alert
         form->SpeedButton2.Click();
         // The position of the last encryption stays until the next one.
-        EXPECT_EQ(form->operation, (OperationState{.selectedPosition = 0,
-                                                   .indicatorMode = encryption ? 1 : 2,
-                                                   .blinkPhase = 1}));
+        EXPECT_EQ(fixture.program->Model().operation, (OperationState{.selectedPosition = 0,
+                                                   .indicatorMode = encryption ? IndicatorMode::Encrypt : IndicatorMode::Decrypt,
+                                                   .firstBlinkPhase = true}));
         ExpectIdleLook();
         fixture.toolkit.Advance(2000);  // and nothing blinks afterwards
         EXPECT_FALSE(form->Image3.Visible());
@@ -156,16 +157,16 @@ TEST_F(OperationControllerTest, CancelForgetsTheArmedOperation) {
 }
 
 TEST_F(OperationControllerTest, CancelWithNothingArmedLeavesIdle) {
-    form->operation.registerMode = true;
+    fixture.program->Model().operation.registerMode = true;
     form->SpeedButton2.Click();
-    EXPECT_EQ(form->operation, OperationState{});
+    EXPECT_EQ(fixture.program->Model().operation, OperationState{});
     ExpectIdleLook();
 }
 
 TEST_F(OperationControllerTest, DisarmKeepsThePendingOperation) {
     form->ListBox1.ClickItem(2);
     form->RemoveHookBtnClick();
-    EXPECT_EQ(form->operation, (OperationState{.encryptPending = true, .selectedPosition = 2, .indicatorMode = 1}));
+    EXPECT_EQ(fixture.program->Model().operation, (OperationState{.encryptPending = true, .selectedPosition = 2, .indicatorMode = IndicatorMode::Encrypt}));
     ExpectIdleLook();
     EXPECT_TRUE(form->SysHookBtn.Enabled());
     EXPECT_FALSE(form->RemoveHookBtn.Enabled());
@@ -187,7 +188,7 @@ TEST_F(OperationControllerTest, CountedClickReadsTheClassNameAndDisarms) {
     EXPECT_EQ(form->Edit1.Text(), "Edit");
     EXPECT_EQ(fixture.desktop.ClipboardText(), "") << "the old clipboard is gone";
     EXPECT_FALSE(fixture.hook.IsHookSet());
-    EXPECT_EQ(form->operation, (OperationState{.encryptPending = true, .selectedPosition = 0, .indicatorMode = 1}));
+    EXPECT_EQ(fixture.program->Model().operation, (OperationState{.encryptPending = true, .selectedPosition = 0, .indicatorMode = IndicatorMode::Encrypt}));
     ExpectIdleLook();
 
     // The hook is gone: a further click is not reported.
@@ -202,7 +203,7 @@ TEST_F(OperationControllerTest, RefusedHookIsReportedAndTheOperationStaysArmed) 
     form->SpeedButton1.Click();
     ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
     EXPECT_EQ(fixture.toolkit.Messages()[0].request.text, "Could not install mouse hook.  SetWindowsHookEx() failed.");
-    EXPECT_TRUE(form->operation.operationArmed);
+    EXPECT_TRUE(fixture.program->Model().operation.operationArmed);
     fixture.toolkit.Advance(800);
     EXPECT_TRUE(form->Timer1.Running());
     form->SpeedButton2.Click();
@@ -221,7 +222,7 @@ TEST_F(OperationControllerTest, TaskHookWatchesTheProgramsThread) {
 
 TEST_F(OperationControllerTest, WarningModeRestacksOnceAndStops) {
     form->SetTopmost(false);
-    form->operation.indicatorMode = 4;
+    fixture.program->Model().operation.indicatorMode = IndicatorMode::Warning;
     form->Timer1.Start(ui::kIndicatorInterval);
     fixture.toolkit.Advance(400);
     EXPECT_TRUE(form->Topmost());

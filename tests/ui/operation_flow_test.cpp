@@ -18,6 +18,7 @@
 namespace mv::test {
 namespace {
 
+using ui::IndicatorMode;
 using ui::TForm1;
 using ui::TMVDisplay;
 using ui::TWarnMessages;
@@ -36,7 +37,7 @@ protected:
         return window;
     }
     void SetEntries(std::vector<std::string> entries) {
-        fixture.program->RegisterWindow().ListBox1.SetItems(std::move(entries));
+        fixture.program->Model().registeredEntries = std::move(entries);
     }
     void SetPlusButton(bool down) { form->SpeedButton10.SetDown(down); }
 
@@ -111,7 +112,7 @@ TEST_P(RouteTest, EncryptsAndDecryptsByTheRouteOfTheCaptureMethod) {
     EXPECT_EQ(fixture.toolkit.Terminated(), !plusDown);
     EXPECT_TRUE(WorkingFilesEmpty());
     EXPECT_FALSE(fixture.desktop.Confinement());
-    EXPECT_FALSE(form->operation.encryptPending);
+    EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
     if (!plusDown) return;
 
     fixture.desktop.Window(mail).text = block;
@@ -189,7 +190,7 @@ TEST_F(OperationFlowTest, WarningsSayWhatWentWrongAndWhetherTheProgramEnds) {
         }
         EXPECT_EQ(warnings, std::vector<std::string>{c.text});
         EXPECT_FALSE(fixture.toolkit.Terminated()) << "these warnings never end the program";
-        EXPECT_FALSE(form->operation.encryptPending || form->operation.decryptPending);
+        EXPECT_FALSE(fixture.program->Model().operation.encryptPending || fixture.program->Model().operation.decryptPending);
         EXPECT_TRUE(form->Visible());
         EXPECT_FALSE(fixture.desktop.Confinement());
     }
@@ -263,7 +264,7 @@ TEST_F(OperationFlowTest, NoFittingPassphraseEndsTheProgramUnlessPlusIsDown) {
     EncryptFor(mail);
     // Bob's row no longer holds the passphrase the block was written under.
     form->ListBox2.SetItems({"another", "another"});
-    fixture.program->Passphrase().table.SetCell(2, kPassphraseColumn, "a passphrase bob never had");
+    fixture.program->Model().table.SetCell(2, kPassphraseColumn, "a passphrase bob never had");
     ExpectWarning();
     DecryptFrom(mail);
     EXPECT_EQ(warnings, std::vector<std::string>{"The pass phrase to decrypt this Marrowvane encrypted data was not found."});
@@ -354,7 +355,7 @@ TEST_F(OperationFlowTest, WindowThatStopsAnsweringGetsTheWarningAndNothingChange
     fixture.toolkit.Advance(10000);
     EXPECT_EQ(warnings, (std::vector<std::string>{"The clicked window is not responding. Nothing was changed."}));
     EXPECT_FALSE(fixture.hook.IsHookSet());
-    EXPECT_FALSE(form->operation.encryptPending);
+    EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
     EXPECT_FALSE(fixture.desktop.Confinement());
     EXPECT_EQ(fixture.desktop.ClipboardText(), "the user's clipboard");
 
@@ -367,7 +368,7 @@ TEST_F(OperationFlowTest, WindowThatStopsAnsweringGetsTheWarningAndNothingChange
     EXPECT_EQ(warnings.size(), 2u);
     fixture.desktop.Window(hung).hangs = false;
     EXPECT_EQ(Text(hung), kMail);
-    EXPECT_FALSE(form->operation.encryptPending);
+    EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
     EXPECT_FALSE(fixture.toolkit.Terminated());
 }
 
@@ -402,7 +403,7 @@ TEST_F(OperationFlowTest, ClipboardIsTheUsers) {
     EXPECT_EQ(Text(mail), kMail);
     ASSERT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
     EXPECT_NE(fixture.toolkit.ErrorReports()[0].find("clipboard"), std::string::npos);
-    EXPECT_FALSE(form->operation.encryptPending);
+    EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
     EXPECT_FALSE(fixture.desktop.Confinement());
 }
 
@@ -455,7 +456,7 @@ TEST_F(OperationFlowTest, RegisterStepAsksAboutStandardControls) {
         if (c.appended) {
             EXPECT_EQ(dialog.ListBox1.Items().back(), c.className);
         }
-        EXPECT_FALSE(form->operation.registerMode);
+        EXPECT_FALSE(fixture.program->Model().operation.registerMode);
         EXPECT_FALSE(fixture.hook.IsHookSet());
         EXPECT_EQ(fixture.desktop.ClipboardText(), "old") << "the user's clipboard is put back";
         EXPECT_EQ(dialog.BitBtn3.Caption(), "Find and Register Window...");
@@ -469,7 +470,7 @@ TEST_F(OperationFlowTest, WarningDialogResetsItsLayoutAtEachShowing) {
         EXPECT_EQ(dialog.BitBtn1.Left(), 140);
         EXPECT_TRUE(dialog.BitBtn2.Visible());
         EXPECT_EQ(dialog.warningReply, 0);
-        EXPECT_EQ(form->operation.indicatorMode, 4);
+        EXPECT_EQ(fixture.program->Model().operation.indicatorMode, IndicatorMode::Warning);
         EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{dialog.Left() + 220, dialog.Top() + 94}));
         dialog.BitBtn2.Click();
     });

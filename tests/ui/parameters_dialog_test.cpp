@@ -33,9 +33,9 @@ TEST(ParametersDialogTest, ShowsTheFileAndOkWritesTheChanges) {
     WithParametersDialog(fixture, [&](TParameters& dialog) {
         EXPECT_EQ(dialog.Caption(), "Parameters");
         dialog.CheckBox2.Click();
-        EXPECT_FALSE(dialog.settings.browserOption) << "in effect at once";
+        EXPECT_FALSE(fixture.program->Model().settings.browserOption) << "in effect at once";
         dialog.DelayEdit1.Type("2");
-        EXPECT_EQ(dialog.settings.DelaySeconds(), 2);
+        EXPECT_EQ(fixture.program->Model().settings.DelaySeconds(), 2);
         dialog.BitBtn1.Click();
     });
     EXPECT_TRUE(form.Visible());
@@ -56,9 +56,9 @@ TEST(ParametersDialogTest, CancelPutsBackTheFileWithTheWindowsPosition) {
     });
     TParameters& parameters = fixture.program->Parameters();
     EXPECT_FALSE(parameters.CheckBox3.Checked());
-    EXPECT_FALSE(parameters.settings.identificationOption);
+    EXPECT_FALSE(fixture.program->Model().settings.identificationOption);
     EXPECT_EQ(parameters.DelayEdit1.Text(), "1");
-    EXPECT_EQ(parameters.settings.DelaySeconds(), 1);
+    EXPECT_EQ(fixture.program->Model().settings.DelaySeconds(), 1);
     EXPECT_EQ(form.GetBounds(), (forms::Bounds{400, 200, 162, 294}));
     EXPECT_TRUE(form.Visible());
     EXPECT_EQ(fixture.PreferencesText(), before) << "Cancel writes nothing";
@@ -69,7 +69,7 @@ TEST(ParametersDialogTest, DelayFieldTakesOneDigitUpToFive) {
     fixture.PrepareDataFolder({"alice"});
     fixture.Start();
     forms::NumberEdit& delay = fixture.program->Parameters().DelayEdit1;
-    const Settings& settings = fixture.program->Parameters().settings;
+    const Settings& settings = fixture.program->Model().settings;
     struct Case {
         const char* typed;
         const char* shown;
@@ -91,7 +91,7 @@ TEST(ParametersDialogTest, HelpOpensTheControlTopicUnlessAnOperationIsArmed) {
     TParameters& parameters = fixture.program->Parameters();
     EXPECT_EQ(fixture.HelpTopicOpenedBy([&] { parameters.BitBtn3.Click(); }), ui::THelp::kControlWindowTopic);
 
-    form.operation.operationArmed = true;
+    fixture.program->Model().operation.operationArmed = true;
     parameters.BitBtn3.Click();  // nothing scripted: a second opening would fail the test
     EXPECT_EQ(fixture.toolkit.ModalShowings(), std::vector<std::string>{"Help"});
 }

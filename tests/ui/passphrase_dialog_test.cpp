@@ -135,7 +135,7 @@ TEST(PassphraseDialogTest, RowsAreAddedAndTheFocusedRowDeletedOrEmptied) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice", "bob", "carol"});
     fixture.Start();
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    WithSetupDialog(fixture, [&](TPassphrase& dialog) {
         ASSERT_EQ(dialog.StringGrid1.RowCount(), 7u);
         dialog.StringGrid1.ClickCell(2, 1);
         dialog.PopupMenu1.ChooseItem(1);  // "Delete focused row" with 7 rows empties it
@@ -150,7 +150,7 @@ TEST(PassphraseDialogTest, RowsAreAddedAndTheFocusedRowDeletedOrEmptied) {
         dialog.PopupMenu1.ChooseItem(1);  // with 8 rows it removes the row
         EXPECT_EQ(dialog.StringGrid1.RowCount(), 7u);
         EXPECT_EQ(dialog.StringGrid1.Cell(2, 0), "carol");
-        EXPECT_EQ(dialog.table.Cell(2, kIdentificationColumn), "carol");
+        EXPECT_EQ(fixture.program->Model().table.Cell(2, kIdentificationColumn), "carol");
         dialog.BitBtn2.Click();  // Cancel saves nothing
     });
     EXPECT_EQ(StoredTable(fixture).Cell(1, kIdentificationColumn), "alice");
@@ -233,8 +233,8 @@ TEST(PassphraseDialogTest, EmptyPasswordOpensWithAnEmptyEntry) {
     fixture.PrepareDataFolder({"alice"});
     fixture.Start();
     TPassphrase& setup = fixture.program->Passphrase();
-    setup.table.lock = {true, ""};
-    PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).SaveGrid(setup.table);
+    fixture.program->Model().table.lock = {true, ""};
+    PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).SaveGrid(fixture.program->Model().table);
     setup.CheckBox1.SetChecked(true);
     WithSetupDialog(fixture, [](TPassphrase& dialog) {
         ASSERT_TRUE(dialog.Panel3.Visible());

@@ -60,17 +60,17 @@ TEST_F(RegisterWindowTest, ClickedWindowIsRegisteredAndSavedOnlyBySave) {
         EXPECT_TRUE(dialog.Panel1.Focused());
         dialog.BitBtn3.Click();
         EXPECT_FALSE(dialog.BitBtn1.Enabled());
-        EXPECT_TRUE(form->operation.registerMode);
+        EXPECT_TRUE(fixture.program->Model().operation.registerMode);
         EXPECT_TRUE(fixture.hook.IsHookSet());
         fixture.toolkit.Advance(400);
         EXPECT_EQ(dialog.BitBtn3.Caption(), "Click On Window...");
 
         fixture.hook.Click(dialog.ListBox1.Handle());  // the dialog's own list does not count
-        EXPECT_TRUE(form->operation.registerMode);
+        EXPECT_TRUE(fixture.program->Model().operation.registerMode);
         fixture.hook.Click(mailPane);
-        EXPECT_FALSE(form->operation.registerMode);
+        EXPECT_FALSE(fixture.program->Model().operation.registerMode);
         EXPECT_TRUE(dialog.BitBtn1.Enabled());
-        EXPECT_EQ(dialog.RegisteredEntries().back(), "MailPane");
+        EXPECT_EQ(dialog.ListBox1.Items().back(), "MailPane");
         dialog.BitBtn1.Click();
     });
     std::vector<std::string> expected = kInstalled;
@@ -90,7 +90,7 @@ TEST_F(RegisterWindowTest, MainWindowStaysHiddenUnderTheDialogAfterTheWarning) {
         });
         fixture.hook.Click(listBox);
         EXPECT_EQ(fixture.toolkit.ModalShowings().back(), "WarnMessages");
-        EXPECT_EQ(dialog.RegisteredEntries().back(), "TListBox");
+        EXPECT_EQ(dialog.ListBox1.Items().back(), "TListBox");
         EXPECT_FALSE(form->Visible());
         dialog.BitBtn2.Click();
     });
@@ -105,16 +105,16 @@ TEST_F(RegisterWindowTest, CancelKeepsChangesInEffectUntilTheNextOpening) {
         dialog.BitBtn3.Click();  // armed again, then cancelled
         dialog.BitBtn2.Click();
     });
-    EXPECT_FALSE(form->operation.registerMode);
+    EXPECT_FALSE(fixture.program->Model().operation.registerMode);
     EXPECT_FALSE(fixture.hook.IsHookSet());
     TRegisterWindow& dialog = fixture.program->RegisterWindow();
     EXPECT_TRUE(dialog.BitBtn1.Enabled());
     EXPECT_EQ(dialog.BitBtn3.Caption(), "Find and Register Window...");
-    EXPECT_EQ(dialog.RegisteredEntries().back(), "MailPane") << "in effect for captures";
+    EXPECT_EQ(fixture.program->Model().registeredEntries.back(), "MailPane") << "in effect for captures";
     EXPECT_EQ(SavedEntries(fixture), kInstalled);
 
     WithRegisterDialog(fixture, [](TRegisterWindow& reopened) {
-        EXPECT_EQ(reopened.RegisteredEntries(), kInstalled);
+        EXPECT_EQ(reopened.ListBox1.Items(), kInstalled);
         reopened.BitBtn2.Click();
     });
 }
@@ -142,21 +142,21 @@ TEST_F(RegisterWindowTest, ModifyAndDeleteShowTheStandardEntriesNotesFirst) {
         fixture.toolkit.AnswerNextMessage(forms::kModalOk);
         fixture.toolkit.AnswerNextInput(std::nullopt);  // Cancel keeps it
         dialog.PopupMenu1.ChooseItem(0);
-        EXPECT_EQ(dialog.RegisteredEntries()[1], "RichEdit");
+        EXPECT_EQ(dialog.ListBox1.Items()[1], "RichEdit");
 
         fixture.toolkit.AnswerNextMessage(forms::kModalOk);
         fixture.toolkit.AnswerNextMessage(forms::kModalNo);
         dialog.PopupMenu1.ChooseItem(1);
-        EXPECT_EQ(dialog.RegisteredEntries()[1], "RichEdit") << "No keeps it";
+        EXPECT_EQ(dialog.ListBox1.Items()[1], "RichEdit") << "No keeps it";
 
         dialog.ListBox1.ClickItem(4);  // "Internet Explorer¹" loses its mark
         fixture.toolkit.AnswerNextMessage(forms::kModalOk);
         fixture.toolkit.AnswerNextInput("Internet Explorer");
         dialog.PopupMenu1.ChooseItem(0);
-        EXPECT_EQ(dialog.RegisteredEntries()[4], "Internet Explorer");
+        EXPECT_EQ(dialog.ListBox1.Items()[4], "Internet Explorer");
         fixture.toolkit.AnswerNextMessage(forms::kModalYes);  // no note now: only the question
         dialog.PopupMenu1.ChooseItem(1);
-        EXPECT_EQ(dialog.RegisteredEntries().size(), 5u);
+        EXPECT_EQ(dialog.ListBox1.Items().size(), 5u);
         dialog.BitBtn1.Click();
     });
     const std::vector<std::string> asked = [&] {
@@ -177,7 +177,7 @@ TEST_F(RegisterWindowTest, ModifyAndDeleteShowTheStandardEntriesNotesFirst) {
 TEST_F(RegisterWindowTest, UnreadableListIsReportedAndKeptAtAnOpening) {
     std::filesystem::remove(fixture.dataFolder / "regwins.mvd");
     WithRegisterDialog(fixture, [](TRegisterWindow& dialog) {
-        EXPECT_EQ(dialog.RegisteredEntries(), kInstalled);
+        EXPECT_EQ(dialog.ListBox1.Items(), kInstalled);
         dialog.BitBtn2.Click();
     });
     ASSERT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
@@ -190,7 +190,7 @@ TEST(RegisterWindowStartTest, MissingListAtStartIsReportedOnceAndLeftEmpty) {
     std::filesystem::remove(fixture.dataFolder / "regwins.mvd");
     ui::TForm1& form = fixture.Start();
     EXPECT_TRUE(form.Started());
-    EXPECT_TRUE(fixture.program->RegisterWindow().RegisteredEntries().empty());
+    EXPECT_TRUE(fixture.program->Model().registeredEntries.empty());
     EXPECT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
 }
 
