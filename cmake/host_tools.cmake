@@ -8,7 +8,7 @@ if(CMAKE_CROSSCOMPILING)
   include(ExternalProject)
   set(host_build_dir ${CMAKE_BINARY_DIR}/host-tools)
   set(MV_NEW_INSTALLATION_TOOL ${host_build_dir}/src/store/mv_new_installation${CMAKE_HOST_EXECUTABLE_SUFFIX})
-  set(MV_WRITE_PROGRAM_ICON_TOOL ${host_build_dir}/src/ui/mv_write_program_icon${CMAKE_HOST_EXECUTABLE_SUFFIX})
+  set(MV_WRITE_PROGRAM_ICON_TOOL ${host_build_dir}/src/ui/pictures/mv_write_program_icon${CMAKE_HOST_EXECUTABLE_SUFFIX})
   ExternalProject_Add(mv_host_tools
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${host_build_dir}

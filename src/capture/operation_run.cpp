@@ -29,7 +29,7 @@ RunOutcome Encrypt(Platform& platform, Operations& operations, const RunRequest&
     const EncodedMessageText text = EncodeMessageText(request.captureList, request.allowUnicodeForm);
     switch (text.outcome) {
         case TextEncodeOutcome::NeedsUnicode:
-            return {Warning::NeedsUnicode, std::nullopt, false};
+            return {.warning = Warning::NeedsUnicode, .closingSteps = false};
         case TextEncodeOutcome::NotUtf8:
             throw TextNotUtf8("line " + std::to_string(text.line) + " is " + text.reason);
         case TextEncodeOutcome::Encoded:
@@ -37,29 +37,32 @@ RunOutcome Encrypt(Platform& platform, Operations& operations, const RunRequest&
     }
     if (operations.Encrypt(text.lines, request.selectedPosition, request.identificationOption, request.lists) ==
         EncryptOutcome::TooLong)
-        return {Warning::TooLong, std::nullopt, false};
+        return {.warning = Warning::TooLong, .closingSteps = false};
     return Deliver(platform, request, operations.ResultList());
 }
 
 RunOutcome Decrypt(Operations& operations, const RunRequest& request) {
     switch (operations.Decrypt(request.captureList, request.tablePassphrases)) {
         case DecryptOutcome::NoBlock:
-            return {Warning::NoBlock, std::nullopt, false};
+            return {.warning = Warning::NoBlock, .closingSteps = false};
         case DecryptOutcome::NoPassphraseFits:
-            return {Warning::NoPassphraseFits, std::nullopt, true};
+            return {.warning = Warning::NoPassphraseFits};
         case DecryptOutcome::PlainText:
             break;
     }
     DecodedMessageText text = DecodeMessageText(operations.ResultList());
-    return {std::nullopt, JoinLines(text.lines), true, text.form};
+    return {.displayText = JoinLines(text.lines), .displayForm = text.form};
 }
 
 }  // namespace
 
 RunOutcome RunOperation(Platform& platform, Operations& operations, const RunRequest& request) {
-    if (request.captureList.empty()) return {Warning::NothingCaptured, std::nullopt, false};
-    if (request.encryptPending) return Encrypt(platform, operations, request);
-    if (request.decryptPending) return Decrypt(operations, request);
+    if (request.captureList.empty()) return {.warning = Warning::NothingCaptured, .closingSteps = false};
+    switch (request.pending) {
+        case PendingOperation::Encrypt: return Encrypt(platform, operations, request);
+        case PendingOperation::Decrypt: return Decrypt(operations, request);
+        case PendingOperation::None: break;
+    }
     return {};
 }
 

@@ -32,9 +32,12 @@ enum class Warning {
     NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
 };
 
+// The operation that the run carries out; None after Cancel came between the
+// click and the run.
+enum class PendingOperation { None, Encrypt, Decrypt };
+
 struct RunRequest {
-    bool encryptPending = false;
-    bool decryptPending = false;
+    PendingOperation pending = PendingOperation::None;
     const LineList& captureList;
     CaptureMethod method = CaptureMethod::None;
     // The capture came from the get-text message, not from keystrokes.
@@ -50,10 +53,10 @@ struct RunRequest {
 };
 
 struct RunOutcome {
-    std::optional<Warning> warning;
+    std::optional<Warning> warning = std::nullopt;
     // A text for the display window: a decrypted message, or a block that
     // could not go back into its window.
-    std::optional<std::string> displayText;
+    std::optional<std::string> displayText = std::nullopt;
     // False after the warnings that end a run before anything was written.
     bool closingSteps = true;
     // The form the decrypted message came in.

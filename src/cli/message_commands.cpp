@@ -5,20 +5,12 @@
 
 #include "cli/command_failure.h"
 #include "cli/store_session.h"
-#include "common/secure_wipe.h"
+#include "common/secret_list.h"
 #include "store/settings.h"
 
 namespace mv {
 
 namespace {
-
-// Passphrases held for one command, wiped when it ends.
-struct Passphrases {
-    std::vector<std::string> values;
-    ~Passphrases() {
-        for (auto& value : values) SecureWipe(value);
-    }
-};
 
 // The identification option of the preferences, when the folder has them.
 bool PreferencesNameTheIdentification(const std::filesystem::path& dataFolder) {
@@ -35,7 +27,7 @@ bool PreferencesNameTheIdentification(const std::filesystem::path& dataFolder) {
 // The passphrase of the first complete row with this identification.
 std::string RecipientPassphrase(const std::string& recipient, StoreSession& store) {
     IdentificationLists lists = LoadListBoxs(store.Load());
-    const Passphrases listed{std::move(lists.passphrases)};
+    const SecretList& listed = lists.passphrases;
     const auto found = std::find(lists.identifications.begin(), lists.identifications.end(), recipient);
     if (found == lists.identifications.end()) {
         throw CommandFailure(ExitStatus::UnknownIdentification, "no identification \"" + recipient + "\" in the store");
@@ -58,7 +50,7 @@ LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console
                         const std::filesystem::path& dataFolder, Operations& operations) {
     const LineList captured = rule.MessageFromOutside(ReadMessageInput(options, console), options.unicode);
 
-    Passphrases passphrase;
+    SecretList passphrase;
     std::optional<std::string> named;
     if (options.recipient) {
         const std::string recipient = rule.FromOutside(*options.recipient, "--to");
@@ -70,7 +62,8 @@ LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console
     }
     if (options.identification) named = rule.FromOutside(*options.identification, "--id");
 
-    const IdentificationLists lists{{named.value_or("")}, {passphrase.values.front()}};
+    IdentificationLists lists{{named.value_or("")}, {}};
+    lists.passphrases.values.push_back(passphrase.values.front());
     if (operations.Encrypt(captured, 0, named.has_value(), lists) == EncryptOutcome::TooLong) {
         throw CommandFailure(ExitStatus::TooLong, "the text is too long: more than " + std::to_string(kMessageLimit) +
                                                       " characters, line breaks not counted (in the Unicode form, "
@@ -83,10 +76,10 @@ LineList DecryptCommand(const CliOptions& options, const TextRule& rule, Console
                         const std::filesystem::path& dataFolder, Operations& operations) {
     const LineList captured = rule.BlockFromOutside(ReadMessageInput(options, console));
 
-    Passphrases table;
+    SecretList table;
     if (options.passphraseFiles.empty()) {
         StoreSession store(options, rule, dataFolder, console);
-        table.values = TablePassphrases(store.Load());
+        table = TablePassphrases(store.Load());
     }
     for (const auto& file : options.passphraseFiles) {
         table.values.push_back(ReadSecretFile(file, rule, "passphrase file"));

@@ -33,7 +33,7 @@ EncryptOutcome Operations::Encrypt(const LineList& captureList, std::size_t sele
                                    bool identificationOption, const IdentificationLists& lists) {
     if (JoinLines(captureList).size() > kMessageLimit + 2 * captureList.size()) return EncryptOutcome::TooLong;
 
-    const std::string& passphrase = lists.passphrases.at(selectedPosition);
+    const std::string& passphrase = lists.passphrases.values.at(selectedPosition);
     const std::string& identification = lists.identifications.at(selectedPosition);
 
     LineList envelope = WrapInEnvelope(captureList);

@@ -75,6 +75,15 @@ private:
 
     // Decrypt by the block reader alone.
     DecryptOutcome DecryptAsWritten(std::string_view capturedText, std::span<const std::string> tablePassphrases);
+    // What a decryption leaves for the caller to read, taken and put back whole.
+    struct DecryptionResults {
+        LineList resultList;
+        LineList decryptionList;
+        int passphraseMismatch = 0;
+    };
+    DecryptionResults TakeResults() const { return {resultList_, decryptionList_, cipher_.PassphraseMismatch}; }
+    void PutBackResults(DecryptionResults results);
+
     // Decrypt's fallback on the normalised blocks (tolerant_decrypt.cpp).
     DecryptOutcome DecryptNormalised(std::string_view capturedText, std::span<const std::string> tablePassphrases,
                                      DecryptOutcome asWritten);

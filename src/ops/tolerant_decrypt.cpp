@@ -12,19 +12,21 @@ DecryptOutcome Operations::DecryptNormalised(std::string_view capturedText,
     if (blocks.empty()) return asWritten;
 
     // Without a whole message, the results as written stand.
-    const LineList resultAsWritten = resultList_;
-    const LineList decryptionAsWritten = decryptionList_;
-    const int mismatchAsWritten = cipher_.PassphraseMismatch;
+    DecryptionResults resultsAsWritten = TakeResults();
     for (const std::string& block : blocks) {
         if (DecryptAsWritten(block, tablePassphrases) == DecryptOutcome::PlainText &&
             EnvelopeIsWhole(JoinLines(decryptionList_))) {
             return DecryptOutcome::PlainText;
         }
     }
-    resultList_ = resultAsWritten;
-    decryptionList_ = decryptionAsWritten;
-    cipher_.PassphraseMismatch = mismatchAsWritten;
+    PutBackResults(std::move(resultsAsWritten));
     return asWritten == DecryptOutcome::NoBlock ? DecryptOutcome::NoPassphraseFits : asWritten;
+}
+
+void Operations::PutBackResults(DecryptionResults results) {
+    resultList_ = std::move(results.resultList);
+    decryptionList_ = std::move(results.decryptionList);
+    cipher_.PassphraseMismatch = results.passphraseMismatch;
 }
 
 }  // namespace mv

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "common/secret_list.h"
+
 namespace mv {
 
 // Position i of both lists comes from the same complete row of the passphrase
 // table; blank rows leave no gap, so position i is not row i + 1 in general.
 struct IdentificationLists {
     std::vector<std::string> identifications;
-    std::vector<std::string> passphrases;
+    SecretList passphrases;
 };
 
 }  // namespace mv

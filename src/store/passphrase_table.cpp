@@ -56,14 +56,14 @@ IdentificationLists LoadListBoxs(const PassphraseTable& table) {
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
         if (!table.IsCompleteRow(row)) continue;
         lists.identifications.push_back(table.Cell(row, kIdentificationColumn));
-        lists.passphrases.push_back(table.Cell(row, kPassphraseColumn));
+        lists.passphrases.values.push_back(table.Cell(row, kPassphraseColumn));
     }
     return lists;
 }
 
-std::vector<std::string> TablePassphrases(const PassphraseTable& table) {
-    std::vector<std::string> passphrases;
-    for (std::size_t row = 1; row < table.RowCount(); ++row) passphrases.push_back(table.Cell(row, kPassphraseColumn));
+SecretList TablePassphrases(const PassphraseTable& table) {
+    SecretList passphrases;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) passphrases.values.push_back(table.Cell(row, kPassphraseColumn));
     return passphrases;
 }
 

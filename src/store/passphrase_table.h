@@ -71,6 +71,6 @@ IdentificationLists LoadListBoxs(const PassphraseTable& table);
 
 // The passphrase of every data row in row order, blank rows included: the
 // order in which decryption tries them.
-std::vector<std::string> TablePassphrases(const PassphraseTable& table);
+SecretList TablePassphrases(const PassphraseTable& table);
 
 }  // namespace mv

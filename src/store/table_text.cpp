@@ -36,10 +36,10 @@ PassphraseTable StoredTable(const PassphraseTable& shown) {
     return Converted(shown, [](const std::string& text) { return Utf8ToWindows1252(text); });
 }
 
-std::vector<std::string> StoredPassphrases(const PassphraseTable& shown) {
-    std::vector<std::string> passphrases;
-    for (const std::string& passphrase : TablePassphrases(shown)) {
-        if (FitsWindows1252(passphrase)) passphrases.push_back(Utf8ToWindows1252(passphrase));
+SecretList StoredPassphrases(const PassphraseTable& shown) {
+    SecretList passphrases;
+    for (const std::string& passphrase : TablePassphrases(shown).values) {
+        if (FitsWindows1252(passphrase)) passphrases.values.push_back(Utf8ToWindows1252(passphrase));
     }
     return passphrases;
 }

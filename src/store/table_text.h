@@ -31,6 +31,6 @@ PassphraseTable StoredTable(const PassphraseTable& shown);
 
 // TablePassphrases of `shown` in the store's form; a passphrase that the
 // store cannot hold (a cell still being edited) is left out.
-std::vector<std::string> StoredPassphrases(const PassphraseTable& shown);
+SecretList StoredPassphrases(const PassphraseTable& shown);
 
 }  // namespace mv

@@ -8,12 +8,12 @@
 #include "capture/write_back.h"
 #include "store/table_text.h"
 #include "ui/main_window.h"
-#include "ui/mv_display.h"
+#include "ui/display_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/passphrase_dialog.h"
+#include "ui/setup_dialog.h"
 #include "ui/program.h"
-#include "ui/register_window.h"
-#include "ui/warn_messages.h"
+#include "ui/register_dialog.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::ui {
 
@@ -90,10 +90,14 @@ void TForm1::Timer3Timer() {
     if (Timer2.Running()) Timer2Timer();
 
     const Settings& settings = program_.Model().settings;
-    const IdentificationLists lists{{armedIdentification_}, {armedPassphrase_.text}};
-    const std::vector<std::string> tablePassphrases = StoredPassphrases(program_.Model().table);
-    RunRequest request{.encryptPending = operation_.encryptPending,
-                       .decryptPending = operation_.decryptPending,
+    // Copied straight into the wiped list: a braced list would leave a copy behind unwiped.
+    IdentificationLists lists{{armedIdentification_}, {}};
+    lists.passphrases.values.push_back(armedPassphrase_.text);
+    const SecretList tablePassphrases = StoredPassphrases(program_.Model().table);
+    const PendingOperation pending = operation_.encryptPending   ? PendingOperation::Encrypt
+                                     : operation_.decryptPending ? PendingOperation::Decrypt
+                                                                 : PendingOperation::None;
+    RunRequest request{.pending = pending,
                        .captureList = captureList,
                        .method = captureMethod_,
                        .capturedByGetText = capturedByGetText_,
@@ -102,7 +106,7 @@ void TForm1::Timer3Timer() {
                        .identificationOption = settings.identificationOption,
                        .browserOption = settings.browserOption,
                        .lists = lists,
-                       .tablePassphrases = tablePassphrases};
+                       .tablePassphrases = tablePassphrases.values};
     RunOutcome outcome;
     try {
         outcome = RunOperation(program_.Services().platform, operations_, request);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/form_snapshot.h"
-#include "ui/help_pictures.h"
+#include "ui/pictures/form_snapshot.h"
+#include "ui/pictures/help_pictures.h"
 #include "ui/help_texts.h"
 #include "ui/main_window.h"
 #include "ui/program.h"

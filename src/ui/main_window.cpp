@@ -12,8 +12,8 @@
 #include "store/settings.h"
 #include "ui/help_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/passphrase_dialog.h"
-#include "ui/pictures.h"
+#include "ui/setup_dialog.h"
+#include "ui/pictures/pictures.h"
 #include "ui/program.h"
 
 namespace mv::ui {
@@ -200,11 +200,11 @@ void TForm1::FormDestroy() {
     while (hook.IsHookSet()) hook.RemoveHook();
 }
 
-void TForm1::ReadPreferences() {
-    if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
-}
-
-void TForm1::WritePreferences() {
+void TForm1::InitializeParameters(ParametersMode mode) {
+    if (mode == ParametersMode::PgmStart) {
+        if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
+        return;
+    }
     Settings& settings = program_.Model().settings;
     settings.plusButtonDown = SpeedButton10.Down();
     settings.windowLeft = Left();
@@ -232,7 +232,7 @@ std::optional<std::string> TForm1::LoadPreferences() {
 
 void TForm1::ShowIdentifications(IdentificationLists lists) {
     ListBox1.SetItems(std::move(lists.identifications));
-    ListBox2.SetItems(std::move(lists.passphrases));
+    ListBox2.SetItems(lists.passphrases.values);
 }
 
 void TForm1::EndUnlessKeptRunning() {
@@ -243,7 +243,7 @@ void TForm1::Panel1MouseDown(forms::MouseButton) { GetToolkit().BeginMove(*this)
 
 void TForm1::SpeedButton3Click() {
     if (operation_.operationArmed || ended_) return;
-    WritePreferences();
+    InitializeParameters(ParametersMode::ParmUpdate);
     captureList.clear();
     ended_ = true;
     Close();

@@ -38,11 +38,10 @@ public:
     void FormCreate();
     void FormActivate();
     void FormDestroy();
-    // Reads prefs.mvd and applies every setting it can, reporting what it
-    // cannot (the prescribed "InitializeParameters('PgmStart')").
-    void ReadPreferences();
-    // Writes every setting to prefs.mvd ("InitializeParameters('ParmUpdate')").
-    void WritePreferences();
+    // PgmStart reads prefs.mvd and applies every setting it can, reporting
+    // what it cannot; ParmUpdate writes every setting to it.
+    enum class ParametersMode { PgmStart, ParmUpdate };
+    void InitializeParameters(ParametersMode mode);
 
     // The main window's own buttons.
     void Panel1MouseDown(forms::MouseButton button);

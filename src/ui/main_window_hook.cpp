@@ -6,7 +6,7 @@
 
 #include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/register_window.h"
+#include "ui/register_dialog.h"
 
 namespace mv::ui {
 

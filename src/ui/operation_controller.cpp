@@ -7,8 +7,8 @@
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/register_window.h"
-#include "ui/warn_messages.h"
+#include "ui/register_dialog.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::ui {
 
@@ -111,7 +111,7 @@ void TForm1::EnableDecryptButton() {
     SpeedButton1.SetFontColor(forms::kNavy);
 }
 
-void TForm1::SpeedButton10Click() { WritePreferences(); }
+void TForm1::SpeedButton10Click() { InitializeParameters(ParametersMode::ParmUpdate); }
 
 void TForm1::Timer1Timer() {
     const bool firstPhase = operation_.firstBlinkPhase;

@@ -2,9 +2,9 @@
 
 #include "ui/help_window.h"
 #include "ui/main_window.h"
-#include "ui/passphrase_dialog.h"
+#include "ui/setup_dialog.h"
 #include "ui/program.h"
-#include "ui/register_window.h"
+#include "ui/register_dialog.h"
 
 namespace mv::ui {
 
@@ -52,12 +52,12 @@ void TParameters::ShowSettings() {
 }
 
 void TParameters::BitBtn1Click() {
-    program_.Form1().WritePreferences();
+    program_.Form1().InitializeParameters(TForm1::ParametersMode::ParmUpdate);
     SetModalResult(forms::kModalOk);
 }
 
 void TParameters::BitBtn2Click() {
-    program_.Form1().ReadPreferences();
+    program_.Form1().InitializeParameters(TForm1::ParametersMode::PgmStart);
     SetModalResult(forms::kModalCancel);
 }
 

@@ -2,11 +2,11 @@
 
 #include "ui/help_window.h"
 #include "ui/main_window.h"
-#include "ui/mv_display.h"
+#include "ui/display_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/passphrase_dialog.h"
-#include "ui/register_window.h"
-#include "ui/warn_messages.h"
+#include "ui/setup_dialog.h"
+#include "ui/register_dialog.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::ui {
 

@@ -23,7 +23,7 @@ protected:
     // Encrypts `capture` for bob as the capture of `method` from the mail window left it.
     RunOutcome Encrypt(CaptureMethod method, const LineList& capture, bool browserOption = false) {
         return RunOperation(desktop, operations,
-                            {.encryptPending = true,
+                            {.pending = PendingOperation::Encrypt,
                              .captureList = capture,
                              .method = method,
                              .capturedByGetText = method == CaptureMethod::GetText || method == CaptureMethod::SetTextAlways,
@@ -35,7 +35,7 @@ protected:
     }
     RunOutcome Decrypt(const LineList& capture, std::span<const std::string> table = kTable) {
         return RunOperation(desktop, operations,
-                            {.decryptPending = true,
+                            {.pending = PendingOperation::Decrypt,
                              .captureList = capture,
                              .method = CaptureMethod::GetText,
                              .target = mail,
@@ -97,7 +97,7 @@ TEST_F(OperationRunTest, SetTextRouteShowsTheBlockInsteadOfLosingATextOrTheBlock
         desktop.Focus(window);
         c.meanwhile(desktop.Window(window));
         outcome = RunOperation(desktop, operations,
-                               {.encryptPending = true, .captureList = kMail, .method = CaptureMethod::GetText,
+                               {.pending = PendingOperation::Encrypt, .captureList = kMail, .method = CaptureMethod::GetText,
                                 .capturedByGetText = true, .target = window, .selectedPosition = 1,
                                 .lists = kLists, .tablePassphrases = kTable});
         EXPECT_EQ(outcome.displayText, Block());
@@ -111,7 +111,7 @@ TEST_F(OperationRunTest, SetTextRouteShowsTheBlockInsteadOfLosingATextOrTheBlock
     desktop.CloseWindow(mail);
     for (bool byGetText : {true, false}) {
         outcome = RunOperation(desktop, operations,
-                               {.encryptPending = true, .captureList = kMail, .method = CaptureMethod::SetTextAlways,
+                               {.pending = PendingOperation::Encrypt, .captureList = kMail, .method = CaptureMethod::SetTextAlways,
                                 .capturedByGetText = byGetText, .target = mail, .selectedPosition = 1,
                                 .lists = kLists, .tablePassphrases = kTable});
         EXPECT_EQ(outcome.displayText, Block()) << byGetText;
@@ -159,7 +159,7 @@ TEST_F(OperationRunTest, KeystrokeCapturesGoToTheDisplayOrArePastedOverTheSelect
 TEST_F(OperationRunTest, TextOutsideWindows1252NeedsTheUnicodeForm) {
     desktop.Focus(mail);
     const LineList world = {"\u0393\u03B5\u03B9\u03AC \u65E5\u672C \U0001F600", "caf\u00E9"};
-    const RunRequest request{.encryptPending = true, .captureList = world, .method = CaptureMethod::GetText,
+    const RunRequest request{.pending = PendingOperation::Encrypt, .captureList = world, .method = CaptureMethod::GetText,
                              .capturedByGetText = true, .target = mail, .selectedPosition = 1,
                              .lists = kLists, .tablePassphrases = kTable};
     outcome = RunOperation(desktop, operations, request);

@@ -41,7 +41,7 @@ TEST_F(MessageFormsTest, EveryTextComesBackInItsFormAlsoFromAMangledBlock) {
         const LineList block = operations.ResultList();
 
         for (const LineList& captured : {block, SplitLines(test::Mangle(block, quotedAndRewrapped))}) {
-            ASSERT_EQ(operations.Decrypt(captured, lists.passphrases), DecryptOutcome::PlainText);
+            ASSERT_EQ(operations.Decrypt(captured, lists.passphrases.values), DecryptOutcome::PlainText);
             const DecodedMessageText decoded = DecodeMessageText(operations.ResultList());
             EXPECT_EQ(decoded.form, c.form);
             EXPECT_EQ(decoded.lines, c.text);

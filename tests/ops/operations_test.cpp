@@ -41,7 +41,7 @@ TEST_P(OperationsTest, RandomTextsComeBackLineForLine) {
         EXPECT_EQ(block.front(), namesIdentification ? "*** Begin Marrowvane Message ***    Bob"
                                                      : "*** Begin Marrowvane Message ***");
 
-        ASSERT_EQ(operations.Decrypt(block, lists.passphrases), DecryptOutcome::PlainText) << seed;
+        ASSERT_EQ(operations.Decrypt(block, lists.passphrases.values), DecryptOutcome::PlainText) << seed;
         EXPECT_EQ(operations.ResultList(), text) << seed;
     }
 }
@@ -49,7 +49,7 @@ TEST_P(OperationsTest, RandomTextsComeBackLineForLine) {
 TEST_P(OperationsTest, MessageLimitCountsCharactersWithoutLineBreaks) {
     const LineList longest = {std::string(9000, 'a'), "", std::string(10500, 'b')};
     ASSERT_EQ(operations.Encrypt(longest, 0, false, lists), EncryptOutcome::Block);
-    ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases), DecryptOutcome::PlainText);
+    ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases.values), DecryptOutcome::PlainText);
     EXPECT_EQ(operations.ResultList(), longest);
 
     operations.ScrubWorkingFiles();
@@ -60,7 +60,7 @@ TEST_P(OperationsTest, MessageLimitCountsCharactersWithoutLineBreaks) {
 
 TEST_P(OperationsTest, ASingleEmptyLineIsAMessage) {
     ASSERT_EQ(operations.Encrypt({""}, 2, true, lists), EncryptOutcome::Block);
-    ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases), DecryptOutcome::PlainText);
+    ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases.values), DecryptOutcome::PlainText);
     EXPECT_EQ(operations.ResultList(), LineList{""});
 }
 
@@ -73,7 +73,7 @@ TEST_P(OperationsTest, TextWithoutACompleteBlockIsNoBlock) {
     operations.ScrubWorkingFiles();
 
     for (const LineList& captured : {LineList{}, LineList{"just a letter"}, withoutEndLine, withoutVersion}) {
-        EXPECT_EQ(operations.Decrypt(captured, lists.passphrases), DecryptOutcome::NoBlock);
+        EXPECT_EQ(operations.Decrypt(captured, lists.passphrases.values), DecryptOutcome::NoBlock);
         EXPECT_EQ(Source(), "") << "nothing is written";
     }
 }
@@ -131,7 +131,7 @@ TEST_P(OperationsTest, TextsHoldingTheEnvelopeMarkersComeBackWhole) {
     };
     for (const LineList& text : texts) {
         ASSERT_EQ(operations.Encrypt(text, 0, false, lists), EncryptOutcome::Block);
-        ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases), DecryptOutcome::PlainText);
+        ASSERT_EQ(operations.Decrypt(operations.ResultList(), lists.passphrases.values), DecryptOutcome::PlainText);
         EXPECT_EQ(operations.ResultList(), text);
     }
 }

@@ -56,7 +56,7 @@ TEST_F(TolerantReaderTest, EveryManglingAloneAndCombinedDecryptsToTheMessage) {
         const LineList block = BlockOf(message);
         for (const Mangling& mangling : kManglings) {
             const LineList captured = SplitLines(test::Mangle(block, mangling));
-            ASSERT_EQ(operations.Decrypt(captured, lists.passphrases), DecryptOutcome::PlainText) << mangling.name;
+            ASSERT_EQ(operations.Decrypt(captured, lists.passphrases.values), DecryptOutcome::PlainText) << mangling.name;
             EXPECT_EQ(operations.ResultList(), message) << mangling.name << ", seed " << seed;
 
             EXPECT_EQ(operations.Decrypt(captured, wrongPassphrases), DecryptOutcome::NoPassphraseFits)
@@ -73,7 +73,7 @@ TEST_F(TolerantReaderTest, AManglingThatLosesAnEndOfTheBlockIsNoBlock) {
         std::string withoutVersionLine = mangled;
         withoutVersionLine.erase(withoutVersionLine.find(kVersion), kVersion.size());
         for (const std::string& text : {withoutEndLine, withoutVersionLine, std::string("Hi, no block here\r\n")}) {
-            EXPECT_EQ(operations.Decrypt(SplitLines(text), lists.passphrases), DecryptOutcome::NoBlock)
+            EXPECT_EQ(operations.Decrypt(SplitLines(text), lists.passphrases.values), DecryptOutcome::NoBlock)
                 << mangling.name;
         }
     }
@@ -86,7 +86,7 @@ TEST_F(TolerantReaderTest, AQuotedBlockThatDoesNotFitGivesWayToTheNextBlock) {
     const LineList ours = operations.ResultList();
 
     const std::string captured = test::Mangle(foreign, kManglings[3]) + test::Mangle(ours, kManglings[15]);
-    ASSERT_EQ(operations.Decrypt(SplitLines(captured), {lists.passphrases.data(), 1}), DecryptOutcome::PlainText);
+    ASSERT_EQ(operations.Decrypt(SplitLines(captured), {lists.passphrases.values.data(), 1}), DecryptOutcome::PlainText);
     EXPECT_EQ(operations.ResultList(), LineList{"for us"});
 }
 

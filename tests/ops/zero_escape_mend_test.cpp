@@ -46,7 +46,7 @@ TEST(ZeroEscapeMend, AFillerLineMakesTheMessageCarriableAndStaysDeterministic) {
     ASSERT_EQ(operations.Encrypt(text, 0, true, lists), EncryptOutcome::Block);
     EXPECT_EQ(operations.ResultList(), block) << "the same text and passphrase give the same block";
 
-    ASSERT_EQ(operations.Decrypt(block, lists.passphrases), DecryptOutcome::PlainText);
+    ASSERT_EQ(operations.Decrypt(block, lists.passphrases.values), DecryptOutcome::PlainText);
     EXPECT_EQ(operations.ResultList(), text);
     // The decrypted envelope shows the filler that the reader cut away.
     EXPECT_TRUE(ReadFile(files.source).starts_with("~1\r\n" + std::string(kStartMarker) + "\r\n"));

@@ -54,7 +54,7 @@ TEST_F(PassphraseStoreTest, TableAndLockComeBackExactlyAndNoCellIsInTheFile) {
     // Rows 1 and 3 complete, row 2 blank: list position 1 is row 3.
     const IdentificationLists lists = LoadListBoxs(loaded);
     EXPECT_EQ(lists.identifications, (std::vector<std::string>{"Alice", "Carol \xC9lise", "Erin"}));
-    EXPECT_EQ(lists.passphrases[1], "carol passphrase \xE9\xFF");
+    EXPECT_EQ(lists.passphrases.values[1], "carol passphrase \xE9\xFF");
 
     const std::string bytes = ReadFile(StoreFile());
     for (std::size_t column = 0; column < 2; ++column) {

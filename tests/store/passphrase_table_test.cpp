@@ -46,8 +46,8 @@ TEST(PassphraseTableTest, ListsHoldTheCompleteRowsWithoutGaps) {
         TableWithRows({{"Alice", "alice passphrase"}, {}, {"Carol", "carol passphrase"}, {"Dave", ""}, {"", "lost"}});
     const IdentificationLists lists = LoadListBoxs(table);
     EXPECT_EQ(lists.identifications, (std::vector<std::string>{"Alice", "Carol"}));
-    EXPECT_EQ(lists.passphrases, (std::vector<std::string>{"alice passphrase", "carol passphrase"}));
-    EXPECT_EQ(TablePassphrases(table),
+    EXPECT_EQ(lists.passphrases.values, (std::vector<std::string>{"alice passphrase", "carol passphrase"}));
+    EXPECT_EQ(TablePassphrases(table).values,
               (std::vector<std::string>{"alice passphrase", "", "carol passphrase", "", "lost", ""}));
 }
 

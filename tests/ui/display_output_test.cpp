@@ -11,7 +11,7 @@
 #include "common/file_io.h"
 #include "common/line_list.h"
 #include "program_fixture.h"
-#include "ui/mv_display.h"
+#include "ui/display_window.h"
 
 namespace mv::test {
 namespace {

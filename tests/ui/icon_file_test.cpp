@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/icon_file.h"
+#include "ui/pictures/icon_file.h"
 
 namespace mv::ui {
 namespace {

@@ -10,8 +10,8 @@
 #include "store/passphrase_store.h"
 #include "ui/help_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/passphrase_dialog.h"
-#include "ui/register_window.h"
+#include "ui/setup_dialog.h"
+#include "ui/register_dialog.h"
 
 namespace mv::test {
 namespace {

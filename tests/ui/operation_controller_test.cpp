@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "started_program_test.h"
-#include "ui/warn_messages.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::test {
 namespace {

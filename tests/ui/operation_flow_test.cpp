@@ -9,11 +9,11 @@
 #include "common/windows1252.h"
 #include "ops/operations.h"
 #include "started_program_test.h"
-#include "ui/mv_display.h"
+#include "ui/display_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/passphrase_dialog.h"
-#include "ui/register_window.h"
-#include "ui/warn_messages.h"
+#include "ui/setup_dialog.h"
+#include "ui/register_dialog.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/pictures.h"
+#include "ui/pictures/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "forms/controls.h"
-#include "ui/bitmap_font.h"
-#include "ui/form_snapshot.h"
-#include "ui/help_pictures.h"
+#include "ui/pictures/bitmap_font.h"
+#include "ui/pictures/form_snapshot.h"
+#include "ui/pictures/help_pictures.h"
 
 namespace mv::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include "forms/text_printer.h"
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
-#include "ui/mv_display.h"
+#include "ui/display_window.h"
 #include "ui/parameters_dialog.h"
 #include "ui/program.h"
 #include "ui/save_target.h"
@@ -54,7 +54,7 @@ void TMVDisplay::BitBtn3Click() {
     const std::string folder = FolderPart(saveFileName_);
     if (folder.empty()) return;
     settings.lastSaveFolder = folder;
-    program_.Form1().WritePreferences();
+    program_.Form1().InitializeParameters(TForm1::ParametersMode::ParmUpdate);
 }
 
 void TMVDisplay::BitBtn5Click() { PrintLines(Memo1.Lines()); }

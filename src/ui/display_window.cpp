@@ -1,11 +1,11 @@
-#include "ui/mv_display.h"
+#include "ui/display_window.h"
 
 #include "capture/click_capture.h"
 #include "capture/synthetic_input.h"
 #include "capture/write_back.h"
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
-#include "ui/pictures.h"
+#include "ui/pictures/pictures.h"
 #include "ui/program.h"
 
 namespace mv::ui {

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "common/safe_write.h"
-#include "ui/icon_file.h"
-#include "ui/pictures.h"
+#include "ui/pictures/icon_file.h"
+#include "ui/pictures/pictures.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

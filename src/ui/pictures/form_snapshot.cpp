@@ -1,10 +1,10 @@
-#include "ui/form_snapshot.h"
+#include "ui/pictures/form_snapshot.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "ui/bitmap_font.h"
-#include "ui/picture_canvas.h"
+#include "ui/pictures/bitmap_font.h"
+#include "ui/pictures/picture_canvas.h"
 
 namespace mv::ui {
 namespace {

@@ -11,8 +11,8 @@
 #include "store/registered_windows.h"
 #include "ui/help_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/register_window.h"
-#include "ui/warn_messages.h"
+#include "ui/register_dialog.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/icon_file.h"
+#include "ui/pictures/icon_file.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "ui/passphrase_dialog.h"
+#include "ui/setup_dialog.h"
 
 #include "common/windows1252.h"
 #include "forms/toolkit.h"

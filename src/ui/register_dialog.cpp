@@ -1,4 +1,4 @@
-#include "ui/register_window.h"
+#include "ui/register_dialog.h"
 
 #include "forms/handler.h"
 #include "forms/toolkit.h"

@@ -1,4 +1,4 @@
-#include "ui/picture_canvas.h"
+#include "ui/pictures/picture_canvas.h"
 
 #include <cstddef>
 

@@ -36,7 +36,7 @@ public:
     void BitBtn2Click();  // Clipboard
     void BitBtn6Click();  // Wrap
     void Panel1Click();   // the notice
-    // Saving and printing (mv_display_output.cpp).
+    // Saving and printing (display_output.cpp).
     void BitBtn3Click();  // Save
     void BitBtn5Click();  // Print
     void BitBtn5MouseDown(forms::MouseButton button);

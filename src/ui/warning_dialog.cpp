@@ -1,10 +1,10 @@
-#include "ui/warn_messages.h"
+#include "ui/warning_dialog.h"
 
 #include <string>
 
 #include "ui/main_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/pictures.h"
+#include "ui/pictures/pictures.h"
 #include "ui/program.h"
 
 namespace mv::ui {

@@ -11,7 +11,7 @@
 #include "store/passphrase_store.h"
 #include "ui/help_window.h"
 #include "ui/parameters_dialog.h"
-#include "ui/passphrase_dialog.h"
+#include "ui/setup_dialog.h"
 
 namespace mv::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/help_pictures.h"
+#include "ui/pictures/help_pictures.h"
 
 #include <array>
 #include <string_view>
 
-#include "ui/bitmap_font.h"
-#include "ui/picture_canvas.h"
-#include "ui/pictures.h"
+#include "ui/pictures/bitmap_font.h"
+#include "ui/pictures/picture_canvas.h"
+#include "ui/pictures/pictures.h"
 
 namespace mv::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/bitmap_font.h"
+#include "ui/pictures/bitmap_font.h"
 
 #include <array>
 #include <cctype>
