@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -59,11 +58,12 @@ struct ClipboardFormat {
 };
 using ClipboardContents = std::vector<ClipboardFormat>;
 
-class Platform {
+// Other programs' windows and their texts.
+class ForeignWindows {
 public:
-    virtual ~Platform() = default;
+    virtual ~ForeignWindows() = default;
 
-    // Another window. ClassName is "" for a window that does not exist.
+    // ClassName is "" for a window that does not exist.
     virtual std::string ClassName(WindowHandle window) = 0;
     // The messages below wait at most kWindowAnswerTimeout for the window's
     // answer, and throw WindowNotResponding when it does not come. A window
@@ -82,11 +82,15 @@ public:
     virtual void ActivateWindow(WindowHandle window) = 0;
     // A top-level window of this class, any caption; 0 when there is none.
     virtual WindowHandle FindTopLevelWindow(std::string_view className) = 0;
-    virtual void SetTopmost(WindowHandle window, bool topmost) = 0;
+};
 
-    // The clipboard as text. EmptyClipboard and SetClipboardText return false
-    // when the clipboard cannot be opened or written. What the program puts
-    // there is marked for clipboard history and cloud clipboards to skip.
+// The clipboard as text. EmptyClipboard and SetClipboardText return false
+// when the clipboard cannot be opened or written. What the program puts there
+// is marked for clipboard history and cloud clipboards to skip.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
     virtual bool EmptyClipboard() = 0;
     virtual bool SetClipboardText(std::string_view text) = 0;
     // nullopt when the clipboard holds no text.
@@ -95,25 +99,39 @@ public:
     // (an empty clipboard when it held none); false when it cannot be written.
     virtual ClipboardContents SaveClipboard() = 0;
     virtual bool RestoreClipboard(const ClipboardContents& contents) = 0;
+};
 
-    // Synthetic input, handled later by the window with the keyboard focus.
+// Synthetic input, handled later by the window with the keyboard focus, and
+// the pointer.
+class InputAndPointer {
+public:
+    virtual ~InputAndPointer() = default;
+
     virtual void SendKey(Key key, KeyMotion motion) = 0;
     virtual void SendMouseButton(ButtonMotion motion) = 0;
     virtual ScreenPoint CursorPosition() = 0;
     virtual void SetCursorPosition(ScreenPoint point) = 0;
     // Confines the pointer to `area`; nullopt releases it.
     virtual void ConfineCursor(std::optional<ScreenRect> area) = 0;
+};
+
+// The program's own process: one running copy, its priority, the clock.
+class Process {
+public:
+    virtual ~Process() = default;
 
     // The named mutex with a short wait: false when another running copy holds it.
     virtual bool AcquireSingleInstance(std::string_view name) = 0;
     // Process priority class and thread priority together.
     virtual void SetPriority(Priority priority) = 0;
     virtual std::uint32_t CurrentThreadId() = 0;
-
     // The system time in UTC, to the millisecond.
     virtual std::chrono::sys_time<std::chrono::milliseconds> NowUtc() = 0;
     virtual void Sleep(std::chrono::milliseconds duration) = 0;
-    virtual std::filesystem::path ProgramFolder() = 0;
 };
+
+// Everything outside the process, as one implementation provides it: the
+// Windows desktop, or the simulated one.
+class Platform : public ForeignWindows, public Clipboard, public InputAndPointer, public Process {};
 
 }  // namespace mv

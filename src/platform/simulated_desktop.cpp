@@ -88,11 +88,6 @@ WindowHandle SimulatedDesktop::FindTopLevelWindow(std::string_view className) {
     return 0;
 }
 
-void SimulatedDesktop::SetTopmost(WindowHandle window, bool topmost) {
-    const auto found = windows_.find(window);
-    if (found != windows_.end()) found->second.topmost = topmost;
-}
-
 SimulatedWindow* SimulatedDesktop::Focused() {
     const auto found = windows_.find(focus_);
     return found == windows_.end() || found->second.ignoresKeys ? nullptr : &found->second;

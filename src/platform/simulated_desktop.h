@@ -19,7 +19,6 @@ struct SimulatedWindow {
     std::string className{};
     std::string text{};
     bool topLevel = true;
-    bool topmost = false;
     bool ignoresKeys = false;    // a program that takes no synthetic input
     bool answersNoText = false;  // a window that answers the get-text message with nothing
     bool refusesSetText = false;  // a window that ignores the set-text message
@@ -59,7 +58,6 @@ public:
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
     WindowHandle FindTopLevelWindow(std::string_view className) override;
-    void SetTopmost(WindowHandle window, bool topmost) override;
     bool HasKeyboardFocus(WindowHandle window) override { return window != 0 && window == focus_; }
     // The window takes the focus back, as a program's window gives it to its control.
     void ActivateWindow(WindowHandle window) override {
@@ -80,8 +78,6 @@ public:
     std::uint32_t CurrentThreadId() override { return 1; }
     std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override { return now_; }
     void Sleep(std::chrono::milliseconds duration) override { now_ += duration; }
-    std::filesystem::path ProgramFolder() override { return programFolder_; }
-    void SetProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
 
 private:
     SimulatedWindow* Focused();
@@ -105,7 +101,6 @@ private:
     std::vector<std::pair<Key, KeyMotion>> sentKeys_;
     std::vector<std::pair<WindowHandle, WindowMessage>> sentMessages_;
     std::vector<ButtonMotion> sentButtons_;
-    std::filesystem::path programFolder_ = ".";
 };
 
 }  // namespace mv

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/pixel_scale.h"
-#include "common/program_folder.h"
 
 namespace mv {
 
@@ -177,10 +176,6 @@ WindowHandle Win32Platform::FindTopLevelWindow(std::string_view className) {
     return reinterpret_cast<WindowHandle>(FindWindowW(Wide(className).c_str(), nullptr));
 }
 
-void Win32Platform::SetTopmost(WindowHandle window, bool topmost) {
-    SetWindowPos(Hwnd(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 bool Win32Platform::EmptyClipboard() {
     OpenedClipboard clipboard;
     return clipboard && ::EmptyClipboard();
@@ -311,7 +306,5 @@ std::chrono::sys_time<std::chrono::milliseconds> Win32Platform::NowUtc() {
 void Win32Platform::Sleep(std::chrono::milliseconds duration) { ::Sleep(static_cast<DWORD>(duration.count())); }
 
 std::uint32_t Win32Platform::CurrentThreadId() { return GetCurrentThreadId(); }
-
-std::filesystem::path Win32Platform::ProgramFolder() { return mv::ProgramFolder(); }
 
 }  // namespace mv

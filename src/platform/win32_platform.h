@@ -18,7 +18,6 @@ public:
     bool HasKeyboardFocus(WindowHandle window) override;
     void ActivateWindow(WindowHandle window) override;
     WindowHandle FindTopLevelWindow(std::string_view className) override;
-    void SetTopmost(WindowHandle window, bool topmost) override;
     bool EmptyClipboard() override;
     bool SetClipboardText(std::string_view text) override;
     std::optional<std::string> ClipboardText() override;
@@ -34,7 +33,6 @@ public:
     std::uint32_t CurrentThreadId() override;
     std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override;
     void Sleep(std::chrono::milliseconds duration) override;
-    std::filesystem::path ProgramFolder() override;
 
 private:
     void* instanceMutex_ = nullptr;  // kept open while the program runs
