@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace mv {
 namespace {
 
@@ -32,9 +28,5 @@ PixelSpan PixelScale::ToDevice(PixelSpan logical) const {
     const int start = ToDevice(logical.start);
     return {start, ToDevice(logical.start + logical.length) - start};
 }
-
-#ifdef _WIN32
-PixelScale ScreenScale() { return PixelScale(static_cast<int>(GetDpiForSystem())); }
-#endif
 
 }  // namespace mv

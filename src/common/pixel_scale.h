@@ -33,11 +33,4 @@ private:
     int dpi_;
 };
 
-#ifdef _WIN32
-// The scale of places on the desktop (a form's place, the pointer, a menu's
-// point), one for all monitors: the system's DPI, which Windows uses for
-// the desktop's coordinates. Lengths inside a window follow its own monitor.
-PixelScale ScreenScale();
-#endif
-
 }  // namespace mv

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/pixel_scale.h"
+#include "platform/win32_screen.h"
 
 namespace mv {
 
@@ -253,13 +253,12 @@ void Win32Platform::SendMouseButton(ButtonMotion motion) {
 ScreenPoint Win32Platform::CursorPosition() {
     POINT point{};
     GetCursorPos(&point);
-    const PixelScale screen = ScreenScale();
-    return {screen.ToLogical(point.x), screen.ToLogical(point.y)};
+    return LogicalScreenPoint(point);
 }
 
 void Win32Platform::SetCursorPosition(ScreenPoint point) {
-    const PixelScale screen = ScreenScale();
-    SetCursorPos(screen.ToDevice(point.x), screen.ToDevice(point.y));
+    const POINT device = DeviceScreenPoint(point);
+    SetCursorPos(device.x, device.y);
 }
 
 void Win32Platform::ConfineCursor(std::optional<ScreenRect> area) {
@@ -267,9 +266,9 @@ void Win32Platform::ConfineCursor(std::optional<ScreenRect> area) {
         ClipCursor(nullptr);
         return;
     }
-    const PixelScale screen = ScreenScale();
-    const RECT rect{screen.ToDevice(area->left), screen.ToDevice(area->top), screen.ToDevice(area->right),
-                    screen.ToDevice(area->bottom)};
+    const POINT topLeft = DeviceScreenPoint({area->left, area->top});
+    const POINT bottomRight = DeviceScreenPoint({area->right, area->bottom});
+    const RECT rect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     ClipCursor(&rect);
 }
 

@@ -15,14 +15,11 @@ RECT ChildRect(const Bounds& bounds, const PixelScale& scale) {
     return {across.start, down.start, across.start + across.length, down.start + down.length};
 }
 
-POINT DevicePoint(Point logical) {
-    const PixelScale screen = ScreenScale();
-    return {screen.ToDevice(logical.x), screen.ToDevice(logical.y)};
-}
+POINT DevicePoint(Point logical) { return DeviceScreenPoint({logical.x, logical.y}); }
 
 Point LogicalPoint(POINT device) {
-    const PixelScale screen = ScreenScale();
-    return {screen.ToLogical(device.x), screen.ToLogical(device.y)};
+    const ScreenPoint logical = LogicalScreenPoint(device);
+    return {logical.x, logical.y};
 }
 
 }  // namespace mv::forms

@@ -10,6 +10,7 @@
 
 #include "common/pixel_scale.h"
 #include "forms/look.h"
+#include "platform/win32_screen.h"
 
 namespace mv::forms {
 
