@@ -87,7 +87,7 @@ TEST(ParametersDialogTest, DelayFieldTakesOneDigitUpToFive) {
 TEST(ParametersDialogTest, HelpOpensTheControlTopicUnlessAnOperationIsArmed) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice"});
-    ui::TForm1& form = fixture.Start();
+    fixture.Start();
     TParameters& parameters = fixture.program->Parameters();
     EXPECT_EQ(fixture.HelpTopicOpenedBy([&] { parameters.BitBtn3.Click(); }), ui::THelp::kControlWindowTopic);
 
