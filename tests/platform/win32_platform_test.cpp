@@ -75,8 +75,10 @@ TEST_F(NotepadTest, ReadsAndWritesTheTextOfAnotherProgram) {
     EXPECT_EQ(platform.FindTopLevelWindow("Notepad"), reinterpret_cast<WindowHandle>(notepad));
     EXPECT_EQ(platform.FindTopLevelWindow("No Such Class"), 0u);
 
-    platform.SetText(Edit(), "Dear Bob,\r\nthe caf\xE9 at ten.", 19500);
-    EXPECT_EQ(platform.GetText(Edit(), 50000), "Dear Bob,\r\nthe caf\xE9 at ten.");
+    // UTF-8 both ways, beyond Windows-1252 and the 16-bit range too.
+    const std::string text = "Dear Bob,\r\nthe caf\u00E9 at ten, \u041F\u0440\u0438\u0432\u0435\u0442 \U0001F600";
+    platform.SetText(Edit(), text, 19500);
+    EXPECT_EQ(platform.GetText(Edit(), 50000), text);
     EXPECT_EQ(platform.GetText(Edit(), 5), "Dear") << "room for the terminating NUL";
 }
 
