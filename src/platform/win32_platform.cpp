@@ -7,32 +7,13 @@
 #include <string>
 
 #include "platform/win32_screen.h"
+#include "platform/win32_utf16.h"
 
 namespace mv {
 
 namespace {
 
 HWND Hwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
-
-// The program's texts are UTF-8; other programs' windows and the clipboard
-// speak UTF-16.
-constexpr UINT kTextCodePage = CP_UTF8;
-
-std::wstring Wide(std::string_view text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(kTextCodePage, 0, text.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(kTextCodePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
-
-std::string Narrow(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    std::string text(static_cast<std::size_t>(WideCharToMultiByte(kTextCodePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
-    WideCharToMultiByte(kTextCodePage, 0, wide.data(), size, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
-    return text;
-}
 
 // A message on its way to another program's window, sent from a helper
 // thread so that ours keeps painting and answering while it waits.
@@ -153,7 +134,7 @@ std::string Win32Platform::GetText(WindowHandle window, std::size_t capacity) {
 }
 
 void Win32Platform::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
-    const std::wstring terminated = Wide(text);
+    const std::wstring terminated = Widen(text);
     SendWithTimeout(Hwnd(window), WM_SETTEXT, firstParameter, reinterpret_cast<LPARAM>(terminated.c_str()));
 }
 
@@ -173,7 +154,7 @@ void Win32Platform::ActivateWindow(WindowHandle window) {
 }
 
 WindowHandle Win32Platform::FindTopLevelWindow(std::string_view className) {
-    return reinterpret_cast<WindowHandle>(FindWindowW(Wide(className).c_str(), nullptr));
+    return reinterpret_cast<WindowHandle>(FindWindowW(Widen(className).c_str(), nullptr));
 }
 
 bool Win32Platform::EmptyClipboard() {
@@ -184,7 +165,7 @@ bool Win32Platform::EmptyClipboard() {
 bool Win32Platform::SetClipboardText(std::string_view text) {
     OpenedClipboard clipboard;
     if (!clipboard || !::EmptyClipboard()) return false;
-    const std::wstring wide = Wide(text);
+    const std::wstring wide = Widen(text);
     const std::string_view terminated(reinterpret_cast<const char*>(wide.c_str()), (wide.size() + 1) * sizeof(wchar_t));
     return PutOnClipboard(CF_UNICODETEXT, terminated) && MarkClipboardPrivate();
 }

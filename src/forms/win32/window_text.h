@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32_utf16.h"
+
 namespace mv::forms {
 
-std::wstring Widen(std::string_view text);
-std::string Narrow(std::wstring_view text);
+using mv::Narrow;
+using mv::Widen;
+
 // The window's text, in UTF-8.
 std::string WindowText(HWND window);
 void SetWindowTextUtf8(HWND window, std::string_view text);
