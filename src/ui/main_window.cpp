@@ -73,7 +73,7 @@ void TForm1::LayOut() {
     SpeedButton2.SetBounds({4, 40, 154, 18});
     SpeedButton2.SetCaption("Cancel");
     SpeedButton2.glyph = CancelGlyph();
-    SpeedButton2.hint = "Cancel a pending encrypt or decrypt operation_.";
+    SpeedButton2.hint = "Cancel a pending encrypt or decrypt operation.";
 
     ListBox1.SetBounds({4, 59, 154, 188});
     ListBox1.SetColor(forms::SystemWindowColor());

@@ -1,6 +1,6 @@
 // The operation controller: a click on an identification arms an encryption,
 // Decrypt a decryption; the next click on another window is captured, or
-// Cancel forgets the operation_. While armed, the indicator timer blinks a
+// Cancel forgets the operation. While armed, the indicator timer blinks a
 // prompt with a period of two intervals.
 
 #include "common/windows1252.h"
