@@ -78,6 +78,27 @@ TEST_F(RegisterWindowTest, ClickedWindowIsRegisteredAndSavedOnlyBySave) {
     EXPECT_EQ(SavedEntries(fixture), expected);
 }
 
+// regwins.mvd holds Windows-1252: a class name beyond it is registered, shown
+// as it is, and named at Save, which writes nothing until it is changed.
+TEST_F(RegisterWindowTest, AnEntryBeyondWindows1252IsNamedAndNotSaved) {
+    const std::string kWindowClass = "\u041F\u043E\u0447\u0442\u0430";  // "Почта"
+    const WindowHandle mailPane = fixture.desktop.AddWindow({.className = kWindowClass});
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    WithRegisterDialog(fixture, [&](TRegisterWindow& dialog) {
+        dialog.BitBtn3.Click();
+        fixture.hook.Click(mailPane);
+        EXPECT_EQ(dialog.ListBox1.Items().back(), kWindowClass);
+        dialog.BitBtn1.Click();
+        EXPECT_EQ(dialog.GetModalResult(), forms::kModalNone) << "the dialog stays open";
+        dialog.BitBtn2.Click();
+    });
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.Messages()[0].request.text,
+              "Registered window 7 (\"" + kWindowClass +
+                  "\") holds a character outside Windows-1252 and cannot be saved. Modify or delete it.");
+    EXPECT_EQ(SavedEntries(fixture), kInstalled);
+}
+
 // The warning that asks about a standard control hides the main window, and
 // leaves it hidden under the register dialog, until the parameters dialog closes.
 TEST_F(RegisterWindowTest, MainWindowStaysHiddenUnderTheDialogAfterTheWarning) {
