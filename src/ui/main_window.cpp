@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/io_error.h"
+#include "forms/control_place.h"
 #include "forms/handler.h"
 #include "forms/toolkit.h"
 #include "ops/leftover_working_files.h"
@@ -45,56 +46,65 @@ void TForm1::LayOut() {
     SetColor(forms::kWindowBackground);
     SetBounds({321, 131, kMainWindowWidth, kMainWindowHeight});
 
-    Image1.SetBounds({0, 0, kMainWindowWidth, kMainWindowHeight});
-    Image1.SetPicture(MainBackground());
+    forms::PlaceControls({
+        {Image1, {0, 0, kMainWindowWidth, kMainWindowHeight}},
+        {Panel1, {3, 3, 156, 18}, kTitleCaption},
+        {Image2, {56, 7, 7, 5}},
+        {Image3, {56, 7, 7, 5}},
+        {SpeedButton10, {112, 2, 14, 14}},
+        {SpeedButton8, {126, 2, 14, 14}},
+        {SpeedButton7, {140, 2, 14, 14}},
+        {SpeedButton1, {4, 21, 154, 19}, "Decrypt"},
+        {SpeedButton2, {4, 40, 154, 18}, "Cancel"},
+        {ListBox1, {4, 59, 154, 188}},
+        {Panel5, {4, 249, 154, 42}},
+        {Panel6, {2, 20, 150, 2}},
+        {SpeedButton4, {1, 1, 76, 19}, "Control"},
+        {SpeedButton5, {77, 1, 76, 19}, "Help"},
+        {SpeedButton3, {1, 22, 152, 19}, "Quit"},
+        // Outside the visible area.
+        {Edit1, {kOutside, 0, 120, 21}},
+        {ListBox2, {kOutside, 24, 120, 40}},
+        {Memo4, {kOutside, 68, 120, 40}},
+        {Memo5, {kOutside, 112, 120, 40}},
+        {Panel3, {kOutside, 156, 154, 270}},  // covers all below the title panel when shown
+        {Label1, {8, 8, 138, 14}, "Enter Password:"},
+        {umEdit2, {8, 26, 138, 21}},
+        {SpeedButton6, {8, 52, 138, 21}, "Enter"},
+        {SysHookBtn, {kOutside, 386, 120, 21}, "Set System Hook"},
+        {TaskHookBtn, {kOutside, 410, 120, 21}, "Set Task Hook"},
+        {RemoveHookBtn, {kOutside, 434, 120, 21}, "Remove Hook"},
+        {lblMousePos, {kOutside, 458, 120, 14}},
+    });
 
-    Panel1.SetBounds({3, 3, 156, 18});
+    Image1.SetPicture(MainBackground());
     Panel1.innerBevel = Bevel::Lowered;
     Panel1.SetColor(kTitlePanelColor);
     Panel1.SetFontColor(forms::kNavy);
-    Panel1.SetCaption(kTitleCaption);
-    Image2.SetBounds({56, 7, 7, 5});
     Image2.SetPicture(TitleMark());
-    Image3.SetBounds({56, 7, 7, 5});
     Image3.SetPicture(TitleMarkBlink());
     Image3.Hide();
-    SpeedButton10.SetBounds({112, 2, 14, 14});
     SpeedButton10.glyph = PlusGlyph();
     SpeedButton10.toggle = true;
-    SpeedButton8.SetBounds({126, 2, 14, 14});
     SpeedButton8.glyph = HideGlyph();
-    SpeedButton7.SetBounds({140, 2, 14, 14});
     SpeedButton7.glyph = CloseGlyph();
 
-    SpeedButton1.SetBounds({4, 21, 154, 19});
-    SpeedButton1.SetCaption("Decrypt");
     SpeedButton1.glyph = DecryptGlyph();
     SpeedButton1.hint = "Click 'Decrypt' and then click on the window \r\ncontaining the data to be decrypted.";
-    SpeedButton2.SetBounds({4, 40, 154, 18});
-    SpeedButton2.SetCaption("Cancel");
     SpeedButton2.glyph = CancelGlyph();
     SpeedButton2.hint = "Cancel a pending encrypt or decrypt operation.";
 
-    ListBox1.SetBounds({4, 59, 154, 188});
     ListBox1.SetColor(forms::SystemWindowColor());
     ListBox1.SetFontColor(forms::kNavy);
     ListBox1.itemHeight = 13;
     ListBox1.tabStop = false;
 
-    Panel5.SetBounds({4, 249, 154, 42});
     Panel5.innerBevel = Bevel::Lowered;
     Panel5.outerBevel = Bevel::Lowered;
-    Panel6.SetBounds({2, 20, 150, 2});
     Panel6.innerBevel = Bevel::Lowered;
-    SpeedButton4.SetBounds({1, 1, 76, 19});
-    SpeedButton4.SetCaption("Control");
     SpeedButton4.glyph = ControlGlyph();
     SpeedButton4.hint = "Control parameters.";
-    SpeedButton5.SetBounds({77, 1, 76, 19});
-    SpeedButton5.SetCaption("Help");
     SpeedButton5.glyph = HelpGlyph();
-    SpeedButton3.SetBounds({1, 22, 152, 19});
-    SpeedButton3.SetCaption("Quit");
     SpeedButton3.glyph = QuitGlyph();
     SpeedButton3.hint = "Quit program.";
     for (forms::SpeedButton* button : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5,
@@ -103,28 +113,11 @@ void TForm1::LayOut() {
 
     for (forms::Control* hidden : std::initializer_list<forms::Control*>{&ListBox2, &Memo4, &Memo5})
         hidden->nativeWindow = false;
-    Edit1.SetBounds({kOutside, 0, 120, 21});
-    ListBox2.SetBounds({kOutside, 24, 120, 40});
-    Memo4.SetBounds({kOutside, 68, 120, 40});
-    Memo5.SetBounds({kOutside, 112, 120, 40});
-    Panel3.SetBounds({kOutside, 156, 154, 270});  // covers all below the title panel when shown
     Panel3.SetColor(forms::kWindowBackground);
-    Label1.SetBounds({8, 8, 138, 14});
-    Label1.SetCaption("Enter Password:");
     Label1.SetFontColor(forms::kNavy);
-    umEdit2.SetBounds({8, 26, 138, 21});
     umEdit2.passwordChar = '*';
-    SpeedButton6.SetBounds({8, 52, 138, 21});
-    SpeedButton6.SetCaption("Enter");
     SpeedButton6.SetFontColor(forms::kNavy);
     Panel3.Hide();
-    SysHookBtn.SetBounds({kOutside, 386, 120, 21});
-    SysHookBtn.SetCaption("Set System Hook");
-    TaskHookBtn.SetBounds({kOutside, 410, 120, 21});
-    TaskHookBtn.SetCaption("Set Task Hook");
-    RemoveHookBtn.SetBounds({kOutside, 434, 120, 21});
-    RemoveHookBtn.SetCaption("Remove Hook");
-    lblMousePos.SetBounds({kOutside, 458, 120, 14});
 
     RxTrayIcon1.icon = SmallProgramIcon();
     RxTrayIcon1.hint = "Marrowvane";

@@ -1,5 +1,7 @@
 #include "ui/parameters_dialog.h"
 
+#include "forms/control_place.h"
+
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/setup_dialog.h"
@@ -10,29 +12,30 @@ namespace mv::ui {
 
 TParameters::TParameters(Program& program)
     : Form(program.Services().toolkit, "Parameters"), program_(program), settings_(program.Model().settings) {
+    LayOut();
+    ConnectEvents();
+    ShowSettings();
+}
+
+void TParameters::LayOut() {
     MakeDialogFrame("Parameters", 265, 190);
-    CheckBox3.SetBounds({16, 12, 233, 17});
-    CheckBox3.SetCaption("Add 'Identification' to message.");
-    CheckBox2.SetBounds({16, 34, 233, 17});
-    CheckBox2.SetCaption("AOL browser used exclusively.");
-    Label1.SetBounds({16, 62, 180, 13});
-    Label1.SetCaption("Data capture delay time (seconds):");
-    DelayEdit1.SetBounds({200, 58, 25, 21});
+    forms::PlaceControls({
+        {CheckBox3, {16, 12, 233, 17}, "Add 'Identification' to message."},
+        {CheckBox2, {16, 34, 233, 17}, "AOL browser used exclusively."},
+        {Label1, {16, 62, 180, 13}, "Data capture delay time (seconds):"},
+        {DelayEdit1, {200, 58, 25, 21}},
+        {BitBtn4, {16, 90, 233, 25}, "Identifications and Passphrases"},
+        {BitBtn5, {16, 120, 233, 25}, "Register A Non-Standard Window"},
+        {BitBtn1, {16, 156, 75, 25}, "OK"},
+        {BitBtn2, {95, 156, 75, 25}, "Cancel"},
+        {BitBtn3, {174, 156, 75, 25}, "Help"},
+    });
     DelayEdit1.maxLength = 1;
     DelayEdit1.maxValue = 5;
-    BitBtn4.SetBounds({16, 90, 233, 25});
-    BitBtn4.SetCaption("Identifications and Passphrases");
-    BitBtn5.SetBounds({16, 120, 233, 25});
-    BitBtn5.SetCaption("Register A Non-Standard Window");
-    BitBtn1.SetBounds({16, 156, 75, 25});
-    BitBtn1.SetCaption("OK");
-    BitBtn2.SetBounds({95, 156, 75, 25});
-    BitBtn2.SetCaption("Cancel");
-    BitBtn3.SetBounds({174, 156, 75, 25});
-    BitBtn3.SetCaption("Help");
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
-    ShowSettings();
+}
 
+void TParameters::ConnectEvents() {
     CheckBox3.OnClick = [this] { settings_.identificationOption = CheckBox3.Checked(); };
     CheckBox2.OnClick = [this] { settings_.browserOption = CheckBox2.Checked(); };
     DelayEdit1.OnChange = [this] { settings_.SetDelayText(DelayEdit1.Text()); };
@@ -42,7 +45,7 @@ TParameters::TParameters(Program& program)
     BitBtn4.OnClick = [this] { BitBtn4Click(); };
     BitBtn5.OnClick = [this] { BitBtn5Click(); };
     // Closed without OK or Cancel (by the system): the main window comes back all the same.
-    OnClose = [&program] { program.Form1().Show(); };
+    OnClose = [this] { program_.Form1().Show(); };
 }
 
 void TParameters::ShowSettings() {

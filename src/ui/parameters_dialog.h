@@ -37,6 +37,9 @@ public:
     forms::BitBtn BitBtn3{this, "BitBtn3"};
 
 private:
+    void LayOut();
+    void ConnectEvents();
+
     Program& program_;
     Settings& settings_;  // the model's
 };

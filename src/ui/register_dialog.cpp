@@ -1,5 +1,6 @@
 #include "ui/register_dialog.h"
 
+#include "forms/control_place.h"
 #include "forms/handler.h"
 #include "forms/toolkit.h"
 #include "ui/help_window.h"
@@ -10,35 +11,38 @@
 namespace mv::ui {
 TRegisterWindow::TRegisterWindow(Program& program)
     : Form(program.Services().toolkit, "RegisterWindow"), program_(program) {
+    LayOut();
+    ConnectEvents();
+    forms::RunHandler(GetToolkit(), [this] { LoadList(); });
+}
+
+void TRegisterWindow::LayOut() {
     MakeDialogFrame("Register A Non-Standard Window", 290, 340);
     SetColor(forms::kWindowBackground);
-    Panel1.SetCaption("Registered Windows");
-    Panel1.SetBounds({8, 8, 274, 20});
+    forms::PlaceControls({
+        {Panel1, {8, 8, 274, 20}, "Registered Windows"},
+        {ListBox1, {8, 28, 274, 118}},
+        {Label1, {8, 152, 274, 80},
+         "To register a non-standard window, click\r\non the 'Find and Register Window' button\r\nbelow, and then "
+         "click on the text area of\r\nthe window that is to be registered.  Be\r\nsure that the window to be "
+         "registered is\r\nin view."},
+        {BitBtn3, {8, 234, 274, 25}, kFindButtonCaption},
+        {BitBtn1, {8, 264, 90, 25}, "Save"},
+        {BitBtn2, {100, 264, 90, 25}, "Cancel"},
+        {SpeedButton1, {192, 264, 90, 25}, "Help"},
+        {Label2, {8, 296, 274, 40},
+         "To delete a Registered Window from the\r\nlist, left click on the name, and then right\r\nclick on the list "
+         "window."},
+    });
     Panel1.outerBevel = forms::Bevel::Raised;
     Panel1.SetColor(forms::kWindowBackground);
-    ListBox1.SetBounds({8, 28, 274, 118});
     ListBox1.SetColor(forms::SystemWindowColor());
-    Label1.SetBounds({8, 152, 274, 80});
-    Label1.SetCaption(
-        "To register a non-standard window, click\r\non the 'Find and Register Window' button\r\nbelow, and then "
-        "click on the text area of\r\nthe window that is to be registered.  Be\r\nsure that the window to be "
-        "registered is\r\nin view.");
-    BitBtn3.SetCaption(kFindButtonCaption);
-    BitBtn3.SetBounds({8, 234, 274, 25});
-    BitBtn1.SetCaption("Save");
-    BitBtn1.SetBounds({8, 264, 90, 25});
-    BitBtn2.SetCaption("Cancel");
-    BitBtn2.SetBounds({100, 264, 90, 25});
-    SpeedButton1.SetCaption("Help");
-    SpeedButton1.SetBounds({192, 264, 90, 25});
-    Label2.SetBounds({8, 296, 274, 40});
-    Label2.SetCaption(
-        "To delete a Registered Window from the\r\nlist, left click on the name, and then right\r\nclick on the list "
-        "window.");
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
+}
+
+void TRegisterWindow::ConnectEvents() {
     PopupMenu1.items = {{"Modify an item", [this] { ModifyClick(); }},
                         {"Delete an item", [this] { DeleteClick(); }}};
-
     OnOpen = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
     BitBtn3.OnClick = [this] { BitBtn3Click(); };
@@ -46,8 +50,6 @@ TRegisterWindow::TRegisterWindow(Program& program)
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
     SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
     ListBox1.OnMouseDown = [this](forms::MouseButton button) { ListBox1MouseDown(button); };
-
-    forms::RunHandler(GetToolkit(), [this] { LoadList(); });
 }
 
 // A list that cannot be read stays as it was.

@@ -52,6 +52,8 @@ public:
     forms::PopupMenu PopupMenu1;
 
 private:
+    void LayOut();
+    void ConnectEvents();
     void LoadList();
     std::vector<std::string>& Entries();
     // The note of a standard entry, before the user changes it.

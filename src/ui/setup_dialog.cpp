@@ -1,6 +1,7 @@
 #include "ui/setup_dialog.h"
 
 #include "common/windows1252.h"
+#include "forms/control_place.h"
 #include "forms/toolkit.h"
 #include "store/ok_checks.h"
 #include "store/passphrase_generator.h"
@@ -38,16 +39,29 @@ TPassphrase::TPassphrase(Program& program)
 void TPassphrase::LayOut() {
     MakeDialogFrame("ID and Passphrase Setup", kClientWidth, 175);
     SetColor(forms::kWindowBackground);
-    Panel2.SetBounds({4, 4, kColumnWidth + 2, 18});
-    Panel2.SetCaption("Identifications");
-    Panel4.SetBounds({4 + kColumnWidth + 2, 4, kClientWidth - 8 - kColumnWidth - 2, 18});
-    Panel4.SetCaption("Mutual Passphrase (32 to 448)");
+    constexpr forms::Bounds kGrid{4, 22, kClientWidth - 8, 116};
+    forms::PlaceControls({
+        {Panel2, {4, 4, kColumnWidth + 2, 18}, "Identifications"},
+        {Panel4, {4 + kColumnWidth + 2, 4, kClientWidth - 8 - kColumnWidth - 2, 18}, "Mutual Passphrase (32 to 448)"},
+        {StringGrid1, kGrid},
+        {Panel3, kGrid},  // the password panel covers the grid
+        {Label2, {80, 30, 160, 14}, "Password:"},
+        {umEdit3, {80, 46, 160, 21}},
+        {SpeedButton2, {80, 72, 160, 21}, "Enter"},
+        {BitBtn1, {4, 144, 78, 25}, "OK"},
+        {BitBtn2, {85, 144, 78, 25}, "Cancel"},
+        {BitBtn3, {166, 144, 78, 25}, "Help"},
+        {BitBtn4, {247, 144, 78, 25}, "Additional"},
+        {CheckBox1, {4, 178, 110, 17}, "Password protect:"},
+        {umEdit1, {118, 176, 150, 21}},
+        {SpeedButton1, {4, 202, 150, 23}},
+        {Edit1, {158, 203, kClientWidth - 162, 21}},
+    });
     for (forms::Panel* heading : {&Panel2, &Panel4}) {
         heading->outerBevel = forms::Bevel::Raised;
         heading->SetColor(forms::kWindowBackground);
     }
 
-    StringGrid1.SetBounds({4, 22, kClientWidth - 8, 116});
     StringGrid1.columnWidth = kColumnWidth;
     StringGrid1.rowHeight = 16;
     StringGrid1.fixedRows = 1;
@@ -56,34 +70,16 @@ void TPassphrase::LayOut() {
     PopupMenu1.items = {{"Add additional line", [this] { AddLineClick(); }},
                         {"Delete focused row", [this] { DeleteRowClick(); }}};
 
-    Panel3.SetBounds(StringGrid1.GetBounds());
     Panel3.SetColor(forms::kWindowBackground);
     Panel3.outerBevel = forms::Bevel::Raised;
-    Label2.SetBounds({80, 30, 160, 14});
-    Label2.SetCaption("Password:");
-    umEdit3.SetBounds({80, 46, 160, 21});
     umEdit3.passwordChar = '*';
-    SpeedButton2.SetBounds({80, 72, 160, 21});
-    SpeedButton2.SetCaption("Enter");
     Panel3.Hide();
 
-    const char* captions[] = {"OK", "Cancel", "Help", "Additional"};
-    forms::BitBtn* buttons[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
-    for (int i = 0; i < 4; ++i) {
-        buttons[i]->SetBounds({4 + i * 81, 144, 78, 25});
-        buttons[i]->SetCaption(captions[i]);
-    }
-
-    CheckBox1.SetBounds({4, 178, 110, 17});
-    CheckBox1.SetCaption("Password protect:");
-    umEdit1.SetBounds({118, 176, 150, 21});
     umEdit1.passwordChar = '*';
     umEdit1.maxLength = 25;
     umEdit1.tabStop = false;
-    SpeedButton1.SetBounds({4, 202, 150, 23});
     SpeedButton1.borderColor = forms::kNavy;
     SpeedButton1.pressedColor = forms::kRed;
-    Edit1.SetBounds({158, 203, kClientWidth - 162, 21});
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
     for (forms::Control* control : Panel3.Children()) control->SetFontColor(forms::kNavy);
     ShowGeneratorAtRest();
