@@ -28,6 +28,11 @@ struct ButtonPlace {
 }  // namespace
 
 TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVDisplay"), program_(program) {
+    LayOut();
+    ConnectEvents();
+}
+
+void TMVDisplay::LayOut() {
     MakeDialogFrame("Marrowvane", 665, 363, forms::TitleBarButtons::CloseOnly);
 
     Memo1.SetBounds({0, 0, 665, 335});
@@ -53,7 +58,9 @@ TMVDisplay::TMVDisplay(Program& program) : Form(program.Services().toolkit, "MVD
         place.button.SetFontColor(forms::kNavy);
         place.button.tabStop = false;
     }
+}
 
+void TMVDisplay::ConnectEvents() {
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };

@@ -63,6 +63,8 @@ public:
     forms::FontChoice FontDialog1;
 
 private:
+    void LayOut();
+    void ConnectEvents();
     // Sets `text` into the captured window; true when the window shows it took it.
     bool ReturnIntoTarget(const std::string& text, CaptureMethod method);
 

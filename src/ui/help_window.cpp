@@ -42,6 +42,13 @@ int Below(const forms::Label& label, int gap = kLineHeight) { return label.Top()
 }  // namespace
 
 THelp::THelp(Program& program) : Form(program.Services().toolkit, "Help") {
+    LayOut(program);
+    ConnectEvents();
+    TabControl1Change();
+}
+
+// Each topic's texts follow one another down the content panel.
+void THelp::LayOut(Program& program) {
     MakeDialogFrame("Help", 519, 425);
     SetColor(forms::SystemButtonFaceColor());
     SetTopmost(true);
@@ -49,7 +56,6 @@ THelp::THelp(Program& program) : Form(program.Services().toolkit, "Help") {
     TabControl1.tabStop = false;
     TabControl1.tabs = {"Main Window", "Control Window", "Names/Passphrases Window", "Register Window", "Disclaimer",
                         "About"};
-    TabControl1.OnChange = [this] { TabControl1Change(); };
 
     contentPanel.SetBounds(
         {kTabStripOrigin.x + kContentOrigin.x, kTabStripOrigin.y + kContentOrigin.y, 497, 382});
@@ -90,7 +96,6 @@ THelp::THelp(Program& program) : Form(program.Services().toolkit, "Help") {
     BitBtn2.SetFontColor(forms::kNavy);
     BitBtn2.tabStop = false;
     BitBtn2.modalResult = forms::kModalOk;  // the Enter key presses it
-    BitBtn2.OnClick = [this] { BitBtn1Click(); };
 
     picturePanel.SetBounds({66, 40, 385, 109});
     picturePanel.outerBevel = forms::Bevel::Lowered;
@@ -110,8 +115,11 @@ THelp::THelp(Program& program) : Form(program.Services().toolkit, "Help") {
     versionLine.SetFontBold(true);
     Label5.SetBounds({2, 44, 278, kLineHeight});
     Label5.SetCaption(help_texts::MakerLine());
+}
 
-    TabControl1Change();
+void THelp::ConnectEvents() {
+    TabControl1.OnChange = [this] { TabControl1Change(); };
+    BitBtn2.OnClick = [this] { BitBtn1Click(); };
 }
 
 std::vector<forms::Control*> THelp::GroupOf(int tab) {

@@ -61,6 +61,9 @@ public:
     forms::Label Label5{&versionPanel, "Label5"};  // the maker's name
 
 private:
+    // The main window's picture is taken from the program's own main window.
+    void LayOut(Program& program);
+    void ConnectEvents();
     // The controls shown on `tab`.
     std::vector<forms::Control*> GroupOf(int tab);
 };

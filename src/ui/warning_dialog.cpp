@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/control_place.h"
+
 #include "ui/main_window.h"
 #include "ui/parameters_dialog.h"
 #include "ui/pictures/pictures.h"
@@ -15,59 +17,60 @@ constexpr int kOneButtonLeft = 179;
 // Where the pointer waits, from the dialog's outer top-left corner: on the button row.
 constexpr forms::Point kPointerOffset{220, 94};
 
-void PlaceLabel(forms::Label& label, forms::Bounds bounds, std::string text, forms::Alignment alignment) {
-    label.SetBounds(bounds);
-    label.SetCaption(std::move(text));
-    label.alignment = alignment;
-    label.SetFontColor(forms::kNavy);
-    label.Hide();
-}
-
 }  // namespace
 
 TWarnMessages::TWarnMessages(Program& program) : Form(program.Services().toolkit, "WarnMessages"), program_(program) {
+    LayOut();
+    ConnectEvents();
+}
+
+void TWarnMessages::LayOut() {
     MakeDialogFrame("Warning", 433, 86);
     SetTopmost(true);
-
-    Image1.SetBounds({8, 8, 35, 35});
+    forms::PlaceControls({
+        {Image1, {8, 8, 35, 35}},
+        {Label1, {58, 8, 361, 39},
+         "Text in the clicked object is not accessible, or the window type is not known.\r\n"
+         "If a valid text window was clicked, go to the 'Control' and 'Parameters' area\r\n"
+         "and click 'Register A Non-Standard Window'."},
+        {Label3, {67, 15, 342, 26},
+         " There is an indication that the object clicked is not a valid text window.\r\n"
+         "If you are absolutely sure that the object was correctly clicked, reply Yes."},
+        {Label5, {52, 15, 375, 26},
+         "The data in the clicked window is not recognized as being Marrowvane encrypted\r\n"
+         "data or the header, version, and/or trailer records are not correct."},
+        {Label6, {52, 22, 375, 13}, "The pass phrase to decrypt this Marrowvane encrypted data was not found."},
+        {Label7, {52, 22, 375, 13}},  // its text comes with the warning
+        {Label8, {50, 22, 375, 13}, "No data was captured. Please try again."},
+        {Label9, {50, 22, 375, 13}, "The clicked window is not responding. Nothing was changed."},
+        {Label10, {52, 8, 375, 39},
+         "The text holds characters outside Windows-1252. Encrypt it as Unicode? "
+         "Older versions of Marrowvane show such characters garbled."},
+        {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
+        {BitBtn2, {217, 56, 75, 23}, "No"},
+    });
     Image1.SetPicture(WarningSign());
-    using enum forms::Alignment;
-    PlaceLabel(Label1, {58, 8, 361, 39},
-               "Text in the clicked object is not accessible, or the window type is not known.\r\n"
-               "If a valid text window was clicked, go to the 'Control' and 'Parameters' area\r\n"
-               "and click 'Register A Non-Standard Window'.",
-               Left);
-    PlaceLabel(Label3, {67, 15, 342, 26},
-               " There is an indication that the object clicked is not a valid text window.\r\n"
-               "If you are absolutely sure that the object was correctly clicked, reply Yes.",
-               Left);
-    PlaceLabel(Label5, {52, 15, 375, 26},
-               "The data in the clicked window is not recognized as being Marrowvane encrypted\r\n"
-               "data or the header, version, and/or trailer records are not correct.",
-               Left);
-    PlaceLabel(Label6, {52, 22, 375, 13}, "The pass phrase to decrypt this Marrowvane encrypted data was not found.",
-               Centre);
-    PlaceLabel(Label7, {52, 22, 375, 13}, "", Centre);
-    PlaceLabel(Label8, {50, 22, 375, 13}, "No data was captured. Please try again.", Centre);
-    PlaceLabel(Label9, {50, 22, 375, 13}, "The clicked window is not responding. Nothing was changed.", Centre);
-    PlaceLabel(Label10, {52, 8, 375, 39},
-               "The text holds characters outside Windows-1252. Encrypt it as Unicode? "
-               "Older versions of Marrowvane show such characters garbled.",
-               Left);
+    for (forms::Label* label : Labels()) {
+        label->SetFontColor(forms::kNavy);
+        label->Hide();
+    }
+    for (forms::Label* label : {&Label6, &Label7, &Label8, &Label9}) label->alignment = forms::Alignment::Centre;
     Label10.wordWrap = true;
-
-    BitBtn1.SetBounds({kTwoButtonLeft, 56, 75, 23});
-    BitBtn2.SetBounds({217, 56, 75, 23});
-    BitBtn2.SetCaption("No");
     for (forms::BitBtn* button : {&BitBtn1, &BitBtn2}) {
         button->SetFontColor(forms::kNavy);
         button->tabStop = false;
     }
+}
 
+void TWarnMessages::ConnectEvents() {
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
+}
+
+std::array<forms::Label*, 8> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -99,7 +102,7 @@ void TWarnMessages::FormActivate() {
     main.Hide();
     main.StartWarningIndicator();
 
-    for (forms::Label* label : {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10}) label->Hide();
+    for (forms::Label* label : Labels()) label->Hide();
     BitBtn1.SetPosition(kTwoButtonLeft, BitBtn1.Top());
     BitBtn1.SetCaption("Yes");
     BitBtn2.Show();

@@ -6,6 +6,8 @@
 // register mode's, and whether to encrypt a text outside Windows-1252 in the
 // Unicode form.
 
+#include <array>
+
 #include "capture/operation_run.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -42,6 +44,10 @@ public:
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
 private:
+    void LayOut();
+    void ConnectEvents();
+    // Every warning's label, one of them shown at a time.
+    std::array<forms::Label*, 8> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;
