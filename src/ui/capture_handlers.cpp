@@ -9,8 +9,6 @@
 #include "store/table_text.h"
 #include "ui/main_window.h"
 #include "ui/display_window.h"
-#include "ui/parameters_dialog.h"
-#include "ui/setup_dialog.h"
 #include "ui/program.h"
 #include "ui/register_dialog.h"
 #include "ui/warning_dialog.h"

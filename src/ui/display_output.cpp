@@ -8,7 +8,6 @@
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/display_window.h"
-#include "ui/parameters_dialog.h"
 #include "ui/program.h"
 #include "ui/save_target.h"
 
