@@ -29,6 +29,9 @@ struct OperationState {
     bool operationArmed = false;
     bool decryptRefusal = false;  // Decrypt does nothing while set
     int selectedPosition = -1;    // the identification of the armed encryption
+    // The name the hotkeys encrypt for: chosen in the list by the arrow keys,
+    // or left selected by Escape; -1 for none.
+    int hotkeyPosition = -1;
     IndicatorMode indicatorMode = IndicatorMode::Encrypt;
     bool firstBlinkPhase = true;  // the next tick shows the first of the two phases
     bool operator==(const OperationState&) const = default;
