@@ -81,6 +81,8 @@ public:
 
     // The keyboard focus: at most one control of a form has it.
     void SetFocus();
+    // The Tab key moves the focus to this control (Form::TabOrder).
+    virtual bool IsTabStop() const { return false; }
     bool Focused() const;
     // backend: the native window gained or lost the focus.
     void FocusChangedByUser(bool focused);

@@ -56,6 +56,7 @@ public:
     using Control::Control;
     Picture glyph;
     bool tabStop = true;
+    bool IsTabStop() const override { return tabStop; }
     int modalResult = 0;
     void Click() override;
 };
@@ -70,6 +71,7 @@ public:
     std::size_t maxLength = 0;
     char passwordChar = 0;
     bool tabStop = true;
+    bool IsTabStop() const override { return tabStop; }
     std::function<void()> OnChange;
     // Runs on the Enter key in the field, which the field then consumes;
     // without it Enter does what it does in the form.
@@ -106,6 +108,7 @@ public:
     void Clear() { SetLines({}); }
     bool wordWrap = true;
     bool readOnly = false;
+    bool IsTabStop() const override { return true; }
 
 private:
     std::vector<std::string> lines_;
@@ -159,6 +162,7 @@ public:
     void SetItemIndex(int index);
     int itemHeight = 13;
     bool tabStop = true;
+    bool IsTabStop() const override { return tabStop; }
     // user: selects `index` and runs OnClick; ignored when disabled.
     void ClickItem(int index);
 
@@ -172,6 +176,7 @@ public:
     using Control::Control;
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    bool IsTabStop() const override { return true; }
     // user: switches the box and runs OnClick.
     void Click() override;
 
@@ -186,6 +191,7 @@ public:
     using Control::Control;
     std::vector<std::string> tabs;
     bool tabStop = true;
+    bool IsTabStop() const override { return tabStop; }
     int TabIndex() const { return tabIndex_; }
     void SetTabIndex(int index);
     std::function<void()> OnChange;
@@ -213,6 +219,7 @@ public:
     int columnWidth = 64;
     int rowHeight = 16;
     bool editing = true;
+    bool IsTabStop() const override { return true; }
     // The focused cell, where the user works: never in a heading row while
     // there is another. It may be highlighted, or not.
     std::size_t Row() const { return row_; }

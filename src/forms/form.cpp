@@ -78,6 +78,27 @@ void Form::Activated() {
 
 void Form::Painted() { RunEvent(OnPaint); }
 
+namespace {
+
+// The tab stops among `parent`'s children and theirs, the last declared first.
+void CollectTabStops(const Control& parent, std::vector<Control*>& stops) {
+    const std::vector<Control*>& children = parent.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        Control& control = **child;
+        if (!control.nativeWindow || !control.Visible() || !control.Enabled()) continue;
+        if (control.IsTabStop()) stops.push_back(&control);
+        else CollectTabStops(control, stops);  // a container: its own tab stops
+    }
+}
+
+}  // namespace
+
+std::vector<Control*> Form::TabOrder() const {
+    std::vector<Control*> stops;
+    CollectTabStops(*this, stops);
+    return stops;
+}
+
 void Form::Destroyed() {
     if (destroyed_) return;
     destroyed_ = true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -58,6 +59,12 @@ public:
     std::function<void()> OnClose;
     std::function<void()> OnDestroy;
     std::function<void()> OnPaint;
+    // The controls that the Tab key gives the focus to, in the order of the
+    // key: the tab stops with a window of their own, shown and enabled, on
+    // containers that are shown and enabled. Tab goes from the control
+    // declared last to the first: the focus follows the stacking, where a
+    // control declared later lies above the earlier ones.
+    std::vector<Control*> TabOrder() const;
     // Every message that reaches the form's window first passes here; true
     // when handled. Messages that the forms layer knows nothing about (the
     // mouse hook's report) come in this way.

@@ -132,6 +132,37 @@ TEST(HeadlessToolkitTest, ControlsTakeTheUsersInputWithinTheirLimits) {
     EXPECT_FALSE(toolkit.OwnsWindow(0x42));
 }
 
+// Tab reaches the tab stops that are shown and enabled, on shown and enabled
+// containers, and that have a window; the control declared last comes first.
+TEST(HeadlessToolkitTest, TabOrderHoldsTheReachableTabStopsLastDeclaredFirst) {
+    HeadlessToolkit toolkit;
+    Form form(toolkit, "form");
+    BitBtn button{&form, "button"};
+    BitBtn noTabStop{&form, "noTabStop"};
+    Panel panel{&form, "panel"};
+    Edit inPanel{&panel, "inPanel"};
+    CheckBox check{&panel, "check"};
+    Panel hiddenPanel{&form, "hiddenPanel"};
+    Edit inHiddenPanel{&hiddenPanel, "inHiddenPanel"};
+    Panel disabledPanel{&form, "disabledPanel"};
+    ListBox inDisabledPanel{&disabledPanel, "inDisabledPanel"};
+    Edit hidden{&form, "hidden"};
+    Edit disabled{&form, "disabled"};
+    Memo withoutWindow{&form, "withoutWindow"};
+    Label label{&form, "label"};
+    StringGrid grid{&form, "grid"};
+    noTabStop.tabStop = false;
+    hiddenPanel.Hide();
+    disabledPanel.SetEnabled(false);
+    hidden.Hide();
+    disabled.SetEnabled(false);
+    withoutWindow.nativeWindow = false;
+    toolkit.Realize(form);
+    std::vector<std::string> names;
+    for (const Control* stop : form.TabOrder()) names.push_back(stop->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"grid", "check", "inPanel", "button"}));
+}
+
 // The grid's focused cell stays on a data row: clicks on the headings do not
 // take it, and a grid that shrinks brings it back inside. The user's edits
 // are reported, the program's are not.

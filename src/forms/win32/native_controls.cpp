@@ -39,7 +39,7 @@ private:
 class BitBtnPeer final : public OwnerDrawnPeer {
 public:
     explicit BitBtnPeer(BitBtn& button) : OwnerDrawnPeer(button), button_(button) {
-        CreateChild(L"BUTTON", BS_OWNERDRAW | (button.tabStop ? WS_TABSTOP : 0));
+        CreateChild(L"BUTTON", BS_OWNERDRAW);
         if (button.modalResult == kModalOk || button.modalResult == kModalCancel)
             SetWindowLongPtrW(window_, GWLP_ID, button.modalResult);
     }
@@ -76,8 +76,7 @@ class ListBoxPeer final : public OwnerDrawnPeer {
 public:
     explicit ListBoxPeer(ListBox& list) : OwnerDrawnPeer(list), list_(list) {
         CreateChild(L"LISTBOX",
-                    LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                        (list.tabStop ? WS_TABSTOP : 0),
+                    LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
                     WS_EX_CLIENTEDGE);
         ApplyItemHeight();
         ApplyContent();
@@ -139,7 +138,7 @@ private:
 class CheckBoxPeer final : public WindowPeer {
 public:
     explicit CheckBoxPeer(CheckBox& box) : WindowPeer(box), box_(box) {
-        CreateChild(L"BUTTON", BS_CHECKBOX | WS_TABSTOP);
+        CreateChild(L"BUTTON", BS_CHECKBOX);
         ApplyState();
     }
 
@@ -162,7 +161,7 @@ public:
     explicit TabStripPeer(TabStrip& tabs) : WindowPeer(tabs), tabs_(tabs) {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
         InitCommonControlsEx(&classes);
-        CreateChild(WC_TABCONTROLW, tabs.tabStop ? WS_TABSTOP : 0);
+        CreateChild(WC_TABCONTROLW, 0);
         for (std::size_t i = 0; i < tabs.tabs.size(); ++i) {
             std::wstring text = Widen(tabs.tabs[i]);
             TCITEMW item{};

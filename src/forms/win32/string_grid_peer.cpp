@@ -22,7 +22,7 @@ namespace {
 class StringGridPeer final : public PaintedPeer {
 public:
     explicit StringGridPeer(StringGrid& grid) : PaintedPeer(grid), grid_(grid) {
-        CreatePaintedChild(L"TStringGrid", WS_VSCROLL | WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE);
+        CreatePaintedChild(L"TStringGrid", WS_VSCROLL | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE);
         UpdateScrollBar();
     }
     ~StringGridPeer() override { CloseEditor(false); }

@@ -26,7 +26,7 @@ public:
     explicit EditPeer(Edit& edit) : WindowPeer(edit), edit_(edit) {
         const bool number = dynamic_cast<NumberEdit*>(&edit) != nullptr;
         CreateChild(L"EDIT",
-                    ES_AUTOHSCROLL | (edit.tabStop ? WS_TABSTOP : 0) | (edit.passwordChar != 0 ? ES_PASSWORD : 0) | (number ? ES_NUMBER : 0),
+                    ES_AUTOHSCROLL | (edit.passwordChar != 0 ? ES_PASSWORD : 0) | (number ? ES_NUMBER : 0),
                     WS_EX_CLIENTEDGE);
         if (edit.maxLength != 0) SendMessageW(window_, EM_LIMITTEXT, edit.maxLength, 0);
         if (edit.passwordChar != 0)
@@ -107,7 +107,7 @@ class MemoPeer final : public WindowPeer {
 public:
     explicit MemoPeer(Memo& memo) : WindowPeer(memo), memo_(memo) {
         CreateChild(L"EDIT",
-                    ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP |
+                    ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL |
                         (memo.wordWrap ? 0 : ES_AUTOHSCROLL | WS_HSCROLL) | (memo.readOnly ? ES_READONLY : 0),
                     WS_EX_CLIENTEDGE);
         ApplyContent();

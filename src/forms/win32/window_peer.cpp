@@ -50,7 +50,8 @@ void WindowPeer::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exte
     static int nextId = 100;
     const HWND parent = ParentWindow(control_);
     const RECT place = ChildRect(control_.GetBounds(), WindowScale(parent));
-    style |= WS_CHILD | WS_CLIPSIBLINGS | (control_.Visible() ? WS_VISIBLE : 0) | (control_.Enabled() ? 0 : WS_DISABLED);
+    style |= WS_CHILD | WS_CLIPSIBLINGS | (control_.Visible() ? WS_VISIBLE : 0) | (control_.Enabled() ? 0 : WS_DISABLED) |
+             (control_.IsTabStop() ? WS_TABSTOP : 0);
     const HWND window = CreateWindowExW(
         extendedStyle, windowClass, L"", style, place.left, place.top, place.right - place.left,
         place.bottom - place.top, parent,
