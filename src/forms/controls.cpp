@@ -103,6 +103,12 @@ void ListBox::ClickItem(int index) {
     Control::Click();
 }
 
+void ListBox::SelectItemByKey(int index) {
+    if (!Enabled()) return;
+    SetItemIndex(index);
+    RunEvent(OnKeySelect);
+}
+
 void CheckBox::SetChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;

@@ -163,8 +163,13 @@ public:
     int itemHeight = 13;
     bool tabStop = true;
     bool IsTabStop() const override { return tabStop; }
+    // Runs when the keyboard moved the selection (the arrow keys, Home and
+    // End, typing the start of an item); a click runs OnClick instead.
+    std::function<void()> OnKeySelect;
     // user: selects `index` and runs OnClick; ignored when disabled.
     void ClickItem(int index);
+    // user: the keyboard selects `index` and runs OnKeySelect; ignored when disabled.
+    void SelectItemByKey(int index);
 
 private:
     std::vector<std::string> items_;

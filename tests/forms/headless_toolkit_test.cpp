@@ -132,6 +132,27 @@ TEST(HeadlessToolkitTest, ControlsTakeTheUsersInputWithinTheirLimits) {
     EXPECT_FALSE(toolkit.OwnsWindow(0x42));
 }
 
+// The keyboard's choice in a list runs its own event: only a click runs
+// OnClick, which may start something; a disabled list takes neither.
+TEST(HeadlessToolkitTest, ListRunsOnClickForClicksAndOnKeySelectForKeys) {
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    ListBox list{&dialog, "list"};
+    toolkit.Realize(dialog);
+    list.SetItems({"one", "two", "three"});
+    std::vector<std::string> events;
+    list.OnClick = [&] { events.push_back("click " + std::to_string(list.ItemIndex())); };
+    list.OnKeySelect = [&] { events.push_back("key " + std::to_string(list.ItemIndex())); };
+    list.SelectItemByKey(1);
+    list.SelectItemByKey(2);
+    list.ClickItem(0);
+    list.SetEnabled(false);
+    list.SelectItemByKey(1);
+    list.ClickItem(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"key 1", "key 2", "click 0"}));
+    EXPECT_EQ(list.ItemIndex(), 0);
+}
+
 // Tab reaches the tab stops that are shown and enabled, on shown and enabled
 // containers, and that have a window; the control declared last comes first.
 TEST(HeadlessToolkitTest, TabOrderHoldsTheReachableTabStopsLastDeclaredFirst) {

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "forms/win32/drawing.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/peer_kinds.h"
@@ -80,9 +82,35 @@ public:
                     WS_EX_CLIENTEDGE);
         ApplyItemHeight();
         ApplyContent();
+        SetWindowSubclass(window_, KeyProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     }
 
 private:
+    // The list notifies a change of selection alike for the mouse and the
+    // keyboard. The keyboard's comes while the list handles the key (the
+    // arrows, Home and End in WM_KEYDOWN, typing in WM_CHAR), sent from within
+    // that handling, so a change that arrives meanwhile is the keyboard's and
+    // every other one the mouse's. The state of the left button cannot tell
+    // them apart: the list notifies on the button's release, when the button
+    // is up already (Wine also on the press, when the selection changes), so
+    // a click on the item selected already would be taken for a key.
+    static LRESULT CALLBACK KeyProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+                                         DWORD_PTR data) {
+        auto& peer = *reinterpret_cast<ListBoxPeer*>(data);
+        switch (message) {
+            case WM_KEYDOWN:
+            case WM_CHAR: {
+                const bool outer = std::exchange(peer.handlingKey_, true);
+                const LRESULT result = DefSubclassProc(window, message, first, second);
+                peer.handlingKey_ = outer;
+                return result;
+            }
+            case WM_NCDESTROY: RemoveWindowSubclass(window, KeyProcedure, 0); break;
+            default: break;
+        }
+        return DefSubclassProc(window, message, first, second);
+    }
+
     void ApplyCaption() override {}
     void ApplyLook() override {
         ApplyItemHeight();
@@ -110,7 +138,9 @@ private:
 
     bool Command(WORD code) override {
         if (code != LBN_SELCHANGE) return false;
-        list_.ClickItem(static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0)));
+        const int index = static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0));
+        if (handlingKey_) list_.SelectItemByKey(index);
+        else list_.ClickItem(index);
         return true;
     }
 
@@ -132,6 +162,7 @@ private:
     }
 
     ListBox& list_;
+    bool handlingKey_ = false;
 };
 
 // Not an automatic check box: the model switches its state in Click.
