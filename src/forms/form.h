@@ -59,6 +59,11 @@ public:
     std::function<void()> OnClose;
     std::function<void()> OnDestroy;
     std::function<void()> OnPaint;
+    // Runs on the Escape key in the form, unless the focused control takes
+    // the key itself or the form has a button that closes it with Cancel.
+    std::function<void()> OnEscape;
+    // user: the Escape key.
+    void PressEscape() { RunEvent(OnEscape); }
     // The controls that the Tab key gives the focus to, in the order of the
     // key: the tab stops with a window of their own, shown and enabled, on
     // containers that are shown and enabled. Tab goes from the control

@@ -145,6 +145,14 @@ private:
                 if (RestoreFocusedChild()) return 0;
                 break;
             case WM_CLOSE: form_.Close(); return 0;  // the form decides what closing means
+            case WM_COMMAND:
+                // Escape, from the dialog navigation, when the form has no
+                // Cancel button of its own to press (which comes with its window).
+                if (first == IDCANCEL && second == 0) {
+                    form_.PressEscape();
+                    return 0;
+                }
+                break;
             case WM_MOVE:
             case WM_SIZE: ReportBounds(); break;
             case WM_DPICHANGED: ChangeDpi(*reinterpret_cast<const RECT*>(second)); return 0;

@@ -112,9 +112,11 @@ void WindowPeer::Update(Change change) {
     if (window_ == nullptr) return;
     switch (change) {
         case Change::Bounds: ApplyBounds(); break;
-        case Change::Visible: ApplyVisible(); break;
+        case Change::Visible:
+            KeepFocusInForm([this] { ApplyVisible(); });
+            break;
         case Change::Enabled:
-            EnableWindow(window_, control_.Enabled());
+            KeepFocusInForm([this] { EnableWindow(window_, control_.Enabled()); });
             Repaint();
             break;
         case Change::Caption: ApplyCaption(); break;
@@ -126,6 +128,16 @@ void WindowPeer::Update(Change change) {
             if (control_.Focused() && GetFocus() != window_) SetFocus(window_);
             break;
     }
+}
+
+// The system leaves the focus nowhere when the window that has it is disabled
+// or hidden; keys then reach no window of the form, Escape included. The form
+// takes it instead.
+void WindowPeer::KeepFocusInForm(const std::function<void()>& change) {
+    const bool focused = window_ == GetFocus();
+    change();
+    const HWND form = GetAncestor(window_, GA_ROOT);
+    if (focused && GetFocus() == nullptr && form != window_ && GetActiveWindow() == form) SetFocus(form);
 }
 
 void WindowPeer::ApplyBounds() {

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "common/pixel_scale.h"
 #include "forms/control.h"
 
@@ -53,6 +55,9 @@ protected:
     virtual void ApplySelection() {}
     virtual void ApplyState() {}
     void Repaint() const { InvalidateRect(window_, nullptr, TRUE); }
+    // Makes `change` (disabling or hiding the window); when the window had
+    // the focus and lost it, the focus goes to its form.
+    void KeepFocusInForm(const std::function<void()>& change);
     // The scale of the window's monitor, from the model's logical pixels to the window's device pixels.
     PixelScale Scale() const;
     // The control's font at the window's scale.
