@@ -30,12 +30,20 @@ public:
 };
 
 // A flat button drawn by the program, with an optional glyph. A toggle button
-// stays down after a click until the next click.
+// stays down after a click until the next click. The mouse never gives it the
+// focus; a tab stop takes it from the Tab key, and Space or Enter clicks it.
 class SpeedButton : public Control {
 public:
     using Control::Control;
     Picture glyph;
     bool toggle = false;
+    bool tabStop = false;
+    bool IsTabStop() const override { return tabStop; }
+    // The name that screen readers read for a button without a caption (a
+    // glyph alone); never drawn. Set before the form is realized.
+    std::string accessibleName;
+    // The caption, or the accessible name where the caption is empty.
+    const std::string& AccessibleName() const { return Caption().empty() ? accessibleName : Caption(); }
     // A coloured button: a line of this colour round it, and its face in the
     // pressed colour while the user holds it down.
     std::optional<Color> borderColor;

@@ -160,6 +160,8 @@ TEST(HeadlessToolkitTest, TabOrderHoldsTheReachableTabStopsLastDeclaredFirst) {
     Form form(toolkit, "form");
     BitBtn button{&form, "button"};
     BitBtn noTabStop{&form, "noTabStop"};
+    SpeedButton speedButton{&form, "speedButton"};
+    SpeedButton speedTabStop{&form, "speedTabStop"};
     Panel panel{&form, "panel"};
     Edit inPanel{&panel, "inPanel"};
     CheckBox check{&panel, "check"};
@@ -173,6 +175,7 @@ TEST(HeadlessToolkitTest, TabOrderHoldsTheReachableTabStopsLastDeclaredFirst) {
     Label label{&form, "label"};
     StringGrid grid{&form, "grid"};
     noTabStop.tabStop = false;
+    speedTabStop.tabStop = true;
     hiddenPanel.Hide();
     disabledPanel.SetEnabled(false);
     hidden.Hide();
@@ -181,7 +184,7 @@ TEST(HeadlessToolkitTest, TabOrderHoldsTheReachableTabStopsLastDeclaredFirst) {
     toolkit.Realize(form);
     std::vector<std::string> names;
     for (const Control* stop : form.TabOrder()) names.push_back(stop->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"grid", "check", "inPanel", "button"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"grid", "check", "inPanel", "speedTabStop", "button"}));
 }
 
 // The grid's focused cell stays on a data row: clicks on the headings do not

@@ -69,7 +69,10 @@ private:
 
 // Flat: a thin raised border while the pointer is over it, sunken while
 // pressed or while a toggle is down; a coloured button keeps its coloured
-// line and changes its face instead. Never takes the focus.
+// line and changes its face instead. The mouse never gives it the focus; a
+// tab stop takes it from the Tab key, shows it by a dotted rectangle, and
+// clicks on Enter, or on Space as the key comes up. Its window text is its
+// accessible name, which screen readers read.
 class SpeedButtonPeer final : public PaintedPeer {
 public:
     explicit SpeedButtonPeer(SpeedButton& button) : PaintedPeer(button), button_(button) {
@@ -79,8 +82,52 @@ public:
 private:
     void ApplyState() override { Repaint(); }
 
+    void ApplyCaption() override {
+        SetWindowTextUtf8(window_, button_.AccessibleName());
+        Repaint();
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM first, LPARAM second) override {
+        switch (message) {
+            case WM_GETDLGCODE: {
+                // Enter would press the form's default button: the dialog
+                // navigation lets it through to the focused button only when asked.
+                const auto* keys = reinterpret_cast<const MSG*>(second);
+                const bool enter = keys != nullptr && keys->message == WM_KEYDOWN && keys->wParam == VK_RETURN;
+                return DLGC_BUTTON | (enter ? DLGC_WANTMESSAGE : 0);
+            }
+            case WM_SETFOCUS:
+            case WM_KILLFOCUS:
+                spacePressed_ = false;
+                Repaint();
+                break;
+            case WM_KEYDOWN:
+                if (first == VK_SPACE) {
+                    spacePressed_ = true;
+                    Repaint();
+                    return 0;
+                }
+                if (first == VK_RETURN) {
+                    if (!(second & kKeyWasDown)) button_.Click();
+                    return 0;
+                }
+                break;
+            case WM_KEYUP:
+                if (first == VK_SPACE && spacePressed_) {
+                    spacePressed_ = false;
+                    Repaint();
+                    button_.Click();
+                    return 0;
+                }
+                break;
+            default: break;
+        }
+        return PaintedPeer::WindowProc(message, first, second);
+    }
+
     void Paint(HDC dc, const RECT& client) override {
-        const bool sunken = (Pressed() && PointerInside()) || (button_.toggle && button_.Down());
+        const bool sunken =
+            (Pressed() && PointerInside()) || spacePressed_ || (button_.toggle && button_.Down());
         const Color& face = sunken && button_.pressedColor ? *button_.pressedColor : button_.GetColor();
         const COLORREF background = ColorRef(face);
         FillRect(dc, &client, BrushHandle(face));
@@ -95,9 +142,19 @@ private:
         }
         DrawGlyphAndCaption(dc, content, button_.glyph, button_.Caption(), button_.GetFont(), TextColor(button_),
                             background);
+        if (GetFocus() == window_) {
+            RECT focus = client;
+            const int inset = Scale().ToDevice(2);
+            InflateRect(&focus, -inset, -inset);
+            DrawFocusRect(dc, &focus);
+        }
     }
 
+    // Bit 30 of a key message: the key was down before (a repeat).
+    static constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+
     SpeedButton& button_;
+    bool spacePressed_ = false;
 };
 
 // The picture; its transparent pixels show the parent's colour.
