@@ -26,12 +26,16 @@ public:
         list.itemHeight = 16;
         edit.SetBounds({170, 80, 100, 21});
         edit.maxLength = 5;
+        named.SetBounds({220, 15, 30, 30});
+        named.tabStop = true;
+        named.accessibleName = "Keep running";
     }
 
     Panel panel{this, "Panel"};
     SpeedButton toggle{&panel, "Toggle"};
     ListBox list{this, "List"};
     Edit edit{this, "Name"};
+    SpeedButton named{this, "Named"};  // no caption: a glyph's place
     Timer timer{*this, "Ticker"};
 };
 
@@ -46,6 +50,19 @@ public:
     }
 
     BitBtn ok{this, "OK"};
+};
+
+// A form whose Cancel button takes the Escape key.
+class CancelForm : public Form {
+public:
+    explicit CancelForm(Toolkit& toolkit) : Form(toolkit, "CancelForm") {
+        SetBounds({500, 150, 200, 100});
+        cancel.SetBounds({60, 30, 80, 30});
+        cancel.SetCaption("Cancel");
+        cancel.modalResult = kModalCancel;
+    }
+
+    BitBtn cancel{this, "Cancel"};
 };
 
 class ViewForm : public Form {
@@ -82,19 +99,21 @@ public:
 
 HWND WindowOf(const Control& control) { return reinterpret_cast<HWND>(control.Handle()); }
 
-// Runs the message loop until `done`, for at most `limit`: Wine passes
-// synthetic input on in its own time.
+// Runs the message loop, as the toolkit runs it, until `done`, for at most
+// `limit`: Wine passes synthetic input on in its own time.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done() && std::chrono::steady_clock::now() < end) {
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchWithNavigation(message);
         Sleep(5);
     }
     return done();
+}
+
+// Runs the message loop for a while, for input that should change nothing.
+void PumpAWhile() {
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
 }
 
 POINT ScreenPoint(HWND window, int x, int y) {
@@ -241,6 +260,97 @@ TEST_F(Win32ToolkitTest, RealInputReachesTheModel) {
     GetWindowTextW(WindowOf(form.edit), shown, 16);
     EXPECT_STREQ(shown, L"abcde");
     EXPECT_TRUE(form.edit.Focused());
+}
+
+// Keys that move a list's selection run OnKeySelect, never OnClick; a click
+// runs OnClick, also on the item that the keys selected.
+TEST_F(Win32ToolkitTest, ListTellsTheKeyboardsSelectionFromTheMouses) {
+    form.list.SetItems({"one", "two", "three"});
+    std::vector<std::string> events;
+    form.list.OnClick = [&] { events.push_back("click " + std::to_string(form.list.ItemIndex())); };
+    form.list.OnKeySelect = [&] { events.push_back("key " + std::to_string(form.list.ItemIndex())); };
+    form.list.SetFocus();
+    const struct {
+        const char* keys;
+        int selected;
+    } steps[] = {{"\x23", 2}, {"\x24", 0}, {"\x28", 1}, {"T", 2}};  // End, Home, Down, typing
+    std::vector<std::string> expected;
+    for (const auto& step : steps) {
+        TypeKeys(step.keys);
+        expected.push_back("key " + std::to_string(step.selected));
+        ASSERT_TRUE(PumpUntil([&] { return events.size() == expected.size(); })) << step.keys;
+        EXPECT_EQ(form.list.ItemIndex(), step.selected) << step.keys;
+    }
+    ClickAt(ScreenPoint(WindowOf(form.list), 20, 2 * 16 + 8));
+    ASSERT_TRUE(PumpUntil([&] { return !events.empty() && events.back() == "click 2"; }));
+    PumpAWhile();
+    expected.push_back("click 2");
+    EXPECT_EQ(events, expected);
+}
+
+// Escape runs the form's OnEscape, also when the control that had the focus
+// was disabled meanwhile; a form's Cancel button takes the key instead.
+TEST_F(Win32ToolkitTest, EscapeRunsOnEscapeUnlessACancelButtonTakesIt) {
+    int escapes = 0;
+    form.OnEscape = [&] { ++escapes; };
+    form.list.SetItems({"one"});
+    form.list.SetFocus();
+    form.list.SetEnabled(false);
+    TypeKeys("\x1B");
+    ASSERT_TRUE(PumpUntil([&] { return escapes == 1; }));
+    form.list.SetEnabled(true);
+
+    CancelForm withCancel(toolkit);
+    toolkit.Realize(withCancel);
+    int cancelled = 0;
+    withCancel.cancel.OnClick = [&] { ++cancelled; };
+    withCancel.OnEscape = [&] { ++escapes; };
+    withCancel.Show();
+    withCancel.SetTopmost(true);
+    SetForegroundWindow(WindowOf(withCancel));
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == WindowOf(withCancel); }));
+    TypeKeys("\x1B");
+    ASSERT_TRUE(PumpUntil([&] { return cancelled == 1; }));
+    PumpAWhile();
+    EXPECT_EQ(escapes, 1);
+    withCancel.Hide();
+}
+
+// Tab visits the form's tab order; a speed button among them shows its
+// accessible name to screen readers as its window text, and Space and Enter
+// click it. A speed button is no tab stop unless it says so, and a click never
+// gives it the focus.
+TEST_F(Win32ToolkitTest, TabVisitsTheTabOrderAndSpeedButtonsTakeSpaceAndEnter) {
+    std::vector<HWND> expected;
+    for (const Control* stop : form.TabOrder()) expected.push_back(WindowOf(*stop));
+    ASSERT_EQ(expected, (std::vector<HWND>{WindowOf(form.named), WindowOf(form.edit), WindowOf(form.list)}));
+    std::vector<HWND> visited;
+    for (std::size_t i = 0; i < expected.size() + 1; ++i) {
+        const HWND before = GetFocus();
+        TypeKeys("\t");
+        ASSERT_TRUE(PumpUntil([&] { return GetFocus() != before; })) << "Tab " << i + 1;
+        visited.push_back(GetFocus());
+    }
+    expected.push_back(expected.front());  // round again
+    EXPECT_EQ(visited, expected);
+    EXPECT_FALSE(GetWindowLongPtrW(WindowOf(form.toggle), GWL_STYLE) & WS_TABSTOP);
+    wchar_t name[32] = {};
+    GetWindowTextW(WindowOf(form.named), name, 32);
+    EXPECT_STREQ(name, L"Keep running");
+
+    int clicks = 0;
+    form.named.OnClick = [&] { ++clicks; };
+    ASSERT_EQ(GetFocus(), WindowOf(form.named));
+    EXPECT_TRUE(form.named.Focused());
+    TypeKeys(" ");
+    ASSERT_TRUE(PumpUntil([&] { return clicks == 1; }));
+    TypeKeys("\r");
+    ASSERT_TRUE(PumpUntil([&] { return clicks == 2; }));
+
+    form.edit.SetFocus();
+    ClickAt(CentreOf(WindowOf(form.named)));
+    ASSERT_TRUE(PumpUntil([&] { return clicks == 3; }));
+    EXPECT_EQ(GetFocus(), WindowOf(form.edit));
 }
 
 // A right click on a system control is reported, and opens its context menu

@@ -27,15 +27,6 @@ HWND ActiveForm() {
     return WindowPeer::Of(active) != nullptr ? active : nullptr;
 }
 
-// Keyboard navigation between the active form's controls, then the usual
-// translation and dispatch.
-void Dispatch(MSG& message) {
-    const HWND form = ActiveForm();
-    if (form != nullptr && IsDialogMessageW(form, &message)) return;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-}
-
 // Disables the enabled windows of our forms other than `keep`; returns them.
 std::vector<HWND> DisableOtherForms(HWND keep) {
     struct Search {
@@ -68,6 +59,13 @@ UINT IconFlags(MessageIcon icon) {
 }
 
 }  // namespace
+
+void DispatchWithNavigation(MSG& message) {
+    const HWND form = ActiveForm();
+    if (form != nullptr && IsDialogMessageW(form, &message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
 
 // The toolkit's own hidden window receives the timers' and the tray icons'
 // messages, so that both work in any message loop (modal forms, message boxes).
@@ -170,7 +168,7 @@ void Win32Toolkit::RunModal(Form& form) {
             PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that ends the program
             break;
         }
-        Dispatch(message);
+        DispatchWithNavigation(message);
     }
     // Before the form hides, so that the activation passes to another form.
     for (const HWND other : disabled) EnableWindow(other, TRUE);
@@ -237,7 +235,7 @@ void Win32Toolkit::ShowPopupMenu(PopupMenu& menu, int screenLeft, int screenTop)
 
 void Win32Toolkit::Run() {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchWithNavigation(message);
 }
 
 void Win32Toolkit::Terminate() {

@@ -55,6 +55,11 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// One message of a message loop, as the toolkit's loops handle it: the
+// keyboard navigation of the active form (Tab, Escape, Enter), then the usual
+// translation and dispatch.
+void DispatchWithNavigation(MSG& message);
+
 // The child window of `topLevel` (at any depth) whose control name is `name`;
 // nullptr when there is none. Works on the windows of another process.
 HWND FindNamedControl(HWND topLevel, const std::string& name);
