@@ -86,8 +86,11 @@ void TForm1::LayOut() {
     Image3.Hide();
     SpeedButton10.glyph = PlusGlyph();
     SpeedButton10.toggle = true;
+    SpeedButton10.accessibleName = "Keep running";
     SpeedButton8.glyph = HideGlyph();
+    SpeedButton8.accessibleName = "Hide to the notification area";
     SpeedButton7.glyph = CloseGlyph();
+    SpeedButton7.accessibleName = "Quit";
 
     SpeedButton1.glyph = DecryptGlyph();
     SpeedButton1.hint = "Click 'Decrypt' and then click on the window \r\ncontaining the data to be decrypted.";
@@ -97,7 +100,6 @@ void TForm1::LayOut() {
     ListBox1.SetColor(forms::SystemWindowColor());
     ListBox1.SetFontColor(forms::kNavy);
     ListBox1.itemHeight = 13;
-    ListBox1.tabStop = false;
 
     Panel5.innerBevel = Bevel::Lowered;
     Panel5.outerBevel = Bevel::Lowered;
@@ -108,15 +110,18 @@ void TForm1::LayOut() {
     SpeedButton3.glyph = QuitGlyph();
     SpeedButton3.hint = "Quit program.";
     for (forms::SpeedButton* button : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5,
-                                       &SpeedButton7, &SpeedButton8, &SpeedButton10})
+                                       &SpeedButton7, &SpeedButton8, &SpeedButton10, &SpeedButton6}) {
         button->SetFontColor(forms::kNavy);
+        button->tabStop = true;
+    }
 
     for (forms::Control* hidden : std::initializer_list<forms::Control*>{&ListBox2, &Memo4, &Memo5})
         hidden->nativeWindow = false;
+    Edit1.tabStop = false;
+    for (forms::BitBtn* hook : {&SysHookBtn, &TaskHookBtn, &RemoveHookBtn}) hook->tabStop = false;
     Panel3.SetColor(forms::kWindowBackground);
     Label1.SetFontColor(forms::kNavy);
     umEdit2.passwordChar = '*';
-    SpeedButton6.SetFontColor(forms::kNavy);
     Panel3.Hide();
 
     RxTrayIcon1.icon = SmallProgramIcon();
@@ -180,9 +185,7 @@ void TForm1::FormActivate() {
     program_.Passphrase().LoadListBoxs();
     started_ = true;
     if (program_.Model().table.lock.passwordProtect) {
-        Panel3.SetPosition(4, 21);
-        Panel3.Show();
-        Panel3.SetEnabled(true);
+        CoverWithPasswordPanel(true);
         umEdit2.SetFocus();
     }
     if (preferencesProblem) GetToolkit().ReportError(*preferencesProblem);
@@ -264,10 +267,21 @@ void TForm1::SpeedButton8Click() {
 
 void TForm1::RxTrayIcon1Click() { Show(); }
 
-void TForm1::PasswordEnterClick() {
-    if (PasswordMatches(umEdit2.Text(), program_.Model().table.lock.password)) {
+void TForm1::CoverWithPasswordPanel(bool covered) {
+    if (covered) {
+        Panel3.SetPosition(4, 21);
+        Panel3.Show();
+    } else {
         Panel3.Hide();
         Panel3.SetPosition(kOutside, Panel3.Top());
+    }
+    for (forms::Control* below : std::initializer_list<forms::Control*>{&SpeedButton1, &SpeedButton2, &ListBox1, &Panel5})
+        below->SetEnabled(!covered);
+}
+
+void TForm1::PasswordEnterClick() {
+    if (PasswordMatches(umEdit2.Text(), program_.Model().table.lock.password)) {
+        CoverWithPasswordPanel(false);
     } else {
         program_.Warn("Incorrect password!");
     }

@@ -91,33 +91,37 @@ public:
     LineList captureList;
     CaptureMethod LastCaptureMethod() const { return captureMethod_; }
 
-    // The visible area.
+    // The visible area, on the background picture. Tab goes from the control
+    // declared last to the first (forms::Form::TabOrder), so the controls are
+    // declared from the foot of the window up: Tab goes from the title panel
+    // down, left to right.
     forms::Image Image1{this, "Image1"};
+    forms::Panel Panel5{this, "Panel5"};
+    forms::Panel Panel6{&Panel5, "Panel6"};
+    forms::SpeedButton SpeedButton3{&Panel5, "SpeedButton3"};
+    forms::SpeedButton SpeedButton5{&Panel5, "SpeedButton5"};
+    forms::SpeedButton SpeedButton4{&Panel5, "SpeedButton4"};
+    forms::ListBox ListBox1{this, "ListBox1"};
+    forms::SpeedButton SpeedButton2{this, "SpeedButton2"};
+    forms::SpeedButton SpeedButton1{this, "SpeedButton1"};
     forms::Panel Panel1{this, "Panel1"};
     forms::Image Image2{&Panel1, "Image2"};
     forms::Image Image3{&Panel1, "Image3"};
-    forms::SpeedButton SpeedButton10{&Panel1, "SpeedButton10"};
-    forms::SpeedButton SpeedButton8{&Panel1, "SpeedButton8"};
     forms::SpeedButton SpeedButton7{&Panel1, "SpeedButton7"};
-    forms::SpeedButton SpeedButton1{this, "SpeedButton1"};
-    forms::SpeedButton SpeedButton2{this, "SpeedButton2"};
-    forms::ListBox ListBox1{this, "ListBox1"};
-    forms::Panel Panel5{this, "Panel5"};
-    forms::Panel Panel6{&Panel5, "Panel6"};
-    forms::SpeedButton SpeedButton4{&Panel5, "SpeedButton4"};
-    forms::SpeedButton SpeedButton5{&Panel5, "SpeedButton5"};
-    forms::SpeedButton SpeedButton3{&Panel5, "SpeedButton3"};
+    forms::SpeedButton SpeedButton8{&Panel1, "SpeedButton8"};
+    forms::SpeedButton SpeedButton10{&Panel1, "SpeedButton10"};
 
-    // Outside the visible area. The passphrases and the text buffers are never
-    // shown and get no window that another program could read.
+    // Outside the visible area, and no tab stops. The passphrases and the text
+    // buffers are never shown and get no window that another program could read.
     forms::Edit Edit1{this, "Edit1"};  // the class name of the last counted click
     forms::ListBox ListBox2{this, "ListBox2"};  // the passphrases beside ListBox1
     forms::Memo Memo4{this, "Memo4"};
     forms::Memo Memo5{this, "Memo5"};
-    forms::Panel Panel3{this, "Panel3"};  // the password panel
+    // The password panel; over the controls below the title panel while shown.
+    forms::Panel Panel3{this, "Panel3"};
     forms::Label Label1{&Panel3, "Label1"};
-    forms::Edit umEdit2{&Panel3, "umEdit2"};
     forms::SpeedButton SpeedButton6{&Panel3, "SpeedButton6"};
+    forms::Edit umEdit2{&Panel3, "umEdit2"};
     forms::BitBtn SysHookBtn{this, "SysHookBtn"};
     forms::BitBtn TaskHookBtn{this, "TaskHookBtn"};
     forms::BitBtn RemoveHookBtn{this, "RemoveHookBtn"};
@@ -131,6 +135,9 @@ public:
 private:
     void LayOut();
     void ConnectEvents();
+    // The password panel over the controls below the title panel, which
+    // take neither clicks nor keys meanwhile; or out of the way.
+    void CoverWithPasswordPanel(bool covered);
     // Reads prefs.mvd and shows its settings, the window's place brought on
     // screen; returns what could not be read, in words for the user.
     std::optional<std::string> LoadPreferences();

@@ -272,6 +272,50 @@ TEST(MainWindowTest, DestructionRemovesTheHook) {
     EXPECT_FALSE(fixture.hook.IsHookSet());
 }
 
+std::vector<std::string> TabOrderNames(const TForm1& form) {
+    std::vector<std::string> names;
+    for (const forms::Control* stop : form.TabOrder()) names.push_back(stop->Name());
+    return names;
+}
+
+// Tab reaches the list and the buttons in sight, from the title panel down,
+// never a control kept outside the visible area; while the password panel
+// covers the window, only the panel's field and button and the title panel's
+// buttons.
+TEST(MainWindowTest, TabReachesTheListAndTheButtonsInSightOnly) {
+    const std::vector<std::string> inSight = {"SpeedButton10", "SpeedButton8", "SpeedButton7",
+                                              "SpeedButton1",  "SpeedButton2", "ListBox1",
+                                              "SpeedButton4",  "SpeedButton5", "SpeedButton3"};
+    ProgramFixture fixture;
+    TForm1& form = fixture.StartWith({"alice"});
+    EXPECT_EQ(TabOrderNames(form), inSight);
+
+    ProgramFixture locked;
+    TForm1& covered = locked.StartWith({"alice"}, 400, 200, /*locked=*/true);
+    EXPECT_EQ(TabOrderNames(covered),
+              (std::vector<std::string>{"umEdit2", "SpeedButton6", "SpeedButton10", "SpeedButton8", "SpeedButton7"}));
+    covered.umEdit2.Type("open sesame");
+    covered.umEdit2.PressEnter();
+    EXPECT_EQ(TabOrderNames(covered), inSight);
+}
+
+// Screen readers read a name for every button, a glyph alone included.
+TEST(MainWindowTest, EveryPaintedButtonHasAnAccessibleName) {
+    ProgramFixture fixture;
+    TForm1& form = fixture.StartWith({"alice"});
+    std::vector<const forms::Control*> controls = {&form};
+    int buttons = 0;
+    for (std::size_t next = 0; next < controls.size(); ++next) {
+        const forms::Control& control = *controls[next];
+        controls.insert(controls.end(), control.Children().begin(), control.Children().end());
+        if (const auto* button = dynamic_cast<const forms::SpeedButton*>(&control)) {
+            ++buttons;
+            EXPECT_NE(button->AccessibleName(), "") << button->Name();
+        }
+    }
+    EXPECT_EQ(buttons, 9);
+}
+
 TEST(MainWindowTest, PasswordPanelCoversTheWindowUntilThePasswordIsRight) {
     ProgramFixture fixture;
     TForm1& form = fixture.StartWith({"alice"}, 400, 200, /*locked=*/true);
