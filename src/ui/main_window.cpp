@@ -132,6 +132,7 @@ void TForm1::LayOut() {
 void TForm1::ConnectEvents() {
     OnActivate = [this] { FormActivate(); };
     OnDestroy = [this] { FormDestroy(); };
+    OnEscape = [this] { FormEscape(); };
     OnMessage = [this](std::uint32_t message, std::uintptr_t, std::intptr_t second) {
         if (message != program_.Services().hook.ReportMessage()) return false;
         ClickHandler(static_cast<forms::WindowHandle>(second));
@@ -147,6 +148,7 @@ void TForm1::ConnectEvents() {
     umEdit2.OnEnter = [this] { PasswordEnterClick(); };
     RxTrayIcon1.OnClick = [this] { RxTrayIcon1Click(); };
     ListBox1.OnClick = [this] { ListBox1Click(); };
+    ListBox1.OnKeySelect = [this] { ListBox1KeySelect(); };
     SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
     SpeedButton10.OnClick = [this] { SpeedButton10Click(); };
@@ -226,9 +228,11 @@ std::optional<std::string> TForm1::LoadPreferences() {
     return problem;
 }
 
+// The list may have changed: the name for the hotkeys is chosen anew.
 void TForm1::ShowIdentifications(IdentificationLists lists) {
     ListBox1.SetItems(std::move(lists.identifications));
     ListBox2.SetItems(lists.passphrases.values);
+    operation_.hotkeyPosition = -1;
 }
 
 void TForm1::EndUnlessKeptRunning() {

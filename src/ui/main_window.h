@@ -56,6 +56,8 @@ public:
 
     // The operation controller.
     void ListBox1Click();
+    void ListBox1KeySelect();  // the name for the hotkeys
+    void FormEscape();  // cancels an armed operation
     void SpeedButton1Click();  // Decrypt
     void SpeedButton2Click();  // Cancel
     void SpeedButton10Click();  // plus

@@ -32,6 +32,17 @@ void TForm1::ListBox1Click() {
     InstallSystemHook();
 }
 
+// The arrow keys choose the name that the hotkeys encrypt for; they arm nothing.
+void TForm1::ListBox1KeySelect() { operation_.hotkeyPosition = ListBox1.ItemIndex(); }
+
+// Escape cancels an armed operation as Cancel does; an encryption's name
+// stays selected, as the name for the hotkeys.
+void TForm1::FormEscape() {
+    if (!operation_.operationArmed) return;
+    if (operation_.encryptPending) operation_.hotkeyPosition = operation_.selectedPosition;
+    SpeedButton2Click();
+}
+
 void TForm1::SpeedButton1Click() {
     if (operation_.decryptRefusal || Timer3.Running()) return;
     operation_.indicatorMode = IndicatorMode::Decrypt;
@@ -57,6 +68,8 @@ void TForm1::RemoveHookBtnClick() {
     program_.Services().platform.SetPriority(Priority::Normal);
     Timer1.Stop();
     ListBox1.SetItemIndex(-1);
+    // The name for the hotkeys shows, so that the user sees whom they encrypt for.
+    if (operation_.hotkeyPosition != -1) ListBox1.SetItemIndex(operation_.hotkeyPosition);
     Panel1.SetColor(kTitlePanelColor);
     ListBox1.SetColor(forms::SystemWindowColor());
     // Disabled and enabled again, so the list drops any click that waited while it was armed.

@@ -18,10 +18,11 @@ using ui::OperationState;
 class OperationControllerTest : public StartedProgramTest {
 protected:
     OperationControllerTest() : StartedProgramTest({"alice", "bob", "carol"}) {}
-    // The idle look: list and Decrypt enabled, plain colours, no prompt.
-    void ExpectIdleLook() {
+    // The idle look: list and Decrypt enabled, plain colours, no prompt; the
+    // list shows `selected`, the name for the hotkeys, if any.
+    void ExpectIdleLook(int selected = -1) {
         EXPECT_TRUE(form->ListBox1.Enabled());
-        EXPECT_EQ(form->ListBox1.ItemIndex(), -1);
+        EXPECT_EQ(form->ListBox1.ItemIndex(), selected);
         EXPECT_EQ(form->ListBox1.GetColor(), forms::SystemWindowColor());
         EXPECT_TRUE(form->SpeedButton1.Enabled());
         EXPECT_FALSE(form->SpeedButton1.GetFont().bold);
@@ -218,6 +219,84 @@ TEST_F(OperationControllerTest, TaskHookWatchesTheProgramsThread) {
     EXPECT_FALSE(form->TaskHookBtn.Enabled());
     form->RemoveHookBtn.Click();
     EXPECT_FALSE(fixture.hook.IsHookSet());
+}
+
+// The keys choose the name for the hotkeys and arm nothing; a click still
+// arms, and the list shows the hotkeys' name again once the operation is
+// cancelled.
+TEST_F(OperationControllerTest, ArrowKeysChooseTheHotkeysNameAndOnlyAClickArms) {
+    form->ListBox1.SelectItemByKey(2);
+    form->ListBox1.SelectItemByKey(1);
+    EXPECT_EQ(fixture.program->Model().operation, (OperationState{.hotkeyPosition = 1}));
+    ExpectIdleLook(1);
+    EXPECT_EQ(fixture.hook.installCount, 0);
+
+    form->ListBox1.ClickItem(2);
+    EXPECT_EQ(fixture.program->Model().operation, (OperationState{.encryptPending = true,
+                                                                  .operationArmed = true,
+                                                                  .decryptRefusal = true,
+                                                                  .selectedPosition = 2,
+                                                                  .hotkeyPosition = 1,
+                                                                  .indicatorMode = IndicatorMode::Encrypt,
+                                                                  .firstBlinkPhase = true}));
+    EXPECT_TRUE(fixture.hook.IsHookSet());
+    fixture.toolkit.Advance(400);
+    form->SpeedButton2.Click();
+    ExpectIdleLook(1);
+}
+
+// Escape cancels as Cancel does; the name of a cancelled encryption becomes
+// the hotkeys' name, a cancelled decryption keeps the one chosen before.
+TEST_F(OperationControllerTest, EscapeCancelsAndLeavesTheEncryptionsNameForTheHotkeys) {
+    const struct {
+        const char* what;
+        int chosenByKeys;  // -1: the keys chose none
+        int encryptFor;    // -1: a decryption
+        int hotkeyName;
+    } cases[] = {
+        {"encryption", -1, 2, 2},
+        {"encryption after the keys chose another", 0, 1, 1},
+        {"decryption", -1, -1, -1},
+        {"decryption after the keys chose a name", 1, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.chosenByKeys != -1) form->ListBox1.SelectItemByKey(c.chosenByKeys);
+        if (c.encryptFor != -1)
+            form->ListBox1.ClickItem(c.encryptFor);
+        else
+            form->SpeedButton1.Click();
+        fixture.toolkit.Advance(400);  // the prompt shows its alert
+        const OperationState armed = fixture.program->Model().operation;
+        form->PressEscape();
+        EXPECT_EQ(fixture.program->Model().operation, (OperationState{.selectedPosition = armed.selectedPosition,
+                                                                      .hotkeyPosition = c.hotkeyName,
+                                                                      .indicatorMode = armed.indicatorMode,
+                                                                      .firstBlinkPhase = true}));
+        ExpectIdleLook(c.hotkeyName);
+        fixture.toolkit.Advance(2000);
+        ExpectIdleLook(c.hotkeyName);
+        fixture.program->Model().operation.hotkeyPosition = -1;
+        form->SpeedButton2.Click();
+    }
+}
+
+// With nothing armed, Escape changes nothing: neither the idle window, nor a
+// run that waits for its delay after the counted click.
+TEST_F(OperationControllerTest, EscapeWithNothingArmedChangesNothing) {
+    form->ListBox1.SelectItemByKey(1);
+    const OperationState idle = fixture.program->Model().operation;
+    form->PressEscape();
+    EXPECT_EQ(fixture.program->Model().operation, idle);
+    ExpectIdleLook(1);
+
+    form->ListBox1.ClickItem(0);
+    fixture.hook.Click(fixture.desktop.AddWindow({.className = "Edit", .text = "hello"}));
+    ASSERT_TRUE(form->Timer3.Running());
+    const OperationState waiting = fixture.program->Model().operation;
+    form->PressEscape();
+    EXPECT_EQ(fixture.program->Model().operation, waiting);
+    EXPECT_TRUE(form->Timer3.Running());
 }
 
 TEST_F(OperationControllerTest, WarningModeRestacksOnceAndStops) {

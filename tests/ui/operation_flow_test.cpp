@@ -290,6 +290,25 @@ TEST_F(OperationFlowTest, CancelAfterTheClickLeavesNothingPendingForTheRun) {
     EXPECT_TRUE(fixture.toolkit.Terminated());
 }
 
+// The name that the keys chose for the hotkeys shows again after each run,
+// until the identifications are listed anew, which may change them.
+TEST_F(OperationFlowTest, AfterARunTheListShowsTheHotkeysNameUntilItIsListedAnew) {
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    form->ListBox1.SelectItemByKey(0);
+    EncryptFor(mail);
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+    EXPECT_EQ(form->ListBox1.ItemIndex(), 0);
+    EXPECT_EQ(fixture.program->Model().operation.hotkeyPosition, 0);
+
+    fixture.program->Passphrase().LoadListBoxs();  // as after the setup dialog's OK
+    EXPECT_EQ(fixture.program->Model().operation.hotkeyPosition, -1);
+    fixture.desktop.Window(mail).text = kMail;
+    EncryptFor(mail);
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+    EXPECT_EQ(form->ListBox1.ItemIndex(), -1);
+}
+
 TEST_F(OperationFlowTest, SuperscriptTwoByKeystrokesRunsOnTheCopiedText) {
     SetEntries({"RICHCNTL\u00B2"});
     const WindowHandle mail = AddMailWindow("RICHCNTL", kMail, true);
