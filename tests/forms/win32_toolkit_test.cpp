@@ -270,10 +270,11 @@ TEST_F(Win32ToolkitTest, ListTellsTheKeyboardsSelectionFromTheMouses) {
     form.list.OnClick = [&] { events.push_back("click " + std::to_string(form.list.ItemIndex())); };
     form.list.OnKeySelect = [&] { events.push_back("key " + std::to_string(form.list.ItemIndex())); };
     form.list.SetFocus();
+    // Without a selection the first key selects the item with the caret, the first.
     const struct {
         const char* keys;
         int selected;
-    } steps[] = {{"\x23", 2}, {"\x24", 0}, {"\x28", 1}, {"T", 2}};  // End, Home, Down, typing
+    } steps[] = {{"\x28", 0}, {"\x23", 2}, {"\x24", 0}, {"\x28", 1}, {"T", 2}};  // Down, End, Home, Down, typing
     std::vector<std::string> expected;
     for (const auto& step : steps) {
         TypeKeys(step.keys);
