@@ -12,6 +12,10 @@
 //   centre WINDOW            screen centre
 //   item-centre WINDOW N     screen centre of list item N
 //   items WINDOW             list items, one per line
+//   selected WINDOW          index of the list's selected item, -1 for none
+//   focus CLASS              the control with the keyboard focus in the
+//                            thread of the top-level window CLASS, described
+//                            as window-at does; "none" when there is none
 //   text WINDOW | enabled WINDOW (1/0) | visible WINDOW (1/0)
 //   text-length WINDOW       the number of characters of its text
 //   set-text WINDOW FILE     WM_SETTEXT with the UTF-8 text of FILE
@@ -313,6 +317,15 @@ void PressOk(HWND dialog) {
         throw std::runtime_error("cannot press OK");
 }
 
+// The focus as the window's own thread sees it, read from outside.
+void PrintFocus(HWND topLevel) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(topLevel, nullptr), &thread))
+        throw std::runtime_error("cannot read the window's thread");
+    PrintLine(thread.hwndFocus != nullptr ? Describe(thread.hwndFocus) : "none");
+}
+
 int Run(const std::vector<std::string>& arguments) {
     if (arguments.empty()) throw std::runtime_error("usage: window_probe COMMAND [WINDOW] [ARGUMENTS]");
     const auto& command = arguments[0];
@@ -334,6 +347,10 @@ int Run(const std::vector<std::string>& arguments) {
         PrintItemCentre(Find(argument(1)), std::stoi(argument(2)));
     } else if (command == "items") {
         PrintListItems(Find(argument(1)));
+    } else if (command == "selected") {
+        PrintLine(std::to_string(SendMessageW(Find(argument(1)), LB_GETCURSEL, 0, 0)));
+    } else if (command == "focus") {
+        PrintFocus(Find(argument(1)));
     } else if (command == "text") {
         PrintLine(Narrow(TextOf(Find(argument(1)))));
     } else if (command == "text-length") {
