@@ -91,9 +91,9 @@ private:
     // arrows, Home and End in WM_KEYDOWN, typing in WM_CHAR), sent from within
     // that handling, so a change that arrives meanwhile is the keyboard's and
     // every other one the mouse's. The state of the left button cannot tell
-    // them apart: the list notifies on the button's release, when the button
-    // is up already (Wine also on the press, when the selection changes), so
-    // a click on the item selected already would be taken for a key.
+    // them apart: the list notifies a click on the button's release, when the
+    // button is up already (under Wine, GetKeyState(VK_LBUTTON) said up for
+    // every click).
     static LRESULT CALLBACK KeyProcedure(HWND window, UINT message, WPARAM first, LPARAM second, UINT_PTR,
                                          DWORD_PTR data) {
         auto& peer = *reinterpret_cast<ListBoxPeer*>(data);
