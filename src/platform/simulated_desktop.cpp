@@ -56,7 +56,9 @@ void SimulatedDesktop::Clear(WindowHandle window) {
 
 std::optional<TextAroundSelection> SimulatedDesktop::Selection(WindowHandle window) {
     SimulatedWindow* answering = Answering(window);
-    if (answering == nullptr || answering->answersNoSelection || answering->selectionEnd <= answering->selectionStart)
+    // The selection is placed in the text that the get-text message gives.
+    if (answering == nullptr || answering->answersNoSelection || answering->answersNoText ||
+        answering->selectionEnd <= answering->selectionStart)
         return std::nullopt;
     const std::string& text = answering->text;
     const std::size_t start = answering->selectionStart;
