@@ -40,14 +40,12 @@ std::string ReadClassName(Platform& platform, WindowHandle window) {
     return name;
 }
 
-// The click's button may still be down: it is released before the keys.
 void SendCopyKeys(Platform& platform, CaptureScope scope) {
     if (scope == CaptureScope::Selection) {
         SendWithControl(platform, {Key::C});
-        return;
+    } else {
+        SendWithControl(platform, {Key::A, Key::C});
     }
-    platform.SendMouseButton(ButtonMotion::LeftUp);
-    SendWithControl(platform, {Key::A, Key::C});
 }
 
 ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
@@ -76,6 +74,8 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
         // handled the click: wait for it, within the delay, then send the keys
         // in any case.
         AwaitKeyboardFocus(platform, window, std::chrono::seconds(delaySeconds));
+        // A click's button may still be down: it is released before the keys.
+        if (scope == CaptureScope::WholeText) platform.SendMouseButton(ButtonMotion::LeftUp);
         SendCopyKeys(platform, scope);
         capture.clipboardTimerMilliseconds = delaySeconds * 1000;
         capture.method = KeystrokeMethod(entry);

@@ -46,6 +46,10 @@ void TWarnMessages::LayOut() {
         {Label10, {52, 8, 375, 39},
          "The text holds characters outside Windows-1252. Encrypt it as Unicode? "
          "Older versions of Marrowvane show such characters garbled."},
+        {Label11, {58, 8, 361, 39},
+         "No name is selected for the hotkey Ctrl+Alt+E.\r\n"
+         "Choose the name in Marrowvane's list with the arrow keys, then press\r\n"
+         "Ctrl+Alt+E again in the window whose text is to be encrypted."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -69,8 +73,8 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 8> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
+std::array<forms::Label*, 9> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -88,6 +92,7 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::TooLong: return Label7;
         case Warning::NothingCaptured: return Label8;
         case Warning::NotResponding: return Label9;
+        case Warning::NoNameSelected: return Label11;
         case Warning::NeedsUnicode: break;
     }
     return Label10;

@@ -139,7 +139,7 @@ private:
 class CheckBoxPeer final : public WindowPeer {
 public:
     explicit CheckBoxPeer(CheckBox& box) : WindowPeer(box), box_(box) {
-        CreateChild(L"BUTTON", BS_CHECKBOX | WS_TABSTOP);
+        CreateChild(L"BUTTON", BS_CHECKBOX | BS_MULTILINE | WS_TABSTOP);  // a long caption wraps
         ApplyState();
     }
 
