@@ -119,10 +119,12 @@ Win32Platform::~Win32Platform() {
     if (instanceMutex_ != nullptr) CloseHandle(instanceMutex_);
 }
 
+// In UTF-16 like every other text of another program: a class name beyond
+// the code page would otherwise come back with "?" in it.
 std::string Win32Platform::ClassName(WindowHandle window) {
-    char name[256] = {};
-    const int length = GetClassNameA(Hwnd(window), name, 255);
-    return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+    wchar_t name[256] = {};
+    const int length = GetClassNameW(Hwnd(window), name, 255);
+    return Narrow(std::wstring_view(name, length > 0 ? static_cast<std::size_t>(length) : 0));
 }
 
 namespace {

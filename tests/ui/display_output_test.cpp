@@ -192,6 +192,18 @@ TEST_F(DisplayOutputTest, PrintsTheViewsLinesInTheProgramsJob) {
     EXPECT_TRUE(MessageTexts().empty());
 }
 
+// Clipboard and Print hand a Unicode message on as it is, never in a code page.
+TEST_F(DisplayOutputTest, ClipboardAndPrintCarryAUnicodeMessageExactly) {
+    const std::string kPrivet = "\u041F\u0440\u0438\u0432\u0435\u0442 \U0001F600";
+    display().Memo1.SetText(kPrivet);
+    display().BitBtn2.Click();
+    EXPECT_EQ(fixture.desktop.ClipboardText(), kPrivet);
+    display().BitBtn5.Click();
+    ASSERT_EQ(fixture.toolkit.printer.Jobs().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.printer.Jobs()[0].pages,
+              (std::vector<std::vector<DrawnText>>{{{0, 0, kPrivet}}}));
+}
+
 TEST_F(DisplayOutputTest, FontDialogOpensAtTenAndSetsThePrintSizeEvenOnCancel) {
     display().focusStep = 0;
     fixture.toolkit.AnswerNextFontDialog(14);
