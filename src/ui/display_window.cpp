@@ -94,7 +94,7 @@ void TMVDisplay::CenterMouse(const forms::Control& control, int dx, int dy) {
 
 void TMVDisplay::FormActivate() {
     program_.Services().platform.ConfineCursor(std::nullopt);
-    focusStep = 0;
+    focusStepDone = false;
     SetTopmost(true);
 }
 
@@ -103,7 +103,7 @@ void TMVDisplay::FormActivate() {
 // pointer goes into the view first: after a hotkey it may rest on another
 // program's window, which must not get the click.
 void TMVDisplay::FormPaint() {
-    if (focusStep == 1) return;
+    if (focusStepDone) return;
     Platform& platform = program_.Services().platform;
     CenterMouse(Memo1, 0, 0);
     ClickAtPointer(platform);
@@ -111,7 +111,7 @@ void TMVDisplay::FormPaint() {
     platform.SendKey(Key::Home, KeyMotion::Down);
     platform.SendKey(Key::Control, KeyMotion::Up);
     platform.SendKey(Key::Home, KeyMotion::Up);
-    focusStep = 1;
+    focusStepDone = true;
     CenterMouse(BitBtn4, 0, 0);
 }
 

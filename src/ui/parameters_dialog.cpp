@@ -2,7 +2,7 @@
 
 #include "forms/control_place.h"
 
-#include "ui/help_window.h"
+#include "ui/help_topic.h"
 #include "ui/main_window.h"
 #include "ui/setup_dialog.h"
 #include "ui/program.h"
@@ -69,7 +69,7 @@ void TParameters::BitBtn2Click() {
 }
 
 void TParameters::BitBtn3Click() {
-    program_.OpenHelp(THelp::kControlWindowTopic);
+    program_.OpenHelp(kControlWindowTopic);
 }
 
 void TParameters::BitBtn4Click() {

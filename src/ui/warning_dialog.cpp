@@ -80,7 +80,7 @@ std::array<forms::Label*, 9> TWarnMessages::Labels() {
 bool TWarnMessages::Raise(Warning type) {
     warningType = type;
     ShowModal();
-    return warningReply == 1;
+    return warningReply;
 }
 
 forms::Label& TWarnMessages::LabelOf(Warning type) {
@@ -111,7 +111,7 @@ void TWarnMessages::FormActivate() {
     BitBtn1.SetPosition(kTwoButtonLeft, BitBtn1.Top());
     BitBtn1.SetCaption("Yes");
     BitBtn2.Show();
-    warningReply = 0;
+    warningReply = false;
 
     if (warningType == Warning::TooLong)
         Label7.SetCaption("Message text can not exceed aproximately " + std::to_string(kMessageLimit) + " characters!");
@@ -126,12 +126,12 @@ void TWarnMessages::FormActivate() {
 }
 
 void TWarnMessages::BitBtn1Click() {
-    warningReply = 1;
+    warningReply = true;
     Close();
 }
 
 void TWarnMessages::BitBtn2Click() {
-    warningReply = 0;
+    warningReply = false;
     Close();
 }
 

@@ -29,7 +29,7 @@ public:
     void BitBtn2Click();  // No
 
     Warning warningType = Warning::NotAccessible;
-    int warningReply = 0;  // 1 after Yes or OK, else 0
+    bool warningReply = false;  // true after Yes or OK
 
     forms::Image Image1{this, "Image1"};
     forms::Label Label1{this, "Label1"};

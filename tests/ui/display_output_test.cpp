@@ -97,9 +97,9 @@ TEST(DisplaySaveTest, ExtensionRuleReplaceQuestionAndLastSaveFolder) {
             const auto& choice = save.choices[i];
             fixture.toolkit.AnswerNextSaveDialog(choice ? std::optional(base + *choice) : std::nullopt);
             if (i + 1 == save.choices.size()) std::filesystem::remove(fixture.dataFolder / "prefs.mvd");
-            display.focusStep = 0;
+            display.focusStepDone = false;
             display.BitBtn3.Click();
-            EXPECT_EQ(display.focusStep, 1);
+            EXPECT_TRUE(display.focusStepDone);
         }
 
         std::vector<std::string> asked;
@@ -205,10 +205,10 @@ TEST_F(DisplayOutputTest, ClipboardAndPrintCarryAUnicodeMessageExactly) {
 }
 
 TEST_F(DisplayOutputTest, FontDialogOpensAtTenAndSetsThePrintSizeEvenOnCancel) {
-    display().focusStep = 0;
+    display().focusStepDone = false;
     fixture.toolkit.AnswerNextFontDialog(14);
     display().PopupMenu1.ChooseItem(1);
-    EXPECT_EQ(display().focusStep, 1);
+    EXPECT_TRUE(display().focusStepDone);
     display().BitBtn5.Click();
     fixture.toolkit.AnswerNextFontDialog(std::nullopt);
     display().PopupMenu1.ChooseItem(1);
@@ -244,10 +244,10 @@ TEST_F(DisplayOutputTest, PrintOptionsOpenOnPrintsRightPressAndAsWrapsContextMen
 }
 
 TEST_F(DisplayOutputTest, PrinterSetupOnlyChoosesThePrinter) {
-    display().focusStep = 0;
+    display().focusStepDone = false;
     fixture.toolkit.AnswerNextPrintSetup(true);
     display().PopupMenu1.ChooseItem(0);
-    EXPECT_EQ(display().focusStep, 1);
+    EXPECT_TRUE(display().focusStepDone);
     EXPECT_EQ(fixture.toolkit.PrintSetups(), 1);
     EXPECT_TRUE(fixture.toolkit.printer.Jobs().empty());
 }

@@ -409,7 +409,7 @@ TEST_F(OperationFlowTest, WarningDialogResetsItsLayoutAtEachShowing) {
         EXPECT_EQ(dialog.BitBtn1.Caption(), "Yes");
         EXPECT_EQ(dialog.BitBtn1.Left(), 140);
         EXPECT_TRUE(dialog.BitBtn2.Visible());
-        EXPECT_EQ(dialog.warningReply, 0);
+        EXPECT_FALSE(dialog.warningReply);
         EXPECT_EQ(fixture.program->Model().operation.indicatorMode, IndicatorMode::Warning);
         EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{dialog.Left() + 220, dialog.Top() + 94}));
         dialog.BitBtn2.Click();
