@@ -215,8 +215,9 @@ TEST(HotkeySetting, AKeyHeldByAnotherProgramIsReportedOnceAndTheBoxCleared) {
     EXPECT_EQ(fixture.PreferencesText().substr(5, 1), "0");
 
     ProgramFixture restarted;
-    std::filesystem::copy(fixture.dataFolder.path(), restarted.dataFolder.path(),
-                          std::filesystem::copy_options::overwrite_existing);
+    for (const auto& file : std::filesystem::directory_iterator(fixture.dataFolder.path()))
+        std::filesystem::copy_file(file.path(), restarted.dataFolder.path() / file.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
     restarted.hotkeys.heldElsewhere = {Hotkey::Decrypt};
     restarted.Start();
     EXPECT_TRUE(restarted.toolkit.Messages().empty()) << "said once";
