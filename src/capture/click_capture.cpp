@@ -19,10 +19,11 @@ bool AwaitKeyboardFocus(Platform& platform, WindowHandle window, std::chrono::mi
 
 namespace {
 
-// The click's button may still be down: release it, then select all and copy.
-void SendSelectAllAndCopy(Platform& platform) {
-    platform.SendMouseButton(ButtonMotion::LeftUp);
-    SendWithControl(platform, {Key::A, Key::C});
+// The text that a get-text capture takes, with its selection when only that is taken.
+void ReadWindowText(Platform& platform, WindowHandle window, CaptureScope scope, ClickCapture& capture) {
+    capture.selection = scope == CaptureScope::Selection ? platform.Selection(window) : std::nullopt;
+    capture.captureList =
+        SplitLines(capture.selection ? capture.selection->selected : platform.GetText(window, kCaptureBufferSize));
 }
 
 CaptureMethod KeystrokeMethod(const std::string& entry) {
@@ -39,14 +40,22 @@ std::string ReadClassName(Platform& platform, WindowHandle window) {
     return name;
 }
 
+void SendCopyKeys(Platform& platform, CaptureScope scope) {
+    if (scope == CaptureScope::Selection) {
+        SendWithControl(platform, {Key::C});
+    } else {
+        SendWithControl(platform, {Key::A, Key::C});
+    }
+}
+
 ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
-                               const std::vector<std::string>& entries, int delaySeconds) {
+                               const std::vector<std::string>& entries, int delaySeconds, CaptureScope scope) {
     const bool clipboardReady = platform.EmptyClipboard() && platform.SetClipboardText("");
 
     ClickCapture capture;
     for (const std::string& entry : entries) {
         if (!EntryMatches(entry, className)) continue;
-        capture.captureList = SplitLines(platform.GetText(window, kCaptureBufferSize));
+        ReadWindowText(platform, window, scope, capture);
         if (capture.captureList.empty()) continue;
         capture.method = CaptureMethod::GetText;
         if (HasMark(entry, kSuperscriptTwoMark)) {
@@ -65,7 +74,9 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
         // handled the click: wait for it, within the delay, then send the keys
         // in any case.
         AwaitKeyboardFocus(platform, window, std::chrono::seconds(delaySeconds));
-        SendSelectAllAndCopy(platform);
+        // A click's button may still be down: it is released before the keys.
+        if (scope == CaptureScope::WholeText) platform.SendMouseButton(ButtonMotion::LeftUp);
+        SendCopyKeys(platform, scope);
         capture.clipboardTimerMilliseconds = delaySeconds * 1000;
         capture.method = KeystrokeMethod(entry);
         break;

@@ -24,6 +24,13 @@ enum class CaptureMethod {
     SetTextAlways = 4,  // an entry with superscript two, by either way; the block is set as the window's text
 };
 
+// How much of the window's text a capture takes: a click takes the whole
+// text; a hotkey takes the selection where there is one that the route can
+// read and replace (the get-text route: the edit controls' selection
+// messages; the keystroke route: a copy without select-all), else the whole
+// text too.
+enum class CaptureScope { WholeText, Selection };
+
 // The get-text message's buffer, in characters, terminating NUL included.
 inline constexpr std::size_t kCaptureBufferSize = 50000;
 // The class name's buffer, terminating NUL included.
@@ -43,6 +50,9 @@ struct ClickCapture {
     LineList captureList;
     // The clipboard timer's interval after a keystroke capture.
     std::optional<int> clipboardTimerMilliseconds;
+    // The get-text route took only the selection: the text around it, so
+    // that only the selection is replaced and the rest is checked.
+    std::optional<TextAroundSelection> selection;
 };
 
 // The class name of `window` as its buffer holds it; "" when it does not exist.
@@ -59,9 +69,17 @@ bool AwaitKeyboardFocus(Platform& platform, WindowHandle window, std::chrono::mi
 // (waiting for it at most the delay). Empties the clipboard and puts an empty
 // text on it first, so that only text the window copies is found there later;
 // throws ClipboardUnavailable when that fails before a keystroke capture, and
-// WindowNotResponding for a window that does not answer.
+// WindowNotResponding for a window that does not answer. With the selection
+// scope, a get-text capture takes the selection when the window reports one,
+// and the keystrokes copy without selecting all.
 ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
-                               const std::vector<std::string>& entries, int delaySeconds);
+                               const std::vector<std::string>& entries, int delaySeconds,
+                               CaptureScope scope = CaptureScope::WholeText);
+
+// The keystroke capture's keys for `scope`: copy alone, which takes the
+// selection, or select-all and copy. A copy that brought nothing (nothing was
+// selected) is followed by select-all and copy, as a click's capture.
+void SendCopyKeys(Platform& platform, CaptureScope scope);
 
 // The operation timer's interval: one delay after a get-text capture, two
 // after keystrokes, which the window handles in its own time.

@@ -8,12 +8,17 @@ namespace {
 RunOutcome Deliver(Platform& platform, const RunRequest& request, const LineList& block) {
     const std::string blockText = JoinLines(block);
     RunOutcome outcome;
-    switch (ChooseDeliveryRoute(platform, request.method, request.browserOption)) {
-        case DeliveryRoute::SetText:
-            if (!SetTextWriteBack(platform, {request.target, request.captureList, request.capturedByGetText},
-                                  TrimControlsAndBlanks(blockText)))
-                outcome.displayText = blockText;
+    switch (ChooseDeliveryRoute(platform, request.method, request.browserOption, request.copiedSelection)) {
+        case DeliveryRoute::SetText: {
+            const std::string trimmed = TrimControlsAndBlanks(blockText);
+            const bool written =
+                request.selection
+                    ? ReplaceSelectionWriteBack(platform, request.target, *request.selection, trimmed)
+                    : SetTextWriteBack(platform, {request.target, request.captureList, request.capturedByGetText},
+                                       trimmed);
+            if (!written) outcome.displayText = blockText;
             break;
+        }
         case DeliveryRoute::Paste:
             if (!PasteWriteBack(platform, request.target, blockText)) outcome.displayText = blockText;
             break;

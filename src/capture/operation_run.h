@@ -30,6 +30,7 @@ enum class Warning {
     NothingCaptured = 8,
     NotResponding = 9,    // the clicked window did not answer in time
     NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
+    NoNameSelected = 11,  // the encrypt hotkey, with no name chosen in the list
 };
 
 // The operation that the run carries out; None after Cancel came between the
@@ -42,6 +43,10 @@ struct RunRequest {
     CaptureMethod method = CaptureMethod::None;
     // The capture came from the get-text message, not from keystrokes.
     bool capturedByGetText = false;
+    // A hotkey's capture took only the selection: by the get-text route,
+    // with the text around it, or copied by keystrokes.
+    std::optional<TextAroundSelection> selection = std::nullopt;
+    bool copiedSelection = false;
     WindowHandle target = 0;
     std::size_t selectedPosition = 0;
     bool identificationOption = false;

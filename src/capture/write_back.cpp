@@ -6,11 +6,12 @@
 
 namespace mv {
 
-DeliveryRoute ChooseDeliveryRoute(Platform& platform, CaptureMethod method, bool browserOption) {
+DeliveryRoute ChooseDeliveryRoute(Platform& platform, CaptureMethod method, bool browserOption,
+                                  bool copiedSelection) {
     switch (method) {
         case CaptureMethod::GetText:
         case CaptureMethod::SetTextAlways:
-            return DeliveryRoute::SetText;
+            return copiedSelection ? DeliveryRoute::DisplayWindow : DeliveryRoute::SetText;
         case CaptureMethod::KeystrokesPaste:
             if (browserOption || platform.FindTopLevelWindow("AOL Frame25") != 0) return DeliveryRoute::DisplayWindow;
             return DeliveryRoute::Paste;
@@ -34,6 +35,36 @@ bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const L
     const std::string windowText = platform.GetText(captured.window, kCaptureBufferSize);
     if (windowText.empty()) return !captured.answeredGetText;
     return SplitLines(windowText) == expected;
+}
+
+bool CanSetTextBack(CaptureMethod method, const CapturedWindow& captured) {
+    const bool setTextMethod = method == CaptureMethod::GetText || method == CaptureMethod::SetTextAlways;
+    return setTextMethod && !captured.copiedSelection;
+}
+
+namespace {
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// The replacement on lines of its own, so that a block's begin and end lines
+// stand alone however the selection cut the lines around it.
+std::string OnLinesOfItsOwn(const TextAroundSelection& around, std::string_view replacement) {
+    std::string placed;
+    if (!around.before.empty() && !IsLineBreak(around.before.back())) placed += "\r\n";
+    placed += replacement;
+    if (!around.after.empty() && !IsLineBreak(around.after.front())) placed += "\r\n";
+    return placed;
+}
+
+}  // namespace
+
+bool ReplaceSelectionWriteBack(Platform& platform, WindowHandle window, const TextAroundSelection& captured,
+                               std::string_view replacement) {
+    if (ReadClassName(platform, window).empty() || platform.Selection(window) != captured) return false;
+    const std::string placed = OnLinesOfItsOwn(captured, replacement);
+    platform.ReplaceSelection(window, placed);
+    return SplitLines(platform.GetText(window, kCaptureBufferSize)) ==
+           SplitLines(captured.before + placed + captured.after);
 }
 
 bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::string_view block) {

@@ -2,6 +2,7 @@
 // Writing an encrypted message block back into the window it was captured
 // from, and choosing whether it goes there or to the display window.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,11 @@ enum class DeliveryRoute { SetText, Paste, DisplayWindow };
 // Get-text captures are set back; keystroke captures go to the display
 // window, unless their entry asked for a paste: then they are pasted back,
 // except when a top-level "AOL Frame25" window exists or the browser option
-// is set, whose windows take no paste.
-DeliveryRoute ChooseDeliveryRoute(Platform& platform, CaptureMethod method, bool browserOption);
+// is set, whose windows take no paste. A selection that keystrokes copied is
+// never set back: the set-text message replaces the whole text, of which the
+// capture took only a part.
+DeliveryRoute ChooseDeliveryRoute(Platform& platform, CaptureMethod method, bool browserOption,
+                                  bool copiedSelection = false);
 
 // The block as the set-text route hands it over: without the characters of
 // code 32 or less at either end.
@@ -31,7 +35,16 @@ struct CapturedWindow {
     // The window gave its text to the get-text message, not to keystrokes, so
     // it must answer that message with the text again.
     bool answeredGetText = false;
+    // Only the selection was captured: by the get-text route, with the text
+    // around it; or copied by keystrokes, without it.
+    std::optional<TextAroundSelection> selection = std::nullopt;
+    bool copiedSelection = false;
 };
+
+// Whether a text can go back by the set-text route into the captured window:
+// the capture took its text by a way that set-text answers, and took it whole
+// or knows what is around the selection.
+bool CanSetTextBack(CaptureMethod method, const CapturedWindow& captured);
 
 // Replaces the whole text of the captured window with `block` by the
 // set-text message, then types a space and erases it, so that the program
@@ -45,6 +58,17 @@ struct CapturedWindow {
 // A window that answered the capture with no text cannot be checked, and is
 // taken at its word. Throws WindowNotResponding.
 bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::string_view block);
+
+// Replaces only the captured selection with `replacement`, by the
+// replace-selection message, on lines of its own; the text around it stays.
+// Returns false, and the caller shows the replacement elsewhere, when:
+// - before writing, the window no longer holds the captured text with the
+//   same selection (the user typed or selected meanwhile: nothing is
+//   written), or is gone;
+// - after writing, the window's text is not the text around the selection
+//   with the replacement in its place. Throws WindowNotResponding.
+bool ReplaceSelectionWriteBack(Platform& platform, WindowHandle window, const TextAroundSelection& captured,
+                               std::string_view replacement);
 
 // Whether the captured window answers the get-text message with `expected`,
 // as SetTextWriteBack checks it: false when the window is gone, or answers

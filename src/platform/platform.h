@@ -58,6 +58,14 @@ struct ClipboardFormat {
 };
 using ClipboardContents = std::vector<ClipboardFormat>;
 
+// A control's text split at its selection.
+struct TextAroundSelection {
+    std::string before;
+    std::string selected;
+    std::string after;
+    bool operator==(const TextAroundSelection&) const = default;
+};
+
 // Other programs' windows and their texts.
 class ForeignWindows {
 public:
@@ -75,6 +83,16 @@ public:
     virtual void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) = 0;
     // The clear message: deletes the window's selection.
     virtual void Clear(WindowHandle window) = 0;
+    // The window's text split at its selection, as the edit controls'
+    // selection message places it; nullopt when nothing is selected or the
+    // window does not answer that message.
+    virtual std::optional<TextAroundSelection> Selection(WindowHandle window) = 0;
+    // The edit controls' replace-selection message: `text` in place of the
+    // selection, which the user can undo.
+    virtual void ReplaceSelection(WindowHandle window, std::string_view text) = 0;
+    // The control with the keyboard focus in the foreground window, the
+    // window the user works in; 0 when there is none.
+    virtual WindowHandle FocusedControl() = 0;
     // True when `window`, or a window inside it, has the keyboard focus.
     virtual bool HasKeyboardFocus(WindowHandle window) = 0;
     // Brings the top-level window that holds `window` to the foreground; its

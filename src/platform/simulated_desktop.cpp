@@ -51,7 +51,25 @@ void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::
 
 void SimulatedDesktop::Clear(WindowHandle window) {
     sentMessages_.emplace_back(window, WindowMessage::Clear);
-    if (SimulatedWindow* answering = Answering(window)) ReplaceSelection(*answering, "");
+    if (SimulatedWindow* answering = Answering(window)) ReplaceSelectedText(*answering, "");
+}
+
+std::optional<TextAroundSelection> SimulatedDesktop::Selection(WindowHandle window) {
+    SimulatedWindow* answering = Answering(window);
+    // The selection is placed in the text that the get-text message gives.
+    if (answering == nullptr || answering->answersNoSelection || answering->answersNoText ||
+        answering->selectionEnd <= answering->selectionStart)
+        return std::nullopt;
+    const std::string& text = answering->text;
+    const std::size_t start = answering->selectionStart;
+    const std::size_t end = answering->selectionEnd;
+    return TextAroundSelection{text.substr(0, start), text.substr(start, end - start), text.substr(end)};
+}
+
+void SimulatedDesktop::ReplaceSelection(WindowHandle window, std::string_view text) {
+    sentMessages_.emplace_back(window, WindowMessage::ReplaceSelection);
+    SimulatedWindow* answering = Answering(window);
+    if (answering != nullptr && !answering->refusesSetText) ReplaceSelectedText(*answering, text);
 }
 
 bool SimulatedDesktop::EmptyClipboard() {
@@ -93,7 +111,7 @@ SimulatedWindow* SimulatedDesktop::Focused() {
     return found == windows_.end() || found->second.ignoresKeys ? nullptr : &found->second;
 }
 
-void SimulatedDesktop::ReplaceSelection(SimulatedWindow& window, std::string_view text) {
+void SimulatedDesktop::ReplaceSelectedText(SimulatedWindow& window, std::string_view text) {
     window.text.replace(window.selectionStart, window.selectionEnd - window.selectionStart, text);
     window.selectionStart = window.selectionEnd = window.selectionStart + text.size();
 }
@@ -121,17 +139,17 @@ void SimulatedDesktop::SendKey(Key key, KeyMotion motion) {
             if (controlDown_ && window->selectionEnd > window->selectionStart) clipboard_ = selected();
             break;
         case Key::V:
-            if (controlDown_ && clipboard_) ReplaceSelection(*window, *clipboard_);
+            if (controlDown_ && clipboard_) ReplaceSelectedText(*window, *clipboard_);
             break;
         case Key::Home:
             window->selectionStart = window->selectionEnd = 0;
             break;
         case Key::Space:
-            ReplaceSelection(*window, " ");
+            ReplaceSelectedText(*window, " ");
             break;
         case Key::Backspace:
             if (window->selectionEnd == window->selectionStart && window->selectionStart > 0) --window->selectionStart;
-            ReplaceSelection(*window, "");
+            ReplaceSelectedText(*window, "");
             break;
         case Key::Control:
             break;

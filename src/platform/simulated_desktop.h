@@ -21,7 +21,8 @@ struct SimulatedWindow {
     bool topLevel = true;
     bool ignoresKeys = false;    // a program that takes no synthetic input
     bool answersNoText = false;  // a window that answers the get-text message with nothing
-    bool refusesSetText = false;  // a window that ignores the set-text message
+    bool refusesSetText = false;  // a window that ignores the set-text and replace-selection messages
+    bool answersNoSelection = false;  // a window that does not answer the selection message
     bool hangs = false;           // a window that answers no message: each one times out
     // Answers to the next get-text messages, one each, before `text` answers
     // again: a window whose text changes between two reads.
@@ -31,7 +32,7 @@ struct SimulatedWindow {
 };
 
 // The messages that change a window's text, as the program sent them.
-enum class WindowMessage { SetText, Clear };
+enum class WindowMessage { SetText, Clear, ReplaceSelection };
 
 class SimulatedDesktop : public Platform {
 public:
@@ -57,6 +58,10 @@ public:
     std::string GetText(WindowHandle window, std::size_t capacity) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
+    std::optional<TextAroundSelection> Selection(WindowHandle window) override;
+    void ReplaceSelection(WindowHandle window, std::string_view text) override;
+    // The focused window is the focused control of the foreground window.
+    WindowHandle FocusedControl() override { return windows_.contains(focus_) ? focus_ : 0; }
     WindowHandle FindTopLevelWindow(std::string_view className) override;
     bool HasKeyboardFocus(WindowHandle window) override { return window != 0 && window == focus_; }
     // The window takes the focus back, as a program's window gives it to its control.
@@ -84,7 +89,7 @@ private:
     // The window that answers a message; nullptr when it does not exist.
     // Throws WindowNotResponding for a hung one, after the timeout has passed.
     SimulatedWindow* Answering(WindowHandle window);
-    void ReplaceSelection(SimulatedWindow& window, std::string_view text);
+    void ReplaceSelectedText(SimulatedWindow& window, std::string_view text);
 
     std::map<WindowHandle, SimulatedWindow> windows_;
     WindowHandle nextHandle_ = 0x100;

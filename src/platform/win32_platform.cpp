@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cwchar>
 #include <cstring>
 #include <string>
 
@@ -117,20 +119,79 @@ Win32Platform::~Win32Platform() {
     if (instanceMutex_ != nullptr) CloseHandle(instanceMutex_);
 }
 
+// In UTF-16 like every other text of another program: a class name beyond
+// the code page would otherwise come back with "?" in it.
 std::string Win32Platform::ClassName(WindowHandle window) {
-    char name[256] = {};
-    const int length = GetClassNameA(Hwnd(window), name, 255);
-    return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+    wchar_t name[256] = {};
+    const int length = GetClassNameW(Hwnd(window), name, 255);
+    return Narrow(std::wstring_view(name, length > 0 ? static_cast<std::size_t>(length) : 0));
 }
 
-std::string Win32Platform::GetText(WindowHandle window, std::size_t capacity) {
+namespace {
+
+// The window's text as the get-text message gives it, in UTF-16.
+std::wstring WindowTextOf(HWND window, std::size_t capacity) {
     if (capacity == 0) return {};
     std::wstring buffer(capacity, L'\0');
     // Only the characters the window says it copied: across processes the
     // rest of the buffer may come back with anything in it.
-    const LRESULT copied = SendWithTimeout(Hwnd(window), WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
+    const LRESULT copied = SendWithTimeout(window, WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
     buffer.resize(std::min(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)), capacity - 1));
-    return Narrow(buffer.c_str());
+    buffer.resize(std::wcslen(buffer.c_str()));
+    return buffer;
+}
+
+// Rich edit controls from version 2 on count a line break as one character
+// in their selection, and write it CR LF in their get-text answer; edit
+// controls and rich edit 1 count the CR LF as two.
+bool CountsLineBreakAsOne(std::string_view className) {
+    std::string lower(className);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.starts_with("richedit") && lower != "richedit";
+}
+
+// Where a selection's `position` falls in `text` when each CR LF counts one.
+std::size_t IndexCountingBreakAsOne(const std::wstring& text, std::size_t position) {
+    std::size_t index = 0;
+    for (std::size_t counted = 0; counted < position && index < text.size(); ++counted)
+        index += text.compare(index, 2, L"\r\n") == 0 ? 2 : 1;
+    return index;
+}
+
+}  // namespace
+
+std::string Win32Platform::GetText(WindowHandle window, std::size_t capacity) {
+    return Narrow(WindowTextOf(Hwnd(window), capacity));
+}
+
+// The ends come back in the answer as two 16-bit numbers, which covers the
+// capture's buffer; no pointer has to cross into the other process.
+std::optional<TextAroundSelection> Win32Platform::Selection(WindowHandle window) {
+    const auto answer = static_cast<DWORD>(SendWithTimeout(Hwnd(window), EM_GETSEL, 0, 0));
+    std::size_t start = LOWORD(answer);
+    std::size_t end = HIWORD(answer);
+    if (end <= start) return std::nullopt;
+    const std::wstring text = WindowTextOf(Hwnd(window), kSelectionTextCapacity);
+    if (CountsLineBreakAsOne(ClassName(window))) {
+        start = IndexCountingBreakAsOne(text, start);
+        end = IndexCountingBreakAsOne(text, end);
+    }
+    if (end > text.size() || end <= start) return std::nullopt;
+    return TextAroundSelection{Narrow(std::wstring_view(text).substr(0, start)),
+                               Narrow(std::wstring_view(text).substr(start, end - start)),
+                               Narrow(std::wstring_view(text).substr(end))};
+}
+
+void Win32Platform::ReplaceSelection(WindowHandle window, std::string_view text) {
+    const std::wstring terminated = Widen(text);
+    SendWithTimeout(Hwnd(window), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(terminated.c_str()));
+}
+
+WindowHandle Win32Platform::FocusedControl() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(GetForegroundWindow(), nullptr), &thread)) return 0;
+    return reinterpret_cast<WindowHandle>(thread.hwndFocus);
 }
 
 void Win32Platform::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {

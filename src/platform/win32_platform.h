@@ -15,6 +15,9 @@ public:
     std::string GetText(WindowHandle window, std::size_t capacity) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
+    std::optional<TextAroundSelection> Selection(WindowHandle window) override;
+    void ReplaceSelection(WindowHandle window, std::string_view text) override;
+    WindowHandle FocusedControl() override;
     bool HasKeyboardFocus(WindowHandle window) override;
     void ActivateWindow(WindowHandle window) override;
     WindowHandle FindTopLevelWindow(std::string_view className) override;
@@ -33,6 +36,10 @@ public:
     std::uint32_t CurrentThreadId() override;
     std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override;
     void Sleep(std::chrono::milliseconds duration) override;
+
+    // The text read around a selection, in characters: the 16-bit ends of the
+    // selection message reach no further.
+    static constexpr std::size_t kSelectionTextCapacity = 65536;
 
 private:
     void* instanceMutex_ = nullptr;  // kept open while the program runs

@@ -28,9 +28,11 @@ std::string FolderFromFile(const std::string& line) { return IsValidUtf8(line) ?
 constexpr std::size_t kPlusButtonFlag = 2;
 constexpr std::size_t kIdentificationFlag = 3;
 constexpr std::size_t kBrowserFlag = 4;
-constexpr std::size_t kMinFlagsLength = 5;
+constexpr std::size_t kHotkeysFlag = 5;
+constexpr std::size_t kMinFlagsLength = 6;
 
-// A short flag line is completed with "0", so positions 3 to 5 always exist.
+// A short flag line is completed with "0", so positions 3 to 6 always exist;
+// a file written before the hotkeys existed reads them as off.
 std::string CompletedFlags(std::string flags) {
     if (flags.size() < kMinFlagsLength) flags.resize(kMinFlagsLength, '0');
     return flags;
@@ -101,6 +103,7 @@ PreferencesDamage Settings::ApplyPreferencesText(std::string_view text, const st
         plusButtonDown = preferenceFlags[kPlusButtonFlag] != '0';
         identificationOption = preferenceFlags[kIdentificationFlag] == '1';
         browserOption = preferenceFlags[kBrowserFlag] == '1';
+        hotkeysOn = preferenceFlags[kHotkeysFlag] == '1';
     }
     if (const std::string* delay = lines.Line(2)) SetDelayText(*delay);
     if (const std::string* folder = lines.Line(4)) lastSaveFolder = FolderFromFile(*folder);
@@ -120,6 +123,7 @@ void Settings::ParmUpdate(const std::filesystem::path& dataFolder) {
     preferenceFlags[kPlusButtonFlag] = plusButtonDown ? '1' : '0';
     preferenceFlags[kIdentificationFlag] = identificationOption ? '1' : '0';
     preferenceFlags[kBrowserFlag] = browserOption ? '1' : '0';
+    preferenceFlags[kHotkeysFlag] = hotkeysOn ? '1' : '0';
     const LineList lines = {preferenceFlags, delayText,      "dummy", FolderForFile(lastSaveFolder),
                             std::to_string(windowLeft), std::to_string(windowTop)};
     const DataFolderLock lock(dataFolder);

@@ -8,8 +8,8 @@
 //   5  the main window's left edge, in decimal
 //   6  the main window's top edge, in decimal
 // Flag positions, counted from 1: 1 and 2 are written "0"; 3 is the plus
-// button, 4 the identification option, 5 the browser option; 6 to 32 are
-// written back as they were read.
+// button, 4 the identification option, 5 the browser option, 6 the hotkeys;
+// 7 to 32 are written back as they were read.
 
 #include <filesystem>
 #include <string>
@@ -36,6 +36,7 @@ struct Settings {
     bool plusButtonDown = false;        // keeps the program running after an operation
     bool identificationOption = false;  // "Add 'Identification' to message."
     bool browserOption = false;         // "AOL browser used exclusively."
+    bool hotkeysOn = false;             // Ctrl+Alt+E and Ctrl+Alt+D registered
     std::string lastSaveFolder;  // UTF-8
     int windowLeft = 321;
     int windowTop = 131;
@@ -51,7 +52,7 @@ struct Settings {
 
     // "PgmStart": reads prefs.mvd from `dataFolder` and applies each setting
     // from its own lines: the flags from line 1 (completed with "0" to 5
-    // characters), and from them the plus button and the two options; the
+    // characters), and from them the plus button, the two options and the hotkeys; the
     // delay from line 2 (a text the field refuses leaves the delay as it
     // was); the last save folder from line 4; the window's place from lines
     // 5 and 6, both or neither. Line 3 is not read. A setting whose lines are
@@ -62,7 +63,7 @@ struct Settings {
     // The same for the file's text, `source` naming it in the damage.
     [[nodiscard]] PreferencesDamage ApplyPreferencesText(std::string_view text, const std::filesystem::path& source);
 
-    // "ParmUpdate": sets flag positions 1 and 2 to "0" and 3 to 5 from the
+    // "ParmUpdate": sets flag positions 1 and 2 to "0" and 3 to 6 from the
     // settings, then writes all six lines to prefs.mvd in `dataFolder`,
     // replacing the file safely (common/safe_write.h) under the data folder's
     // lock (data_folder_lock.h). Throws IoError or DataFolderBusy; the old file

@@ -20,9 +20,14 @@ namespace mv::ui {
 // on an armed operation is ever taken as its target.
 void TForm1::ClickHandler(forms::WindowHandle clicked) {
     if (!program_.Services().hook.IsHookSet() || IsIgnoredWindow(clicked)) return;
+    CaptureTarget(clicked, CaptureScope::WholeText);
+}
+
+void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
     Platform& platform = program_.Services().platform;
     captureMethod_ = CaptureMethod::None;
-    const std::string className = ReadClassName(platform, clicked);
+    captureScope_ = scope;
+    const std::string className = ReadClassName(platform, target);
     Edit1.SetText(className);
     if (!userClipboard_) userClipboard_ = platform.SaveClipboard();
     platform.EmptyClipboard();
@@ -34,8 +39,8 @@ void TForm1::ClickHandler(forms::WindowHandle clicked) {
 
     ClickCapture capture;
     try {
-        capture = CaptureWindowText(platform, clicked, className, program_.Model().registeredEntries,
-                                    DelaySeconds());
+        capture = CaptureWindowText(platform, target, className, program_.Model().registeredEntries,
+                                    DelaySeconds(), scope);
     } catch (const std::exception& failure) {
         RemoveHookBtnClick();
         EndRun(failure);
@@ -43,17 +48,20 @@ void TForm1::ClickHandler(forms::WindowHandle clicked) {
     }
     captureMethod_ = capture.method;
     capturedByGetText_ = !capture.clipboardTimerMilliseconds;
+    capturedSelection_ = std::move(capture.selection);
     captureList = std::move(capture.captureList);
     if (capture.clipboardTimerMilliseconds) Timer2.Start(*capture.clipboardTimerMilliseconds);
     RemoveHookBtnClick();
-    TakePointerSteps(platform, captureMethod_, operation_.encryptPending, CancelButtonRect());
+    // A hotkey's pointer may be anywhere, and its selection is the user's: it stays.
+    if (scope == CaptureScope::WholeText)
+        TakePointerSteps(platform, captureMethod_, operation_.encryptPending, CancelButtonRect());
     if (captureMethod_ == CaptureMethod::None) {
         PutBackUserClipboard();
         program_.WarnMessages().Raise(Warning::NotAccessible);
         return;
     }
     if (operation_.encryptPending || operation_.decryptPending) {
-        targetWindow_ = clicked;
+        targetWindow_ = target;
         Timer3.Start(OperationTimerMilliseconds(captureMethod_, DelaySeconds()));
     }
 }
@@ -72,7 +80,16 @@ void TForm1::RegisterStep(const std::string& className) {
 
 void TForm1::Timer2Timer() {
     Timer2.Stop();
-    captureList = SplitLines(program_.Services().platform.ClipboardText().value_or(""));
+    Platform& platform = program_.Services().platform;
+    captureList = SplitLines(platform.ClipboardText().value_or(""));
+    // A hotkey's copy brings nothing when nothing was selected: the whole
+    // text then, as a click takes it, and the run waits for its copy.
+    if (captureList.empty() && captureScope_ == CaptureScope::Selection) {
+        captureScope_ = CaptureScope::WholeText;
+        SendCopyKeys(platform, CaptureScope::WholeText);
+        Timer2.Start(DelaySeconds() * 1000);
+        Timer3.Start(OperationTimerMilliseconds(captureMethod_, DelaySeconds()));
+    }
 }
 
 void TForm1::Timer3Timer() {
@@ -85,7 +102,10 @@ void TForm1::Timer3Timer() {
     }
     // A keystroke capture with superscript two waits as long as its clipboard
     // timer: the run must see the copied text whichever fires first.
-    if (Timer2.Running()) Timer2Timer();
+    if (Timer2.Running()) {
+        Timer2Timer();
+        if (Timer3.Running()) return;  // the copy is made again, of the whole text
+    }
 
     const Settings& settings = program_.Model().settings;
     // Copied straight into the wiped list: a braced list would leave a copy behind unwiped.
@@ -99,6 +119,8 @@ void TForm1::Timer3Timer() {
                        .captureList = captureList,
                        .method = captureMethod_,
                        .capturedByGetText = capturedByGetText_,
+                       .selection = capturedSelection_,
+                       .copiedSelection = CopiedSelection(),
                        .target = targetWindow_,
                        .selectedPosition = 0,
                        .identificationOption = settings.identificationOption,

@@ -36,7 +36,7 @@ std::string SavedFileBytes(const std::string& text, TextForm form) {
 }  // namespace
 
 void TMVDisplay::BitBtn3Click() {
-    focusStep = 1;
+    focusStepDone = true;
     Settings& settings = program_.Model().settings;
     const std::optional<std::string> chosen =
         GetToolkit().AskSaveFileName({settings.lastSaveFolder, kTextFileFilter, 1});
@@ -78,13 +78,13 @@ void TMVDisplay::BitBtn5MouseDown(forms::MouseButton button) {
 }
 
 void TMVDisplay::PrinterSetupClick() {
-    focusStep = 1;
+    focusStepDone = true;
     GetToolkit().SetUpPrinter();
 }
 
 // Cancel keeps the size the dialog opened with, so the print size is then 10.
 void TMVDisplay::FontSetupClick() {
-    focusStep = 1;
+    focusStepDone = true;
     FontDialog1.pointSize = kDialogFontSize;
     GetToolkit().ChooseFont(FontDialog1);
     printFontSize = FontDialog1.pointSize;

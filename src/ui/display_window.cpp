@@ -94,21 +94,24 @@ void TMVDisplay::CenterMouse(const forms::Control& control, int dx, int dy) {
 
 void TMVDisplay::FormActivate() {
     program_.Services().platform.ConfineCursor(std::nullopt);
-    focusStep = 0;
+    focusStepDone = false;
     SetTopmost(true);
 }
 
 // Once after each activation: a click into the text view and Ctrl+Home put
-// the caret at the start of the text; the pointer then rests on Return.
+// the caret at the start of the text; the pointer then rests on Return. The
+// pointer goes into the view first: after a hotkey it may rest on another
+// program's window, which must not get the click.
 void TMVDisplay::FormPaint() {
-    if (focusStep == 1) return;
+    if (focusStepDone) return;
     Platform& platform = program_.Services().platform;
+    CenterMouse(Memo1, 0, 0);
     ClickAtPointer(platform);
     platform.SendKey(Key::Control, KeyMotion::Down);
     platform.SendKey(Key::Home, KeyMotion::Down);
     platform.SendKey(Key::Control, KeyMotion::Up);
     platform.SendKey(Key::Home, KeyMotion::Up);
-    focusStep = 1;
+    focusStepDone = true;
     CenterMouse(BitBtn4, 0, 0);
 }
 
@@ -128,7 +131,7 @@ void TMVDisplay::FormClose() {
 void TMVDisplay::BitBtn4Click() {
     const TForm1& main = program_.Form1();
     const CaptureMethod method = main.LastCaptureMethod();
-    if (method != CaptureMethod::GetText && method != CaptureMethod::SetTextAlways) {
+    if (!CanSetTextBack(method, main.CapturedTarget())) {
         Panel1.Show();
         return;
     }
@@ -146,6 +149,7 @@ bool TMVDisplay::ReturnIntoTarget(const std::string& text, CaptureMethod method)
     Platform& platform = program_.Services().platform;
     const CapturedWindow target = program_.Form1().CapturedTarget();
     try {
+        if (target.selection) return ReplaceSelectionWriteBack(platform, target.window, *target.selection, text);
         if (ReadClassName(platform, target.window).empty()) return false;
         platform.SetText(target.window, text, 0);
         if (method == CaptureMethod::SetTextAlways) platform.Clear(target.window);

@@ -45,8 +45,8 @@ public:
     // Prints `lines` on the current printer in the print font size.
     void PrintLines(const std::vector<std::string>& lines);
 
-    // 0 while the focus step of the first paint after an activation is due.
-    int focusStep = 1;
+    // False while the focus step of the first paint after an activation is due.
+    bool focusStepDone = true;
     // The point size of printed text; the font dialog changes it, a new run starts at 10.
     int printFontSize = 10;
 

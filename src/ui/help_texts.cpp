@@ -35,34 +35,34 @@ std::string ProgramVersionLine() { return "Marrowvane " + VersionMark(kProgramVe
 std::string MakerLine() { return "by the Marrowvane developers"; }
 
 std::string Decrypting() {
-    return "To decrypt a message:\r\n"
-           "Click 'Decrypt', then click the e-mail window that holds\r\n"
-           "the encrypted message. Marrowvane tries the passphrase of\r\n"
-           "every identification in its list until one fits, and\r\n"
-           "shows the message in a window of its own. From there you\r\n"
-           "can print it, save it to a text file, copy it to the\r\n"
-           "clipboard, or return it to the e-mail window\u00B9.\r\n"
-           "A block still decrypts after a mail program has changed\r\n"
-           "its line ends, quoted it in a reply with \"> \", \">> \", \"> > \"\r\n"
-           "or \"| \", broken its lines at another width, added blanks\r\n"
-           "at their ends or starts, or indented the whole block.";
+    return "To decrypt: click 'Decrypt', then the e-mail window that\r\n"
+           "holds the encrypted message. Marrowvane tries the\r\n"
+           "passphrase of every name in its list and shows the message\r\n"
+           "in a window of its own, to print, save, copy or return to\r\n"
+           "the e-mail window\u00B9. Quotes such as \"> \" or \"| \", new line\r\n"
+           "ends and line widths that mail programs put in do no harm.";
 }
 
 std::string Encrypting() {
-    return "To encrypt a message:\r\n"
-           "Click the name of the person the message goes to, then\r\n"
-           "click the e-mail window that holds the message. It is\r\n"
-           "encrypted with your mutual passphrase and written back\r\n"
-           "into that window, or shown in Marrowvane's own window\r\n"
-           "when that window cannot take it. 'Cancel' calls off an\r\n"
-           "operation that still waits for your click.\r\n"
-           "Marrowvane encrypts messages of up to " +
+    return "To encrypt: click the name of the person the message goes\r\n"
+           "to, then the e-mail window that holds it. It is encrypted\r\n"
+           "with your mutual passphrase and written back, or shown in\r\n"
+           "Marrowvane's window when that window cannot take it, up\r\n"
+           "to " +
            std::to_string(kMessageLimit) +
-           " characters,\r\n"
-           "line breaks not counted.\r\n"
-           "With the plus (+) button down, the program keeps running\r\n"
-           "after an encrypt or decrypt operation; with it up, the\r\n"
-           "program quits after a single operation.";
+           " characters (line breaks not counted). 'Cancel'\r\n"
+           "calls off an operation that waits for your click. With the\r\n"
+           "plus (+) button up, the program quits after one operation.";
+}
+
+std::string Hotkeys() {
+    return "Hotkeys, once checked under 'Control': choose a name with\r\n"
+           "Tab and the arrow keys (Escape calls off an operation and\r\n"
+           "keeps its name). In any program, select the part to\r\n"
+           "encrypt, or nothing for the whole text, and press\r\n"
+           "Ctrl+Alt+E; select a message and press Ctrl+Alt+D to\r\n"
+           "decrypt it. Only the selection is replaced, and the\r\n"
+           "program keeps running for the next press.";
 }
 
 std::string ReturnFootnote() { return "(\u00B9Only if the input e-mail window is capable of being rewritten.)"; }
@@ -78,6 +78,10 @@ std::string ControlWindow() {
            "AOL browser used exclusively.  When checked, a message that would be pasted back into\r\n"
            "a window registered with a tilde ~ is shown in Marrowvane's own window instead, from\r\n"
            "where you copy it to the clipboard. Marrowvane does so by itself while AOL is running.\r\n"
+           "\r\n"
+           "Hotkeys: Ctrl+Alt+E encrypts for the selected name, Ctrl+Alt+D decrypts.  When checked,\r\n"
+           "the two keys work in every program (see Main Window); a program that already uses one\r\n"
+           "of them keeps it, and Marrowvane says so. Leave it unchecked if you need those keys.\r\n"
            "\r\n"
            "Data capture delay time (seconds):  1 to 5. How long Marrowvane waits after your click\r\n"
            "for the clicked program to hand over its text (twice as long when the text is copied\r\n"

@@ -21,6 +21,7 @@ std::string MakerLine();
 // Main Window
 std::string Decrypting();
 std::string Encrypting();
+std::string Hotkeys();
 std::string ReturnFootnote();
 // Control Window
 std::string ControlWindow();

@@ -66,6 +66,7 @@ void THelp::LayOut(Program& program) {
         Snapshot(program.Form1(), [](const forms::ListBox&) { return kSampleIdentifications; }));
     PlaceText(decryptingText, 180, 8, kColumnText, help_texts::Decrypting());
     PlaceText(encryptingText, 180, Below(decryptingText), kColumnText, help_texts::Encrypting());
+    PlaceText(hotkeysText, 180, Below(encryptingText), kColumnText, help_texts::Hotkeys());
     PlaceText(returnFootnote, 9, mainWindowPicture.Top() + mainWindowPicture.Height() + 6, kWideText,
               help_texts::ReturnFootnote());
 
@@ -124,7 +125,8 @@ void THelp::ConnectEvents() {
 
 std::vector<forms::Control*> THelp::GroupOf(int tab) {
     switch (tab) {
-        case kMainWindowTopic: return {&mainWindowPicture, &decryptingText, &encryptingText, &returnFootnote};
+        case kMainWindowTopic:
+            return {&mainWindowPicture, &decryptingText, &encryptingText, &hotkeysText, &returnFootnote};
         case kControlWindowTopic: return {&controlWindowText};
         case kNamesPassphrasesTopic:
             return {&identificationsHeader, &passphraseHeader, &gridPicture,

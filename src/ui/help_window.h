@@ -34,6 +34,7 @@ public:
     forms::Image mainWindowPicture{&contentPanel, "MainWindowPicture"};
     forms::Label decryptingText{&contentPanel, "DecryptingText"};
     forms::Label encryptingText{&contentPanel, "EncryptingText"};
+    forms::Label hotkeysText{&contentPanel, "HotkeysText"};
     forms::Label returnFootnote{&contentPanel, "ReturnFootnote"};
     // Control Window
     forms::Label controlWindowText{&contentPanel, "ControlWindowText"};

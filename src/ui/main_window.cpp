@@ -133,10 +133,16 @@ void TForm1::ConnectEvents() {
     OnActivate = [this] { FormActivate(); };
     OnDestroy = [this] { FormDestroy(); };
     OnEscape = [this] { FormEscape(); };
-    OnMessage = [this](std::uint32_t message, std::uintptr_t, std::intptr_t second) {
-        if (message != program_.Services().hook.ReportMessage()) return false;
-        ClickHandler(static_cast<forms::WindowHandle>(second));
-        return true;
+    OnMessage = [this](std::uint32_t message, std::uintptr_t first, std::intptr_t second) {
+        if (message == program_.Services().hook.ReportMessage()) {
+            ClickHandler(static_cast<forms::WindowHandle>(second));
+            return true;
+        }
+        if (message == program_.Services().hotkeys.ReportMessage()) {
+            HotkeyPressed(static_cast<Hotkey>(first));
+            return true;
+        }
+        return false;
     };
     Panel1.OnMouseDown = [this](forms::MouseButton button) { Panel1MouseDown(button); };
     SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
@@ -155,6 +161,7 @@ void TForm1::ConnectEvents() {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer3.OnTimer = [this] { Timer3Timer(); };
+    Timer4.OnTimer = [this] { Timer4Timer(); };
     SysHookBtn.OnClick = [this] { SysHookBtnClick(); };
     TaskHookBtn.OnClick = [this] { TaskHookBtnClick(); };
     RemoveHookBtn.OnClick = [this] { RemoveHookBtnClick(); };
@@ -191,9 +198,11 @@ void TForm1::FormActivate() {
         umEdit2.SetFocus();
     }
     if (preferencesProblem) GetToolkit().ReportError(*preferencesProblem);
+    ApplyHotkeySetting();
 }
 
 void TForm1::FormDestroy() {
+    program_.Services().hotkeys.Unregister();
     MouseHook& hook = program_.Services().hook;
     while (hook.IsHookSet()) hook.RemoveHook();
 }
@@ -201,6 +210,7 @@ void TForm1::FormDestroy() {
 void TForm1::InitializeParameters(ParametersMode mode) {
     if (mode == ParametersMode::PgmStart) {
         if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
+        ApplyHotkeySetting();
         return;
     }
     Settings& settings = program_.Model().settings;
@@ -208,6 +218,7 @@ void TForm1::InitializeParameters(ParametersMode mode) {
     settings.windowLeft = Left();
     settings.windowTop = Top();
     settings.ParmUpdate(program_.Services().dataFolder);
+    ApplyHotkeySetting();
 }
 
 std::optional<std::string> TForm1::LoadPreferences() {
@@ -236,7 +247,7 @@ void TForm1::ShowIdentifications(IdentificationLists lists) {
 }
 
 void TForm1::EndUnlessKeptRunning() {
-    if (!SpeedButton10.Down()) SpeedButton3Click();
+    if (!SpeedButton10.Down() && !program_.Services().hotkeys.Registered()) SpeedButton3Click();
 }
 
 void TForm1::Panel1MouseDown(forms::MouseButton) { GetToolkit().BeginMove(*this); }

@@ -2,8 +2,8 @@
 // The main window: a small borderless panel that stays on top of all other
 // windows. It lists the identifications, arms and cancels operations (the
 // operation controller, operation_controller.cpp), installs and removes the
-// mouse hook (main_window_hook.cpp), opens the other windows and ends the
-// program.
+// mouse hook (main_window_hook.cpp), answers the hotkeys (hotkeys.cpp), opens
+// the other windows and ends the program.
 
 #include <exception>
 #include <optional>
@@ -17,6 +17,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "ops/operations.h"
+#include "platform/global_hotkeys.h"
 #include "store/identification_lists.h"
 #include "ui/program_model.h"
 
@@ -72,6 +73,13 @@ public:
     void ClickHandler(forms::WindowHandle clicked);
     void Timer2Timer();  // the clipboard
     void Timer3Timer();  // the operation run
+
+    // The hotkeys (hotkeys.cpp): registered while the setting is on; a press
+    // waits one delay, then captures the focused control of the foreground
+    // window like a clicked one.
+    void ApplyHotkeySetting();
+    void HotkeyPressed(Hotkey hotkey);
+    void Timer4Timer();  // the hotkey's delay
     // The register dialog's find button: the next click registers its window's class.
     void ArmRegisterMode();
     // The register dialog closed: register mode, if armed, ends unused.
@@ -80,9 +88,12 @@ public:
     // hidden list beside it (Windows-1252).
     void ShowIdentifications(IdentificationLists lists);
     // What the capture took from the clicked window, for Return.
-    CapturedWindow CapturedTarget() const { return {targetWindow_, captureList, capturedByGetText_}; }
+    CapturedWindow CapturedTarget() const {
+        return {targetWindow_, captureList, capturedByGetText_, capturedSelection_, CopiedSelection()};
+    }
     // After an operation that went to the display window: the program ends,
-    // unless the plus button is down.
+    // unless the plus button is down or the hotkeys are on, which keep it
+    // there for the next press.
     void EndUnlessKeptRunning();
     // The warning dialog's steps on the main window.
     void StartWarningIndicator();
@@ -132,6 +143,7 @@ public:
     forms::Timer Timer1{*this, "Timer1"};  // the indicator
     forms::Timer Timer2{*this, "Timer2"};  // the clipboard
     forms::Timer Timer3{*this, "Timer3"};  // the operation
+    forms::Timer Timer4{*this, "Timer4"};  // a hotkey's delay
     forms::TrayIcon RxTrayIcon1{*this, "RxTrayIcon1"};
 
 private:
@@ -147,6 +159,14 @@ private:
     void InstallSystemHook();
     void EnableDecryptButton();
     void RegisterStep(const std::string& className);
+    // Captures the text of a clicked window, or of the focused control for a
+    // hotkey, and starts the timers of the run.
+    void CaptureTarget(forms::WindowHandle target, CaptureScope scope);
+    // Copies the identification at `position` and its passphrase for the
+    // run; false when the list has no such position.
+    bool TakeIdentification(int position);
+    // A hotkey's keystroke capture copied the selection alone.
+    bool CopiedSelection() const { return captureScope_ == CaptureScope::Selection && !capturedByGetText_; }
     ScreenRect CancelButtonRect() const;
     int DelaySeconds() const;
     // Clears the pending flags, scrubs the working store and releases the pointer.
@@ -161,6 +181,9 @@ private:
     Operations operations_;
     CaptureMethod captureMethod_ = CaptureMethod::None;
     bool capturedByGetText_ = false;
+    CaptureScope captureScope_ = CaptureScope::WholeText;
+    // A hotkey's get-text capture of the selection alone: the text around it.
+    std::optional<TextAroundSelection> capturedSelection_;
     forms::WindowHandle targetWindow_ = 0;
     // The identification and passphrase that the encryption was armed with:
     // the run uses them whatever happens to the list meanwhile.

@@ -15,12 +15,8 @@ namespace mv::ui {
 // A new operation waits until the run of a captured one is over: the run
 // would take the new pending flag for its own.
 void TForm1::ListBox1Click() {
-    if (ListBox1.ItemIndex() < 0 || Timer3.Running()) return;
+    if (Timer3.Running() || !TakeIdentification(ListBox1.ItemIndex())) return;
     SpeedButton1.SetEnabled(false);
-    operation_.selectedPosition = ListBox1.ItemIndex();
-    // The list shows the name in UTF-8; the block's begin line takes it in Windows-1252.
-    armedIdentification_ = Utf8ToWindows1252(ListBox1.Items().at(static_cast<std::size_t>(operation_.selectedPosition)));
-    armedPassphrase_.text = ListBox2.Items().at(static_cast<std::size_t>(operation_.selectedPosition));
     ListBox1.SetColor(forms::kYellow);
     operation_.indicatorMode = IndicatorMode::Encrypt;
     Timer1.Start(kIndicatorInterval);
@@ -30,6 +26,15 @@ void TForm1::ListBox1Click() {
     operation_.operationArmed = true;
     operation_.decryptRefusal = true;
     InstallSystemHook();
+}
+
+bool TForm1::TakeIdentification(int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= ListBox1.Items().size()) return false;
+    operation_.selectedPosition = position;
+    // The list shows the name in UTF-8; the block's begin line takes it in Windows-1252.
+    armedIdentification_ = Utf8ToWindows1252(ListBox1.Items().at(static_cast<std::size_t>(position)));
+    armedPassphrase_.text = ListBox2.Items().at(static_cast<std::size_t>(position));
+    return true;
 }
 
 // The arrow keys choose the name that the hotkeys encrypt for; they arm nothing.

@@ -2,7 +2,7 @@
 
 #include "forms/control_place.h"
 
-#include "ui/help_window.h"
+#include "ui/help_topic.h"
 #include "ui/main_window.h"
 #include "ui/setup_dialog.h"
 #include "ui/program.h"
@@ -18,17 +18,18 @@ TParameters::TParameters(Program& program)
 }
 
 void TParameters::LayOut() {
-    MakeDialogFrame("Parameters", 265, 190);
+    MakeDialogFrame("Parameters", 265, 222);
     forms::PlaceControls({
         {CheckBox3, {16, 12, 233, 17}, "Add 'Identification' to message."},
         {CheckBox2, {16, 34, 233, 17}, "AOL browser used exclusively."},
-        {Label1, {16, 62, 180, 13}, "Data capture delay time (seconds):"},
-        {DelayEdit1, {200, 58, 25, 21}},
-        {BitBtn4, {16, 90, 233, 25}, "Identifications and Passphrases"},
-        {BitBtn5, {16, 120, 233, 25}, "Register A Non-Standard Window"},
-        {BitBtn1, {16, 156, 75, 25}, "OK"},
-        {BitBtn2, {95, 156, 75, 25}, "Cancel"},
-        {BitBtn3, {174, 156, 75, 25}, "Help"},
+        {CheckBox1, {16, 56, 233, 30}, "Hotkeys: Ctrl+Alt+E encrypts for the selected name, Ctrl+Alt+D decrypts."},
+        {Label1, {16, 94, 180, 13}, "Data capture delay time (seconds):"},
+        {DelayEdit1, {200, 90, 25, 21}},
+        {BitBtn4, {16, 122, 233, 25}, "Identifications and Passphrases"},
+        {BitBtn5, {16, 152, 233, 25}, "Register A Non-Standard Window"},
+        {BitBtn1, {16, 188, 75, 25}, "OK"},
+        {BitBtn2, {95, 188, 75, 25}, "Cancel"},
+        {BitBtn3, {174, 188, 75, 25}, "Help"},
     });
     DelayEdit1.maxLength = 1;
     DelayEdit1.maxValue = 5;
@@ -38,6 +39,8 @@ void TParameters::LayOut() {
 void TParameters::ConnectEvents() {
     CheckBox3.OnClick = [this] { settings_.identificationOption = CheckBox3.Checked(); };
     CheckBox2.OnClick = [this] { settings_.browserOption = CheckBox2.Checked(); };
+    // Registered or given back at OK, and at Cancel as the file has it.
+    CheckBox1.OnClick = [this] { settings_.hotkeysOn = CheckBox1.Checked(); };
     DelayEdit1.OnChange = [this] { settings_.SetDelayText(DelayEdit1.Text()); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
@@ -51,6 +54,7 @@ void TParameters::ConnectEvents() {
 void TParameters::ShowSettings() {
     CheckBox3.SetChecked(settings_.identificationOption);
     CheckBox2.SetChecked(settings_.browserOption);
+    CheckBox1.SetChecked(settings_.hotkeysOn);
     DelayEdit1.SetText(settings_.delayText);
 }
 
@@ -65,7 +69,7 @@ void TParameters::BitBtn2Click() {
 }
 
 void TParameters::BitBtn3Click() {
-    program_.OpenHelp(THelp::kControlWindowTopic);
+    program_.OpenHelp(kControlWindowTopic);
 }
 
 void TParameters::BitBtn4Click() {

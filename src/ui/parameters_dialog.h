@@ -1,6 +1,6 @@
 #pragma once
-// The parameters dialog: the identification and browser options and the
-// operation delay, and the way into the passphrase setup and the registered
+// The parameters dialog: the identification and browser options, the
+// hotkeys and the operation delay, and the way into the passphrase setup and the registered
 // windows. Its controls edit the model's settings: a change takes effect at once,
 // OK writes the preferences, Cancel reads them back. The plus button and the
 // main window's position live in the main window.
@@ -28,6 +28,7 @@ public:
 
     forms::CheckBox CheckBox3{this, "CheckBox3"};  // Add 'Identification' to message.
     forms::CheckBox CheckBox2{this, "CheckBox2"};  // AOL browser used exclusively.
+    forms::CheckBox CheckBox1{this, "CheckBox1"};  // Hotkeys: Ctrl+Alt+E ... Ctrl+Alt+D ...
     forms::Label Label1{this, "Label1"};
     forms::NumberEdit DelayEdit1{this, "DelayEdit1"};
     forms::BitBtn BitBtn4{this, "BitBtn4"};

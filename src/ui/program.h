@@ -11,6 +11,7 @@
 
 #include "forms/application.h"
 #include "forms/toolkit.h"
+#include "platform/global_hotkeys.h"
 #include "platform/mouse_hook.h"
 #include "platform/platform.h"
 #include "ui/help_topic.h"
@@ -30,6 +31,7 @@ struct ProgramServices {
     forms::Toolkit& toolkit;
     Platform& platform;
     MouseHook& hook;
+    GlobalHotkeys& hotkeys;
     // The application title: the executable's file name without its extension.
     std::string title;
     // Where the data files live: the executable's folder.

@@ -3,7 +3,7 @@
 #include "forms/control_place.h"
 #include "forms/handler.h"
 #include "forms/toolkit.h"
-#include "ui/help_window.h"
+#include "ui/help_topic.h"
 #include "ui/main_window.h"
 #include "ui/parameters_dialog.h"
 #include "ui/program.h"
@@ -110,7 +110,7 @@ void TRegisterWindow::BitBtn1Click() {
 
 void TRegisterWindow::BitBtn2Click() { SetModalResult(forms::kModalCancel); }
 
-void TRegisterWindow::SpeedButton1Click() { program_.OpenHelp(THelp::kRegisterWindowTopic); }
+void TRegisterWindow::SpeedButton1Click() { program_.OpenHelp(kRegisterWindowTopic); }
 
 void TRegisterWindow::ListBox1MouseDown(forms::MouseButton button) {
     if (button != forms::MouseButton::Right) return;

@@ -7,7 +7,7 @@
 #include "store/passphrase_generator.h"
 #include "store/passphrase_store.h"
 #include "store/table_text.h"
-#include "ui/help_window.h"
+#include "ui/help_topic.h"
 #include "ui/main_window.h"
 #include "ui/parameters_dialog.h"
 #include "ui/program.h"
@@ -174,7 +174,7 @@ void TPassphrase::BitBtn2Click() {
 }
 
 void TPassphrase::BitBtn3Click() {
-    program_.OpenHelp(THelp::kNamesPassphrasesTopic);
+    program_.OpenHelp(kNamesPassphrasesTopic);
 }
 
 void TPassphrase::BitBtn4Click() {

@@ -46,6 +46,10 @@ void TWarnMessages::LayOut() {
         {Label10, {52, 8, 375, 39},
          "The text holds characters outside Windows-1252. Encrypt it as Unicode? "
          "Older versions of Marrowvane show such characters garbled."},
+        {Label11, {58, 8, 361, 39},
+         "No name is selected for the hotkey Ctrl+Alt+E.\r\n"
+         "Choose the name in Marrowvane's list with the arrow keys, then press\r\n"
+         "Ctrl+Alt+E again in the window whose text is to be encrypted."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -69,14 +73,14 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 8> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
+std::array<forms::Label*, 9> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
 }
 
 bool TWarnMessages::Raise(Warning type) {
     warningType = type;
     ShowModal();
-    return warningReply == 1;
+    return warningReply;
 }
 
 forms::Label& TWarnMessages::LabelOf(Warning type) {
@@ -88,6 +92,7 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::TooLong: return Label7;
         case Warning::NothingCaptured: return Label8;
         case Warning::NotResponding: return Label9;
+        case Warning::NoNameSelected: return Label11;
         case Warning::NeedsUnicode: break;
     }
     return Label10;
@@ -106,7 +111,7 @@ void TWarnMessages::FormActivate() {
     BitBtn1.SetPosition(kTwoButtonLeft, BitBtn1.Top());
     BitBtn1.SetCaption("Yes");
     BitBtn2.Show();
-    warningReply = 0;
+    warningReply = false;
 
     if (warningType == Warning::TooLong)
         Label7.SetCaption("Message text can not exceed aproximately " + std::to_string(kMessageLimit) + " characters!");
@@ -121,12 +126,12 @@ void TWarnMessages::FormActivate() {
 }
 
 void TWarnMessages::BitBtn1Click() {
-    warningReply = 1;
+    warningReply = true;
     Close();
 }
 
 void TWarnMessages::BitBtn2Click() {
-    warningReply = 0;
+    warningReply = false;
     Close();
 }
 

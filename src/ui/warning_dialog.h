@@ -29,7 +29,7 @@ public:
     void BitBtn2Click();  // No
 
     Warning warningType = Warning::NotAccessible;
-    int warningReply = 0;  // 1 after Yes or OK, else 0
+    bool warningReply = false;  // true after Yes or OK
 
     forms::Image Image1{this, "Image1"};
     forms::Label Label1{this, "Label1"};
@@ -40,6 +40,7 @@ public:
     forms::Label Label8{this, "Label8"};
     forms::Label Label9{this, "Label9"};
     forms::Label Label10{this, "Label10"};  // the question of the Unicode form
+    forms::Label Label11{this, "Label11"};  // the encrypt hotkey without a chosen name
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
@@ -47,7 +48,7 @@ private:
     void LayOut();
     void ConnectEvents();
     // Every warning's label, one of them shown at a time.
-    std::array<forms::Label*, 8> Labels();
+    std::array<forms::Label*, 9> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "platform/win32_hotkeys.h"
 #include "platform/win32_mouse_hook.h"
 #include "platform/win32_platform.h"
 #include "common/program_folder.h"
@@ -16,7 +17,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     mv::forms::Win32Toolkit toolkit(instance, title);
     mv::Win32Platform platform;
     mv::Win32MouseHook hook;
-    mv::ui::Program program({toolkit, platform, hook, title, executable.parent_path(), mv::StoreKeyFromEnvironment()});
+    mv::Win32Hotkeys hotkeys;
+    mv::ui::Program program({toolkit, platform, hook, hotkeys, title, executable.parent_path(), mv::StoreKeyFromEnvironment()});
     program.Run();
     return 0;
 }

@@ -105,6 +105,53 @@ TEST(ClickCapture, LaterMatchesReplaceEarlierOnesUntilSuperscriptTwo) {
     }
 }
 
+// A hotkey takes the selection where the route can read and replace one,
+// else the whole text; its keystrokes copy without selecting all and without
+// a button release, since no click came before them.
+TEST(ClickCapture, SelectionScopeTakesTheSelectionWhereTheRouteCanReadIt) {
+    const Keys copy = {{Key::Control, KeyMotion::Down}, {Key::C, KeyMotion::Down}, {Key::C, KeyMotion::Up},
+                       {Key::Control, KeyMotion::Up}};
+    struct Case {
+        const char* what;
+        SimulatedWindow window;
+        LineList captureList;
+        std::optional<TextAroundSelection> selection;
+        Keys keys;
+        std::optional<std::string> clipboard;
+    };
+    const Case cases[] = {
+        {"get-text route, a selection", {.className = "Edit", .text = "> old\r\nnew\r\n> old", .selectionStart = 7,
+                                          .selectionEnd = 10},
+         {"new"}, TextAroundSelection{"> old\r\n", "new", "\r\n> old"}, {}, ""},
+        {"get-text route, no selection", {.className = "Edit", .text = "all\r\nof it", .selectionStart = 2,
+                                           .selectionEnd = 2},
+         {"all", "of it"}, std::nullopt, {}, ""},
+        {"get-text route, no answer to the selection message",
+         {.className = "Edit", .text = "all of it", .answersNoSelection = true, .selectionStart = 0,
+          .selectionEnd = 3},
+         {"all of it"}, std::nullopt, {}, ""},
+        {"keystroke route, a selection",
+         {.className = "Edit", .text = "old new", .answersNoText = true, .selectionStart = 4, .selectionEnd = 7},
+         {}, std::nullopt, copy, "new"},
+        {"keystroke route, no selection: the copy brings nothing",
+         {.className = "Edit", .text = "old new", .answersNoText = true}, {}, std::nullopt, copy, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedDesktop desktop;
+        const WindowHandle window = desktop.AddWindow(c.window);
+        desktop.Focus(window);
+        const ClickCapture capture =
+            CaptureWindowText(desktop, window, "Edit", kInstalled, 1, CaptureScope::Selection);
+        EXPECT_EQ(capture.captureList, c.captureList);
+        EXPECT_EQ(capture.selection, c.selection);
+        EXPECT_EQ(desktop.SentKeys(), c.keys);
+        EXPECT_TRUE(desktop.SentButtons().empty());
+        EXPECT_EQ(desktop.ClipboardText(), c.clipboard);
+        EXPECT_EQ(desktop.Window(window).text, c.window.text);
+    }
+}
+
 TEST(ClickCapture, ClassNameFitsItsBuffer) {
     SimulatedDesktop desktop;
     const WindowHandle window = desktop.AddWindow({.className = std::string(300, 'W')});

@@ -118,6 +118,68 @@ TEST_F(OperationRunTest, SetTextRouteShowsTheBlockInsteadOfLosingATextOrTheBlock
     }
 }
 
+// A hotkey's selection: only it is replaced, the block on lines of its own,
+// and the rest of the text is checked before and after.
+TEST_F(OperationRunTest, SelectionIsReplacedAloneAndTheRestChecked) {
+    const std::string block = [this] {
+        Encrypt(CaptureMethod::GetText, {"my reply"});
+        return TrimControlsAndBlanks(Block());
+    }();
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t start, end;
+        std::function<void(SimulatedWindow&)> meanwhile;  // between the capture and the run
+        std::optional<std::string> textAfter;             // nullopt: as it was, and the block shown
+    };
+    const auto nothing = [](SimulatedWindow&) {};
+    const Case cases[] = {
+        {"whole lines between quoted ones", "> old\r\nmy reply\r\n> older", 7, 15, nothing,
+         "> old\r\n" + block + "\r\n> older"},
+        {"whole lines with their line break", "> old\r\nmy reply\r\n> older", 7, 17, nothing,
+         "> old\r\n" + block + "\r\n> older"},
+        {"a part of a line", "> old my reply here", 6, 14, nothing, "> old \r\n" + block + "\r\n here"},
+        {"the user typed meanwhile", "> old\r\nmy reply", 7, 15,
+         [](SimulatedWindow& w) { w.text += "!"; }, std::nullopt},
+        {"the user selected another part meanwhile", "> old\r\nmy reply", 7, 15,
+         [](SimulatedWindow& w) { w.selectionStart = 0; }, std::nullopt},
+        {"the window refuses the replacement", "> old\r\nmy reply", 7, 15,
+         [](SimulatedWindow& w) { w.refusesSetText = true; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowHandle window =
+            desktop.AddWindow({.className = "Edit", .text = c.text, .selectionStart = c.start, .selectionEnd = c.end});
+        const std::optional<TextAroundSelection> selection = desktop.Selection(window);
+        ASSERT_TRUE(selection);
+        const LineList captured = SplitLines(selection->selected);
+        c.meanwhile(desktop.Window(window));
+        const std::string before = desktop.Window(window).text;
+        outcome = RunOperation(desktop, operations,
+                               {.pending = PendingOperation::Encrypt, .captureList = captured,
+                                .method = CaptureMethod::GetText, .capturedByGetText = true, .selection = selection,
+                                .target = window, .selectedPosition = 1, .lists = kLists, .tablePassphrases = kTable});
+        EXPECT_EQ(desktop.Window(window).text, c.textAfter.value_or(before));
+        EXPECT_EQ(outcome.displayText.has_value(), !c.textAfter.has_value());
+        if (c.textAfter) {
+            EXPECT_EQ(Decrypt(SplitLines(desktop.Window(window).text)).displayText, JoinLines({"my reply"}));
+        }
+    }
+
+    // A selection that keystrokes copied, from a window that answers no
+    // get-text message, is never set back by the set-text message, which
+    // would replace the whole text.
+    const WindowHandle silent = desktop.AddWindow({.className = "RICHCNTL", .text = "> old\r\nmy reply",
+                                                   .answersNoText = true, .selectionStart = 7, .selectionEnd = 15});
+    desktop.Focus(silent);
+    outcome = RunOperation(desktop, operations,
+                           {.pending = PendingOperation::Encrypt, .captureList = LineList{"my reply"},
+                            .method = CaptureMethod::SetTextAlways, .copiedSelection = true, .target = silent,
+                            .selectedPosition = 1, .lists = kLists, .tablePassphrases = kTable});
+    EXPECT_EQ(outcome.displayText, Block());
+    EXPECT_EQ(desktop.Window(silent).text, "> old\r\nmy reply");
+}
+
 TEST_F(OperationRunTest, WindowThatStopsAnsweringEndsTheRunWithNothingWritten) {
     desktop.Window(mail).hangs = true;
     EXPECT_THROW(Encrypt(CaptureMethod::GetText, kMail), WindowNotResponding);

@@ -82,6 +82,34 @@ TEST_F(NotepadTest, ReadsAndWritesTheTextOfAnotherProgram) {
     EXPECT_EQ(platform.GetText(Edit(), 5), "Dear") << "room for the terminating NUL";
 }
 
+// What a hotkey reads: the focused control of the foreground window, and its
+// selection with the text around it, beyond Windows-1252 too.
+TEST_F(NotepadTest, FindsTheFocusedControlAndReadsAndReplacesItsSelection) {
+    ClickIntoText();
+    EXPECT_EQ(platform.FocusedControl(), Edit());
+    platform.SetText(Edit(), "> old\r\nnew \u041F\r\n> older", 0);
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    EXPECT_FALSE(platform.Selection(Edit())) << "nothing selected";
+    SendMessageW(edit, EM_SETSEL, 7, 12);
+    EXPECT_EQ(platform.Selection(Edit()), (TextAroundSelection{"> old\r\n", "new \u041F", "\r\n> older"}));
+    platform.ReplaceSelection(Edit(), "BLOCK\r\nLINES");
+    EXPECT_EQ(platform.GetText(Edit(), 50000), "> old\r\nBLOCK\r\nLINES\r\n> older");
+}
+
+// A rich edit control counts a line break as one character of its selection.
+TEST(Win32Platform, ReadsARichEditSelectionAroundLineBreaks) {
+    ASSERT_NE(LoadLibraryW(L"riched20.dll"), nullptr);
+    HWND rich = CreateWindowExW(0, L"RichEdit20W", L"", WS_POPUP | ES_MULTILINE, 0, 0, 300, 200, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(rich, nullptr);
+    Win32Platform platform;
+    const auto window = reinterpret_cast<WindowHandle>(rich);
+    platform.SetText(window, "> old\r\nnew\r\n> older", 0);
+    SendMessageW(rich, EM_SETSEL, 6, 9);
+    EXPECT_EQ(platform.Selection(window), (TextAroundSelection{"> old\r\n", "new", "\r\n> older"}));
+    DestroyWindow(rich);
+}
+
 // The capture's and write-back's own sequences, as the simulated desktop runs them too.
 TEST_F(NotepadTest, CaptureAndWriteBackSequencesWorkOnARealEditWindow) {
     ClickIntoText();

@@ -31,6 +31,8 @@
 //                            list box of that window) and COUNT, then the
 //                            milliseconds from the start until the program
 //                            answers that the list holds COUNT items
+//   select-text WINDOW FILE  selects the first place of FILE's UTF-8 text in it
+//   hold-hotkey SECONDS      holds Ctrl+Alt+E as another program, prints "held"
 //   memory CLASS             working set and peak working set of the process
 //                            owning the window CLASS, in bytes
 // A command waits up to five seconds for its window to appear; it prints its
@@ -312,6 +314,30 @@ void SetClipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
+// Selects the first place where the text of FILE stands in the window's text,
+// as the user would: rich edit controls from version 2 on count each CR LF of
+// their text as one character of the selection.
+void SelectText(HWND window, const std::wstring& wanted) {
+    const std::wstring text = TextOf(window);
+    const std::size_t start = text.find(wanted);
+    if (start == std::wstring::npos) throw std::runtime_error("the text to select is not in the window");
+    const bool breakCountsOne = ClassOf(window).starts_with(L"RichEdit");
+    const auto position = [&](std::size_t index) {
+        std::size_t breaks = 0;
+        for (std::size_t at = text.find(L"\r\n"); breakCountsOne && at < index; at = text.find(L"\r\n", at + 2)) ++breaks;
+        return static_cast<WPARAM>(index - breaks);
+    };
+    SendMessageW(window, EM_SETSEL, position(start), static_cast<LPARAM>(position(start + wanted.size())));
+}
+
+// Holds Ctrl+Alt+E for this thread, as another program might, for SECONDS.
+void HoldHotkey(int seconds) {
+    if (!RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'E')) throw std::runtime_error("cannot register Ctrl+Alt+E");
+    PrintLine("held");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+}
+
 void PressOk(HWND dialog) {
     if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))))
         throw std::runtime_error("cannot press OK");
@@ -383,6 +409,10 @@ int Run(const std::vector<std::string>& arguments) {
         SetClipboard(Widen(ReadFileText(argument(1))));
     } else if (command == "clipboard-has") {
         PrintLine(IsClipboardFormatAvailable(RegisterClipboardFormatW(Widen(argument(1)).c_str())) ? "1" : "0");
+    } else if (command == "select-text") {
+        SelectText(Find(argument(1)), Widen(ReadFileText(argument(2))));
+    } else if (command == "hold-hotkey") {
+        HoldHotkey(std::stoi(argument(1)));
     } else if (command == "memory") {
         PrintMemory(Find(argument(1)));
     } else {

@@ -61,14 +61,15 @@ TEST_F(SettingsTest, TheLastSaveFolderKeepsEveryCharacter) {
 TEST_F(SettingsTest, FlagsAreReadByTheirOwnRules) {
     struct FlagCase {
         const char* flags;
-        bool plusButtonDown, identificationOption, browserOption;
+        bool plusButtonDown, identificationOption, browserOption, hotkeysOn;
         const char* written;  // line 1 after a save
     };
     const FlagCase cases[] = {
-        {"00x11", true, true, true, "00111"},   // any character but "0" puts the plus button down
-        {"110yz111", false, false, false, "00000111"},  // only "1" checks an option
-        {"001", true, false, false, "00100"},   // a short line is completed with "0"
-        {"", false, false, false, "00000"},
+        {"00x11", true, true, true, false, "001110"},  // any character but "0" puts the plus button down
+        {"110yz1x1", false, false, false, true, "000001x1"},  // only "1" checks an option or turns the hotkeys on
+        {"00000x01", false, false, false, false, "00000001"},
+        {"001", true, false, false, false, "001000"},  // a short line, as older files have, is completed with "0"
+        {"", false, false, false, false, "000000"},
     };
     for (const FlagCase& c : cases) {
         WritePrefs(PrefsFile(c.flags, "1"));
@@ -77,9 +78,23 @@ TEST_F(SettingsTest, FlagsAreReadByTheirOwnRules) {
         EXPECT_EQ(read.plusButtonDown, c.plusButtonDown) << c.flags;
         EXPECT_EQ(read.identificationOption, c.identificationOption) << c.flags;
         EXPECT_EQ(read.browserOption, c.browserOption) << c.flags;
+        EXPECT_EQ(read.hotkeysOn, c.hotkeysOn) << c.flags;
         read.ParmUpdate(dir.path());
         EXPECT_EQ(ReadPrefs(), PrefsFile(c.written, "1")) << c.flags;
     }
+}
+
+// The older program writes back every flag it does not know, so the hotkeys'
+// flag survives it, and theirs survive us.
+TEST_F(SettingsTest, TheHotkeysFlagIsWrittenAtItsOwnPositionAndLeavesTheOthers) {
+    WritePrefs(PrefsFile("00111x1z9", "1"));
+    Settings read;
+    EXPECT_FALSE(read.PgmStart(dir.path()).Found());
+    EXPECT_FALSE(read.hotkeysOn);
+    read.hotkeysOn = true;
+    read.ParmUpdate(dir.path());
+    EXPECT_EQ(ReadPrefs(), PrefsFile("0011111z9", "1"));
+    EXPECT_FALSE(Settings{}.hotkeysOn);
 }
 
 TEST_F(SettingsTest, TheDelayFieldTakesOneDigitUpTo5AndZeroOrEmptyMeanOneSecond) {
@@ -134,7 +149,7 @@ TEST_F(SettingsTest, ADamagedFileGivesEverySettingItCanAndKeepsTheRest) {
         Settings read;
         const PreferencesDamage damage = read.PgmStart(dir.path());
         EXPECT_EQ(damage.faults, c.faults) << c.text;
-        EXPECT_EQ(read.preferenceFlags, c.flagsRead ? "00111" : std::string(32, '0')) << c.text;
+        EXPECT_EQ(read.preferenceFlags, c.flagsRead ? "001110" : std::string(32, '0')) << c.text;
         EXPECT_EQ(read.plusButtonDown, c.flagsRead) << c.text;
         EXPECT_EQ(read.identificationOption, c.flagsRead) << c.text;
         EXPECT_EQ(read.browserOption, c.flagsRead) << c.text;

@@ -97,9 +97,9 @@ TEST(DisplaySaveTest, ExtensionRuleReplaceQuestionAndLastSaveFolder) {
             const auto& choice = save.choices[i];
             fixture.toolkit.AnswerNextSaveDialog(choice ? std::optional(base + *choice) : std::nullopt);
             if (i + 1 == save.choices.size()) std::filesystem::remove(fixture.dataFolder / "prefs.mvd");
-            display.focusStep = 0;
+            display.focusStepDone = false;
             display.BitBtn3.Click();
-            EXPECT_EQ(display.focusStep, 1);
+            EXPECT_TRUE(display.focusStepDone);
         }
 
         std::vector<std::string> asked;
@@ -192,11 +192,23 @@ TEST_F(DisplayOutputTest, PrintsTheViewsLinesInTheProgramsJob) {
     EXPECT_TRUE(MessageTexts().empty());
 }
 
+// Clipboard and Print hand a Unicode message on as it is, never in a code page.
+TEST_F(DisplayOutputTest, ClipboardAndPrintCarryAUnicodeMessageExactly) {
+    const std::string kPrivet = "\u041F\u0440\u0438\u0432\u0435\u0442 \U0001F600";
+    display().Memo1.SetText(kPrivet);
+    display().BitBtn2.Click();
+    EXPECT_EQ(fixture.desktop.ClipboardText(), kPrivet);
+    display().BitBtn5.Click();
+    ASSERT_EQ(fixture.toolkit.printer.Jobs().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.printer.Jobs()[0].pages,
+              (std::vector<std::vector<DrawnText>>{{{0, 0, kPrivet}}}));
+}
+
 TEST_F(DisplayOutputTest, FontDialogOpensAtTenAndSetsThePrintSizeEvenOnCancel) {
-    display().focusStep = 0;
+    display().focusStepDone = false;
     fixture.toolkit.AnswerNextFontDialog(14);
     display().PopupMenu1.ChooseItem(1);
-    EXPECT_EQ(display().focusStep, 1);
+    EXPECT_TRUE(display().focusStepDone);
     display().BitBtn5.Click();
     fixture.toolkit.AnswerNextFontDialog(std::nullopt);
     display().PopupMenu1.ChooseItem(1);
@@ -232,10 +244,10 @@ TEST_F(DisplayOutputTest, PrintOptionsOpenOnPrintsRightPressAndAsWrapsContextMen
 }
 
 TEST_F(DisplayOutputTest, PrinterSetupOnlyChoosesThePrinter) {
-    display().focusStep = 0;
+    display().focusStepDone = false;
     fixture.toolkit.AnswerNextPrintSetup(true);
     display().PopupMenu1.ChooseItem(0);
-    EXPECT_EQ(display().focusStep, 1);
+    EXPECT_TRUE(display().focusStepDone);
     EXPECT_EQ(fixture.toolkit.PrintSetups(), 1);
     EXPECT_TRUE(fixture.toolkit.printer.Jobs().empty());
 }

@@ -22,7 +22,7 @@ using ui::THelp;
 // What each tab shows: one row per tab, in tab order.
 std::vector<std::vector<forms::Control*>> ExpectedGroups(THelp& help) {
     return {
-        {&help.mainWindowPicture, &help.decryptingText, &help.encryptingText, &help.returnFootnote},
+        {&help.mainWindowPicture, &help.decryptingText, &help.encryptingText, &help.hotkeysText, &help.returnFootnote},
         {&help.controlWindowText},
         {&help.identificationsHeader, &help.passphraseHeader, &help.gridPicture, &help.identificationsText,
          &help.gridText, &help.passwordText},

@@ -8,7 +8,7 @@
 #include "common/file_io.h"
 #include "common/windows1252.h"
 #include "ops/operations.h"
-#include "started_program_test.h"
+#include "operation_flow_fixture.h"
 #include "ui/display_window.h"
 #include "ui/parameters_dialog.h"
 #include "ui/setup_dialog.h"
@@ -22,66 +22,6 @@ using ui::IndicatorMode;
 using ui::TForm1;
 using ui::TMVDisplay;
 using ui::TWarnMessages;
-
-const std::string kMail = "Dear Bob,\r\n\r\nthe meeting is at noon.";
-
-class OperationFlowTest : public StartedProgramTest {
-protected:
-    OperationFlowTest() : StartedProgramTest({"alice", "bob"}) {}
-
-    // A mail window of class `className` holding `text`, focused as after the user's click.
-    WindowHandle AddMailWindow(const std::string& className, const std::string& text, bool answersNoText = false) {
-        const WindowHandle window = fixture.desktop.AddWindow(
-            {.className = className, .text = text, .answersNoText = answersNoText});
-        fixture.desktop.Focus(window);
-        return window;
-    }
-    void SetEntries(std::vector<std::string> entries) {
-        fixture.program->Model().registeredEntries = std::move(entries);
-    }
-    void SetPlusButton(bool down) { form->SpeedButton10.SetDown(down); }
-
-    // Arms an encryption for bob, clicks `window` and lets the run come.
-    void EncryptFor(WindowHandle window) {
-        form->ListBox1.ClickItem(1);
-        fixture.hook.Click(window);
-        fixture.toolkit.Advance(10000);
-    }
-    void DecryptFrom(WindowHandle window) {
-        form->SpeedButton1.Click();
-        fixture.hook.Click(window);
-        fixture.toolkit.Advance(10000);
-    }
-    // The next showing of the display window records its text and closes by `close`.
-    void ExpectDisplay(std::function<void(TMVDisplay&)> close = [](TMVDisplay& d) { d.BitBtn1.Click(); }) {
-        fixture.toolkit.ScriptModal("MVDisplay", [this, close](forms::Form& f) {
-            auto& display = static_cast<TMVDisplay&>(f);
-            displayed.push_back(display.Memo1.Text());
-            close(display);
-        });
-    }
-    // The next warning records its text and is answered by `yes`.
-    void ExpectWarning(bool yes = true) {
-        fixture.toolkit.ScriptModal("WarnMessages", [this, yes](forms::Form& f) {
-            auto& dialog = static_cast<TWarnMessages&>(f);
-            for (forms::Label* label : {&dialog.Label1, &dialog.Label3, &dialog.Label5, &dialog.Label6,
-                                        &dialog.Label7, &dialog.Label8, &dialog.Label9, &dialog.Label10})
-                if (label->Visible()) warnings.push_back(label->Caption());
-            EXPECT_FALSE(form->Visible()) << "the main window is hidden under a warning";
-            (yes ? dialog.BitBtn1 : dialog.BitBtn2).Click();
-        });
-    }
-    bool WorkingFilesEmpty() const {
-        for (const char* name : {"source.mvd", "encrypted.mvd"})
-            if (std::filesystem::exists(fixture.dataFolder / name) && std::filesystem::file_size(fixture.dataFolder / name) != 0)
-                return false;
-        return true;
-    }
-    std::string Text(WindowHandle window) { return fixture.desktop.Window(window).text; }
-
-    std::vector<std::string> displayed;
-    std::vector<std::string> warnings;
-};
 
 // Every capture method, encrypting and then decrypting what it wrote, with
 // the plus button up (the program ends after each run) and down (it stays).
@@ -488,7 +428,7 @@ TEST_F(OperationFlowTest, WarningDialogResetsItsLayoutAtEachShowing) {
         EXPECT_EQ(dialog.BitBtn1.Caption(), "Yes");
         EXPECT_EQ(dialog.BitBtn1.Left(), 140);
         EXPECT_TRUE(dialog.BitBtn2.Visible());
-        EXPECT_EQ(dialog.warningReply, 0);
+        EXPECT_FALSE(dialog.warningReply);
         EXPECT_EQ(fixture.program->Model().operation.indicatorMode, IndicatorMode::Warning);
         EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{dialog.Left() + 220, dialog.Top() + 94}));
         dialog.BitBtn2.Click();

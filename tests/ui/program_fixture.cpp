@@ -11,6 +11,9 @@ namespace mv::test {
 ProgramFixture::ProgramFixture()
     : hook([this](WindowHandle target, std::uint32_t message, WindowHandle clicked) {
           toolkit.PostMessage(target, message, 0, static_cast<std::intptr_t>(clicked));
+      }),
+      hotkeys([this](WindowHandle target, std::uint32_t message, Hotkey hotkey) {
+          toolkit.PostMessage(target, message, static_cast<std::uintptr_t>(hotkey), 0);
       }) {}
 
 void ProgramFixture::PrepareDataFolder(const std::vector<std::string>& identifications, int left, int top,
@@ -32,7 +35,7 @@ void ProgramFixture::PrepareDataFolder(const std::vector<std::string>& identific
 
 ui::TForm1& ProgramFixture::Start() {
     program = std::make_unique<ui::Program>(
-        ui::ProgramServices{toolkit, desktop, hook, "marrowvane", dataFolder.path(), kTestStoreKey});
+        ui::ProgramServices{toolkit, desktop, hook, hotkeys, "marrowvane", dataFolder.path(), kTestStoreKey});
     program->Run();
     return program->Form1();
 }

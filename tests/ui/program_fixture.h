@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/simulated_desktop.h"
+#include "platform/simulated_hotkeys.h"
 #include "platform/simulated_mouse_hook.h"
 #include "forms/headless/headless_toolkit.h"
 #include "support/temp_dir.h"
@@ -41,6 +42,7 @@ public:
     forms::HeadlessToolkit toolkit;
     SimulatedDesktop desktop;
     SimulatedMouseHook hook;
+    SimulatedHotkeys hotkeys;
     std::unique_ptr<ui::Program> program;
 };
 

@@ -169,7 +169,7 @@ private:
 class CheckBoxPeer final : public WindowPeer {
 public:
     explicit CheckBoxPeer(CheckBox& box) : WindowPeer(box), box_(box) {
-        CreateChild(L"BUTTON", BS_CHECKBOX);
+        CreateChild(L"BUTTON", BS_CHECKBOX | BS_MULTILINE);  // a long caption wraps
         ApplyState();
     }
 

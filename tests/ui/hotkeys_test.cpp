@@ -1,0 +1,228 @@
+// The hotkeys: off by default, registered from the parameters dialog, a key
+// that another program holds reported once, and what a press does with the
+// focused control's selection or whole text, on every route.
+
+#include <gtest/gtest.h>
+
+#include "common/file_io.h"
+#include "operation_flow_fixture.h"
+#include "store/settings.h"
+#include "ui/parameters_dialog.h"
+
+namespace mv::test {
+namespace {
+
+using ui::TParameters;
+
+const std::string kQuoted = "> Can we meet?\r\n";
+const std::string kReply = "Yes, at noon.";
+const std::string kSignature = "\r\n-- \r\nBob";
+const std::string kReplyMail = kQuoted + kReply + kSignature;
+
+class HotkeyTest : public OperationFlowTest {
+protected:
+    HotkeyTest() {
+        fixture.program->Model().settings.hotkeysOn = true;
+        form->ApplyHotkeySetting();
+    }
+    // A mail window with the keyboard focus, the reply selected or nothing.
+    WindowHandle AddReplyWindow(const std::string& className, bool answersNoText, bool replySelected) {
+        const std::size_t start = replySelected ? kQuoted.size() : 0;
+        const std::size_t end = replySelected ? kQuoted.size() + kReply.size() : 0;
+        const WindowHandle window = fixture.desktop.AddWindow({.className = className, .text = kReplyMail,
+                                                               .answersNoText = answersNoText,
+                                                               .selectionStart = start, .selectionEnd = end});
+        fixture.desktop.Focus(window);
+        return window;
+    }
+    void Press(Hotkey hotkey) {
+        fixture.hotkeys.Press(hotkey);
+        fixture.toolkit.Advance(20000);
+    }
+    // Selects the block in the window, as the user would before Ctrl+Alt+D.
+    void SelectBlock(WindowHandle window) {
+        SimulatedWindow& w = fixture.desktop.Window(window);
+        w.selectionStart = w.text.find("*** Begin");
+        const std::string endLine = "*** End Marrowvane Message ***";
+        w.selectionEnd = w.text.find(endLine) + endLine.size();
+    }
+    ui::OperationState& Operation() { return fixture.program->Model().operation; }
+};
+
+struct HotkeyRouteCase {
+    const char* what;
+    std::string entry;
+    bool answersNoText;
+    bool replySelected;
+    std::string encrypted;    // what was encrypted
+    bool blockInWindow;       // else shown in the display window
+    bool onlyReplyReplaced;   // the quoted text and the signature stay
+};
+
+class HotkeyRouteTest : public HotkeyTest, public testing::WithParamInterface<HotkeyRouteCase> {};
+
+// Encrypt by Ctrl+Alt+E, then decrypt the block by Ctrl+Alt+D with it selected.
+TEST_P(HotkeyRouteTest, EncryptsTheSelectionOrTheWholeTextAndDecryptsItBack) {
+    const HotkeyRouteCase& c = GetParam();
+    SetEntries({c.entry});
+    Operation().hotkeyPosition = 1;
+    const WindowHandle mail = AddReplyWindow("MailWindow", c.answersNoText, c.replySelected);
+    if (!c.blockInWindow) ExpectDisplay();
+
+    Press(Hotkey::Encrypt);
+    ASSERT_TRUE(c.blockInWindow || displayed.size() == 1);
+    const std::string block = c.blockInWindow ? Text(mail) : displayed.at(0);
+    ASSERT_NE(block.find("*** Begin Marrowvane Message ***"), std::string::npos) << block;
+    if (c.blockInWindow) {
+        EXPECT_EQ(Text(mail).starts_with(kQuoted) && Text(mail).ends_with(kSignature), c.onlyReplyReplaced);
+    } else {
+        EXPECT_EQ(Text(mail), kReplyMail);
+    }
+    EXPECT_FALSE(fixture.toolkit.Terminated()) << "the hotkeys keep the program running";
+    EXPECT_FALSE(Operation().encryptPending);
+    EXPECT_FALSE(fixture.desktop.Confinement());
+    // Only the display window's click into its own text: no pointer steps at
+    // a pointer that may be anywhere.
+    EXPECT_EQ(fixture.desktop.SentButtons().size(), 2 * displayed.size());
+
+    const WindowHandle received = fixture.desktop.AddWindow({.className = "MailWindow", .text = block});
+    fixture.desktop.Focus(received);
+    SelectBlock(received);
+    ExpectDisplay();
+    Press(Hotkey::Decrypt);
+    ASSERT_FALSE(displayed.empty());
+    EXPECT_EQ(displayed.back(), c.encrypted + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, HotkeyRouteTest,
+    testing::Values(
+        HotkeyRouteCase{"GetTextSelection", "Mail", false, true, kReply, true, true},
+        HotkeyRouteCase{"GetTextWhole", "Mail", false, false, kReplyMail, true, false},
+        HotkeyRouteCase{"SetTextAlwaysSelection", "Mail\u00B2", false, true, kReply, true, true},
+        HotkeyRouteCase{"KeystrokesSelection", "Mail", true, true, kReply, false, false},
+        HotkeyRouteCase{"KeystrokesWhole", "Mail", true, false, kReplyMail, false, false},
+        HotkeyRouteCase{"PasteSelection", "Mail~", true, true, kReply, true, true},
+        HotkeyRouteCase{"PasteWhole", "Mail~", true, false, kReplyMail, true, false},
+        HotkeyRouteCase{"SetTextAlwaysCopiedSelection", "Mail\u00B2", true, true, kReply, false, false}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+TEST_F(HotkeyTest, ADecryptedSelectionReturnsInPlaceOfTheBlockAlone) {
+    SetEntries({"Mail"});
+    SetPlusButton(true);
+    Operation().hotkeyPosition = 1;
+    const WindowHandle mail = AddReplyWindow("MailWindow", false, true);
+    Press(Hotkey::Encrypt);
+    SelectBlock(mail);
+    // The display window takes the keyboard when it shows: its keys never reach the mail window.
+    fixture.desktop.Window(mail).ignoresKeys = true;
+    ExpectDisplay([](ui::TMVDisplay& display) { display.BitBtn4.Click(); });
+    Press(Hotkey::Decrypt);
+    EXPECT_EQ(Text(mail), kQuoted + kReply + kSignature);
+}
+
+TEST_F(HotkeyTest, TextChangedDuringTheDelayKeepsItsTextAndTheBlockIsShown) {
+    SetEntries({"Mail"});
+    Operation().hotkeyPosition = 0;
+    const WindowHandle mail = AddReplyWindow("MailWindow", false, true);
+    ExpectDisplay();
+    fixture.hotkeys.Press(Hotkey::Encrypt);
+    fixture.toolkit.Advance(1000);  // the hotkey's delay: the capture is made
+    fixture.desktop.Window(mail).text += " typed meanwhile";
+    fixture.toolkit.Advance(20000);
+    EXPECT_EQ(Text(mail), kReplyMail + " typed meanwhile");
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_NE(displayed[0].find("*** Begin Marrowvane Message ***"), std::string::npos);
+}
+
+// A press does nothing while another operation, the password lock or one of
+// the program's windows holds the program; no name chosen, or no focused
+// control of another program, is a warning.
+TEST_F(HotkeyTest, APressWaitsItsTurnAndSaysWhatIsMissing) {
+    SetEntries({"Mail"});
+    const WindowHandle mail = AddReplyWindow("MailWindow", false, true);
+
+    ExpectWarning();
+    Press(Hotkey::Encrypt);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "No name is selected for the hotkey Ctrl+Alt+E.\r\n"
+              "Choose the name in Marrowvane's list with the arrow keys, then press\r\n"
+              "Ctrl+Alt+E again in the window whose text is to be encrypted.");
+    EXPECT_FALSE(Operation().encryptPending);
+
+    Operation().hotkeyPosition = 1;
+    form->ListBox1.ClickItem(0);  // a click arms an encryption for alice
+    fixture.hotkeys.Press(Hotkey::Decrypt);
+    EXPECT_FALSE(Operation().decryptPending);
+    form->SpeedButton2.Click();
+
+    form->Panel3.Show();  // the password lock
+    Press(Hotkey::Encrypt);
+    EXPECT_EQ(Text(mail), kReplyMail);
+    form->Panel3.Hide();
+
+    fixture.desktop.Focus(0);
+    ExpectWarning();
+    Press(Hotkey::Decrypt);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings[1].starts_with("Text in the clicked object is not accessible"));
+    EXPECT_EQ(fixture.toolkit.ModalShowings().size(), 2u);
+}
+
+TEST(HotkeySetting, OffByDefaultAndRegisteredByTheCheckBox) {
+    ProgramFixture fixture;
+    fixture.StartWith({"alice"});
+    EXPECT_FALSE(fixture.hotkeys.Registered());
+    EXPECT_FALSE(fixture.program->Parameters().CheckBox1.Checked());
+
+    fixture.toolkit.ScriptModal("Parameters", [](forms::Form& dialog) {
+        auto& parameters = static_cast<TParameters&>(dialog);
+        parameters.CheckBox1.Click();
+        parameters.BitBtn1.Click();
+    });
+    fixture.program->Form1().SpeedButton4.Click();
+    EXPECT_TRUE(fixture.hotkeys.Registered());
+    EXPECT_EQ(fixture.PreferencesText().substr(0, 6), "000001");
+
+    fixture.toolkit.ScriptModal("Parameters", [](forms::Form& dialog) {
+        auto& parameters = static_cast<TParameters&>(dialog);
+        parameters.CheckBox1.Click();
+        parameters.BitBtn2.Click();  // Cancel: as the file has it
+    });
+    fixture.program->Form1().SpeedButton4.Click();
+    EXPECT_TRUE(fixture.hotkeys.Registered());
+    EXPECT_TRUE(fixture.program->Parameters().CheckBox1.Checked());
+}
+
+TEST(HotkeySetting, AKeyHeldByAnotherProgramIsReportedOnceAndTheBoxCleared) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    Settings settings;
+    static_cast<void>(settings.PgmStart(fixture.dataFolder.path()));
+    settings.hotkeysOn = true;
+    settings.ParmUpdate(fixture.dataFolder.path());
+    fixture.hotkeys.heldElsewhere = {Hotkey::Decrypt};
+
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    fixture.Start();
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.Messages()[0].request.text,
+              "Ctrl+Alt+D is already in use by another program, so Marrowvane's hotkeys are off. "
+              "To use them, free that key in the other program, then check the hotkeys box under Control again.");
+    EXPECT_FALSE(fixture.hotkeys.Registered());
+    EXPECT_FALSE(fixture.program->Parameters().CheckBox1.Checked());
+    EXPECT_EQ(fixture.PreferencesText().substr(5, 1), "0");
+
+    ProgramFixture restarted;
+    for (const auto& file : std::filesystem::directory_iterator(fixture.dataFolder.path()))
+        std::filesystem::copy_file(file.path(), restarted.dataFolder.path() / file.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    restarted.hotkeys.heldElsewhere = {Hotkey::Decrypt};
+    restarted.Start();
+    EXPECT_TRUE(restarted.toolkit.Messages().empty()) << "said once";
+    EXPECT_EQ(restarted.hotkeys.registerCount, 0);
+}
+
+}  // namespace
+}  // namespace mv::test
