@@ -11,7 +11,7 @@
 #include "ops/leftover_working_files.h"
 #include "store/password_lock.h"
 #include "store/settings.h"
-#include "ui/help_window.h"
+#include "ui/help_topic.h"
 #include "ui/parameters_dialog.h"
 #include "ui/setup_dialog.h"
 #include "ui/pictures/pictures.h"
@@ -272,7 +272,7 @@ void TForm1::SpeedButton4Click() {
 }
 
 void TForm1::SpeedButton5Click() {
-    program_.OpenHelp(THelp::kMainWindowTopic);
+    program_.OpenHelp(kMainWindowTopic);
 }
 
 void TForm1::SpeedButton8Click() {
