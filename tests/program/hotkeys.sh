@@ -38,7 +38,9 @@ reply_round_trip() {
   probe text "$window" | tr -d '\r' >"$work/after.txt"
   expect "$1: the quoted line stays" "$quoted" "$(head -n 1 "$work/after.txt")"
   expect "$1: the signature stays" "$signature" "$(tail -n 2 "$work/after.txt")"
-  sed -n '/^\*\*\* Begin/,/^\*\*\* End/p' "$work/after.txt" >"$work/block.txt"
+  # The block's lines as the window holds them: CR LF between them.
+  awk '/^\*\*\* Begin/ { inside = 1 } inside { printf "%s%s", (n++ ? "\r\n" : ""), $0 } /^\*\*\* End/ { inside = 0 }' \
+    "$work/after.txt" >"$work/block.txt"
   tool decrypt "${store_option[@]}" "$(windows_path "$work/block.txt")" >"$work/decrypted.txt"
   expect "$1: the tool decrypts the block to the reply" "Yes, at noon." "$(tr -d '\r' <"$work/decrypted.txt")"
 
@@ -70,12 +72,12 @@ arm_identification 1
 xdotool key Escape
 wait_until 5 "Escape cancels the operation" probe_says 0 enabled TForm1/RemoveHookBtn
 
+# Both stay open to the end: closed with a changed text, each would ask
+# whether to save it, in a message box like the program's own.
 reply_round_trip Notepad Edit
-probe close Notepad
 start_target WORDPADTOP 0 write
 reply_round_trip WORDPADTOP RichEdit20W
 quit_main_window
-probe close WORDPADTOP
 
 # Held by another program: said once, and the hotkeys are off in prefs.mvd.
 start "$probe_exe" hold-hotkey 120
