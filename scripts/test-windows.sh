@@ -26,4 +26,7 @@ start_wine_desktop "$work"
 # sometimes needs many seconds before it passes input on, so a test that
 # fails gets two more tries; only a fault that repeats fails the run.
 ctest --preset windows --label-regex desktop --repeat until-pass:3 "$@"
-ctest --preset windows --parallel 2 --label-exclude desktop "$@"
+# The rest get one more try too: under load Wine has failed to start a test
+# program at all (one test of 333 reported failed after 0.01 s, less than
+# Wine needs to start any program; it then passed ten runs out of ten).
+ctest --preset windows --parallel 2 --label-exclude desktop --repeat until-pass:2 "$@"
