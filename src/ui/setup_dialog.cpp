@@ -202,7 +202,8 @@ void TPassphrase::GenerateClick() {
     SpeedButton1.SetColor(forms::kRed);
     SpeedButton1.SetFontColor(forms::kYellow);
     SpeedButton1.SetCaption(std::string(kGeneratingCaption));
-    Edit1.SetText(GeneratePassphrase());
+    // The generator draws Windows-1252 characters; the field, like the grid, shows UTF-8.
+    Edit1.SetText(Windows1252ToUtf8(GeneratePassphrase()));
     Timer1.Start(kGeneratingShownFor);
 }
 

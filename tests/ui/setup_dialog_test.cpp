@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "common/windows1252.h"
 #include "program_fixture.h"
 #include "store/ok_checks.h"
 #include "store/passphrase_store.h"
@@ -172,8 +173,10 @@ TEST(PassphraseDialogTest, GeneratorFillsItsFieldAndShowsForAMomentThatItDrew) {
         dialog.SpeedButton1.Click();
         EXPECT_EQ(dialog.SpeedButton1.Caption(), "Generating 56...");
         EXPECT_EQ(dialog.SpeedButton1.GetColor(), forms::kRed);
+        // Shown in UTF-8 like every field, its characters those of Windows-1252.
         const std::string generated = dialog.Edit1.Text();
-        EXPECT_EQ(generated.size(), 56u);
+        ASSERT_TRUE(IsValidUtf8(generated));
+        EXPECT_EQ(Utf8ToWindows1252(generated).size(), 56u);
         fixture.toolkit.Advance(1000);
         EXPECT_EQ(dialog.SpeedButton1.Caption(), " Generate passphrase ");
         EXPECT_EQ(dialog.SpeedButton1.GetColor(), forms::kWindowBackground);
