@@ -77,8 +77,8 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
                                CaptureScope scope = CaptureScope::WholeText);
 
 // The keystroke capture's keys for `scope`: copy alone, which takes the
-// selection, or select-all and copy. A copy that brought nothing (nothing was
-// selected) is followed by select-all and copy, as a click's capture.
+// selection, or select-all and copy. The caller sends select-all and copy
+// after a copy that brought nothing (nothing was selected).
 void SendCopyKeys(Platform& platform, CaptureScope scope);
 
 // The operation timer's interval: one delay after a get-text capture, two

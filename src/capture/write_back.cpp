@@ -8,15 +8,15 @@ namespace mv {
 
 DeliveryRoute ChooseDeliveryRoute(Platform& platform, CaptureMethod method, bool browserOption,
                                   bool copiedSelection) {
+    if (CanSetTextBack(method, copiedSelection)) return DeliveryRoute::SetText;
     switch (method) {
-        case CaptureMethod::GetText:
-        case CaptureMethod::SetTextAlways:
-            return copiedSelection ? DeliveryRoute::DisplayWindow : DeliveryRoute::SetText;
         case CaptureMethod::KeystrokesPaste:
             if (browserOption || platform.FindTopLevelWindow("AOL Frame25") != 0) return DeliveryRoute::DisplayWindow;
             return DeliveryRoute::Paste;
         case CaptureMethod::None:
         case CaptureMethod::Keystrokes:
+        case CaptureMethod::GetText:
+        case CaptureMethod::SetTextAlways:
             break;
     }
     return DeliveryRoute::DisplayWindow;
@@ -37,9 +37,9 @@ bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const L
     return SplitLines(windowText) == expected;
 }
 
-bool CanSetTextBack(CaptureMethod method, const CapturedWindow& captured) {
+bool CanSetTextBack(CaptureMethod method, bool copiedSelection) {
     const bool setTextMethod = method == CaptureMethod::GetText || method == CaptureMethod::SetTextAlways;
-    return setTextMethod && !captured.copiedSelection;
+    return setTextMethod && !copiedSelection;
 }
 
 namespace {

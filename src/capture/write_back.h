@@ -42,9 +42,10 @@ struct CapturedWindow {
 };
 
 // Whether a text can go back by the set-text route into the captured window:
-// the capture took its text by a way that set-text answers, and took it whole
-// or knows what is around the selection.
-bool CanSetTextBack(CaptureMethod method, const CapturedWindow& captured);
+// the capture took its text by a way that set-text answers, and not as a
+// selection copied by keystrokes, around which nothing is known. The one rule
+// of the run's delivery and of the display window's Return.
+bool CanSetTextBack(CaptureMethod method, bool copiedSelection);
 
 // Replaces the whole text of the captured window with `block` by the
 // set-text message, then types a space and erases it, so that the program

@@ -131,7 +131,7 @@ void TMVDisplay::FormClose() {
 void TMVDisplay::BitBtn4Click() {
     const TForm1& main = program_.Form1();
     const CaptureMethod method = main.LastCaptureMethod();
-    if (!CanSetTextBack(method, main.CapturedTarget())) {
+    if (!CanSetTextBack(method, main.CapturedTarget().copiedSelection)) {
         Panel1.Show();
         return;
     }
