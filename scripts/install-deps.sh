@@ -4,7 +4,8 @@
 #   test adds the test, fuzz and benchmark tools; desktop the cross compiler
 #   and Wine, to build the desktop program and run it; windows adds to those a
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
-#   Ghostscript for a printer's description and to read back what it printed;
+#   Ghostscript for a printer's description and to read back what it printed,
+#   procps to end a scenario's processes;
 #   release the cross compiler, Wine, the virtual display, zip and groff, and
 #   to make the Debian package, check it and try it installed: dpkg-dev,
 #   lintian, man-db and bash-completion.
@@ -14,7 +15,7 @@ packages=(g++ cmake ninja-build)
 case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
-  windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript) ;;
+  windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base
                       dpkg-dev lintian man-db bash-completion) ;;
 esac

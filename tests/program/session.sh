@@ -15,14 +15,56 @@ work=$(mktemp -d)
 program=$work/program
 started_pids=()
 target_classes=()
-end_session() {
-  local pid class
-  for class in "${target_classes[@]}"; do
-    probe close "$class" || true
-    for _ in $(seq 25); do [ "$(probe count "$class")" = 0 ] && break; sleep 0.2; done
+
+# Each step goes to a trace; a scenario that fails prints its last steps.
+trace=$work/trace
+exec {trace_fd}>"$trace"
+BASH_XTRACEFD=$trace_fd
+PS4='+ ${SECONDS}s ${BASH_SOURCE[0]##*/}:${LINENO}: '
+set -x
+
+# end_descendants PID [SPARED]: ends every process below PID, the deepest
+# first, except SPARED and its own.
+end_descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    [ "$child" != "${2:-}" ] || continue
+    end_descendants "$child" "${2:-}"
+    kill "$child" 2>/dev/null || true
   done
+}
+
+# A scenario that runs past its time stops itself, before CTest would end it
+# without printing anything: the step that hangs is ended, and the scenario
+# fails with its last steps. MV_SCENARIO_SECONDS comes from CTest.
+scenario_seconds=${MV_SCENARIO_SECONDS:-150}
+(
+  sleep "$scenario_seconds"
+  echo "FAIL: the scenario ran past $scenario_seconds s" >&2
+  kill -TERM $$
+  end_descendants $$ "$BASHPID"
+) &
+watchdog_pid=$!
+trap 'exit 143' TERM
+
+end_session() {
+  local status=$? pid class
+  set +x
+  end_descendants "$watchdog_pid"
+  kill "$watchdog_pid" 2>/dev/null || true
+  if [ "$status" != 0 ]; then
+    echo "The scenario's last steps:" >&2
+    grep -v -e " session.sh:" -e " common.sh:" "$trace" | tail -n 12 >&2
+  fi
+  # Ended, not closed: a target with a changed text would ask whether to save
+  # it, and a later scenario would find the question. `wine write` is not
+  # wordpad's process, so the windows name the processes.
+  for class in "${target_classes[@]}"; do probe end-processes "$class" || true; done
   for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${started_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${started_pids[@]}"; do
+    for _ in $(seq 25); do process_ended "$pid" && break; sleep 0.2; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap end_session EXIT
@@ -32,7 +74,8 @@ expect() {
   [ "$3" = "$2" ] || fail "$1: wanted '$2', got '$3'"
 }
 
-probe() { wine "$probe_exe" "$@"; }
+# The probe bounds its own waits; this bounds Wine's start of it too.
+probe() { timeout -k 5 40 wine "$probe_exe" "$@"; }
 
 probe_says() {
   local wanted=$1

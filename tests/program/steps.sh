@@ -115,7 +115,7 @@ save_as() {
 
 # tool ARGUMENTS...: the program copy's command-line tool; store_option names
 # its data folder.
-tool() { wine "$program/marrowvane-cli.exe" "$@"; }
+tool() { timeout -k 5 60 wine "$program/marrowvane-cli.exe" "$@"; }
 store_option=(--data-dir "$(windows_path "$program")")
 
 # encrypt_with_tool NAME FILE: the block of FILE's text for identification

@@ -23,6 +23,7 @@
 //                            the top-level window CLASS gives another program:
 //                            window texts and list-box items, one per line
 //   move WINDOW LEFT TOP WIDTH HEIGHT | close CLASS (WM_CLOSE to each)
+//   end-processes CLASS      ends the processes owning windows of CLASS
 //   message | press-ok       the message box ("#32770"): its text, its OK button
 //   start-timed EXE CLASS [LIST COUNT]
 //                            starts EXE and waits for its visible top-level
@@ -35,8 +36,9 @@
 //   hold-hotkey SECONDS      holds Ctrl+Alt+E as another program, prints "held"
 //   memory CLASS             working set and peak working set of the process
 //                            owning the window CLASS, in bytes
-// A command waits up to five seconds for its window to appear; it prints its
-// answer and exits with 0, or prints the reason to stderr and exits with 1.
+// A command waits up to five seconds for its window to appear and ten for
+// each answer of a window; it prints its answer and exits with 0, or prints
+// the reason to stderr and exits with 1.
 
 #include <windows.h>
 
@@ -60,6 +62,7 @@
 namespace {
 
 constexpr auto kWindowTimeout = std::chrono::seconds(5);
+constexpr UINT kAnswerTimeoutMs = 10000;
 
 std::wstring Widen(const std::string& text) {
     std::wstring wide(text.size(), L'\0');
@@ -81,26 +84,40 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
+// Sends a message and waits a bounded time for the answer: a window that
+// hangs makes the probe fail with a reason instead of hanging the scenario.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &answer) == 0)
+        throw std::runtime_error("the window of class " + Narrow(ClassOf(window)) + " did not answer message " +
+                                 std::to_string(message) + " within " + std::to_string(kAnswerTimeoutMs / 1000) + " s");
+    return static_cast<LRESULT>(answer);
+}
+
 std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    std::wstring text(static_cast<std::size_t>(Ask(window, WM_GETTEXTLENGTH)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
-std::vector<HWND> VisibleTopLevelWindows(const std::wstring& className) {
+std::vector<HWND> TopLevelWindows(const std::wstring& className, bool visibleOnly) {
     struct Search {
         std::wstring className;
+        bool visibleOnly;
         std::vector<HWND> found;
-    } search{className, {}};
+    } search{className, visibleOnly, {}};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto& wanted = *reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && ClassOf(window) == wanted.className) wanted.found.push_back(window);
+            if ((!wanted.visibleOnly || IsWindowVisible(window)) && ClassOf(window) == wanted.className)
+                wanted.found.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+std::vector<HWND> VisibleTopLevelWindows(const std::wstring& className) { return TopLevelWindows(className, true); }
 
 // "CLASS" of a window, "CLASS NAME" when it is a control of our forms layer.
 std::string Describe(HWND window) {
@@ -160,17 +177,17 @@ void PrintGeometry(HWND window) {
 
 // The ANSI LB_GETTEXT returns one character across processes under Wine.
 void PrintListItems(HWND listBox) {
-    const auto count = SendMessageW(listBox, LB_GETCOUNT, 0, 0);
+    const auto count = Ask(listBox, LB_GETCOUNT);
     for (LRESULT index = 0; index < count; ++index) {
-        std::wstring item(static_cast<std::size_t>(SendMessageW(listBox, LB_GETTEXTLEN, index, 0)) + 1, L'\0');
-        item.resize(static_cast<std::size_t>(SendMessageW(listBox, LB_GETTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
+        std::wstring item(static_cast<std::size_t>(Ask(listBox, LB_GETTEXTLEN, index, 0)) + 1, L'\0');
+        item.resize(static_cast<std::size_t>(Ask(listBox, LB_GETTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
         PrintLine(Narrow(item));
     }
 }
 
 void PrintItemCentre(HWND listBox, int index) {
     RECT item{};
-    if (SendMessageW(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+    if (Ask(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
         throw std::runtime_error("no list item " + std::to_string(index));
     MapWindowPoints(listBox, nullptr, reinterpret_cast<POINT*>(&item), 2);
     PrintCentre(item);
@@ -327,7 +344,7 @@ void SelectText(HWND window, const std::wstring& wanted) {
         for (std::size_t at = text.find(L"\r\n"); breakCountsOne && at < index; at = text.find(L"\r\n", at + 2)) ++breaks;
         return static_cast<WPARAM>(index - breaks);
     };
-    SendMessageW(window, EM_SETSEL, position(start), static_cast<LPARAM>(position(start + wanted.size())));
+    Ask(window, EM_SETSEL, position(start), static_cast<LPARAM>(position(start + wanted.size())));
 }
 
 // Holds Ctrl+Alt+E for this thread, as another program might, for SECONDS.
@@ -341,6 +358,20 @@ void HoldHotkey(int seconds) {
 void PressOk(HWND dialog) {
     if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))))
         throw std::runtime_error("cannot press OK");
+}
+
+// Ends the processes that own top-level windows of CLASS, shown or hidden,
+// without the questions a close may ask (whether to save a changed text).
+void EndProcesses(const std::wstring& className) {
+    for (HWND window : TopLevelWindows(className, false)) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        if (const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId)) {
+            TerminateProcess(process, 1);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
 }
 
 // The focus as the window's own thread sees it, read from outside.
@@ -374,19 +405,19 @@ int Run(const std::vector<std::string>& arguments) {
     } else if (command == "items") {
         PrintListItems(Find(argument(1)));
     } else if (command == "selected") {
-        PrintLine(std::to_string(SendMessageW(Find(argument(1)), LB_GETCURSEL, 0, 0)));
+        PrintLine(std::to_string(Ask(Find(argument(1)), LB_GETCURSEL)));
     } else if (command == "focus") {
         PrintFocus(Find(argument(1)));
     } else if (command == "text") {
         PrintLine(Narrow(TextOf(Find(argument(1)))));
     } else if (command == "text-length") {
-        PrintLine(std::to_string(SendMessageW(Find(argument(1)), WM_GETTEXTLENGTH, 0, 0)));
+        PrintLine(std::to_string(Ask(Find(argument(1)), WM_GETTEXTLENGTH)));
     } else if (command == "enabled") {
         PrintLine(IsWindowEnabled(Find(argument(1))) ? "1" : "0");
     } else if (command == "visible") {
         PrintLine(IsWindowVisible(Find(argument(1))) ? "1" : "0");
     } else if (command == "set-text") {
-        SendMessageW(Find(argument(1)), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widen(ReadFileText(argument(2))).c_str()));
+        Ask(Find(argument(1)), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widen(ReadFileText(argument(2))).c_str()));
     } else if (command == "all-texts") {
         PrintAllTexts(Find(argument(1)));
     } else if (command == "move") {
@@ -395,6 +426,8 @@ int Run(const std::vector<std::string>& arguments) {
             throw std::runtime_error("cannot move " + argument(1));
     } else if (command == "close") {
         for (HWND window : VisibleTopLevelWindows(Widen(argument(1)))) PostMessageW(window, WM_CLOSE, 0, 0);
+    } else if (command == "end-processes") {
+        EndProcesses(Widen(argument(1)));
     } else if (command == "message") {
         PrintMessageText(Find("#32770"));
     } else if (command == "press-ok") {
