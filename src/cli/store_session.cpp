@@ -53,7 +53,9 @@ void StoreSession::Save(const PassphraseTable& table) {
 }
 
 void StoreSession::Unlock(const PassphraseTable& table) {
-    if (!table.lock.passwordProtect) return;
+    // The program opens a lock with an empty password on Enter in an empty
+    // field; a password file cannot hold an empty password.
+    if (!table.lock.passwordProtect || table.lock.password.empty()) return;
     SecretText entered;
     if (options_.passwordFile) {
         entered.text = ReadSecretFile(*options_.passwordFile, rule_, "password file");

@@ -129,6 +129,18 @@ TEST_F(StoreCommandsTest, ALockedStoreOpensOnlyWithItsPassword) {
     EXPECT_EQ(Run({"ids"}).out, Output("Alice\nBob\n"));
 }
 
+// The program lets the lock be on with an empty password, and opens such a
+// store on Enter in an empty field; a password file cannot be empty.
+TEST_F(StoreCommandsTest, ALockWithAnEmptyPasswordOpensWithoutOne) {
+    StartStore();
+    PassphraseTable table = StoredTable();
+    table.lock = {true, ""};
+    PassphraseStore(dataFolder, std::string(kDefaultStoreKey)).SaveGrid(table);
+
+    const CliResult listed = Run({"ids"});
+    EXPECT_EQ(listed.out, Output("Alice\nBob\n")) << listed.err;
+}
+
 TEST_F(StoreCommandsTest, TheIdentificationOptionNamesTheRecipient) {
     StartStore();
     Settings settings;
