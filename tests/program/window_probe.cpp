@@ -179,7 +179,7 @@ void PrintGeometry(HWND window) {
 void PrintListItems(HWND listBox) {
     const auto count = Ask(listBox, LB_GETCOUNT);
     for (LRESULT index = 0; index < count; ++index) {
-        std::wstring item(static_cast<std::size_t>(Ask(listBox, LB_GETTEXTLEN, index, 0)) + 1, L'\0');
+        std::wstring item(static_cast<std::size_t>(Ask(listBox, LB_GETTEXTLEN, index)) + 1, L'\0');
         item.resize(static_cast<std::size_t>(Ask(listBox, LB_GETTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
         PrintLine(Narrow(item));
     }
