@@ -23,6 +23,8 @@ wait_until() {
 # build_preset PRESET [BUILD-OPTIONS...]: configures the build folder of
 # PRESET (CMakePresets.json) and builds it, or with --target only part of it.
 build_preset() {
+  # The Windows build links a libsodium cross-built from Debian's source.
+  [ "$1" != windows ] || scripts/libsodium-windows.sh
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$@"
 }

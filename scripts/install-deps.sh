@@ -8,14 +8,16 @@
 #   procps to end a scenario's processes;
 #   release the cross compiler, Wine, the virtual display, zip and groff, and
 #   to make the Debian package, check it and try it installed: dpkg-dev,
-#   lintian, man-db and bash-completion.
+#   lintian, man-db and bash-completion; sodium-windows what cross-building
+#   libsodium from Debian's source package needs (scripts/libsodium-windows.sh).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build)
+packages=(g++ cmake ninja-build pkg-config libsodium-dev)
 case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
+  sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base
                       dpkg-dev lintian man-db bash-completion) ;;
 esac
