@@ -26,7 +26,8 @@ source scripts/wine-env.sh
 work=$(mktemp -d)
 program_pid=
 cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  # The program may have ended already; the prefix and the display go all the same.
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
   stop_wine_desktop
   rm -rf "$work"
 }
