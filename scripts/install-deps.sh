@@ -6,9 +6,9 @@
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
-#   release the cross compiler, Wine, the virtual display, zip and groff, and
-#   to make the Debian package, check it and try it installed: dpkg-dev,
-#   lintian, man-db and bash-completion.
+#   release the cross compiler, Wine, the virtual display, zip, NSIS for the
+#   installer and groff, and to make the Debian package, check it and try it
+#   installed: dpkg-dev, lintian, man-db and bash-completion.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build)
@@ -16,7 +16,7 @@ case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
-  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base
+  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base
                       dpkg-dev lintian man-db bash-completion) ;;
 esac
 
