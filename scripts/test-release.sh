@@ -12,7 +12,7 @@
 #   program starts there; a running program stops the installer, which says
 #   why; an upgrade replaces the program and keeps the data files byte for
 #   byte; the silent uninstall removes program, shortcut and keys and keeps
-#   the data files, unless told to remove them too.
+#   the data files, unless told to remove them too; /D= chooses the folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -159,3 +159,9 @@ cmp -s "$installed/sgnypt.mvd" "$work/changed-store" || fail "a new installation
 uninstalls /REMOVEDATA
 [ ! -e "$installed" ] || fail "the uninstall with /REMOVEDATA left:" $(files_of "$installed")
 echo "The silent uninstall removes program, shortcut and keys, and keeps the data files unless told otherwise."
+
+wine "$setup_file" /S '/D=C:\Tools\Marrowvane' || fail "the silent install with /D= failed"
+[ "$(files_of "$WINEPREFIX/drive_c/Tools/Marrowvane")" = "$expected_files" ] || fail "/D= did not choose the folder"
+[ "$(registry_value "$uninstall_key" InstallLocation)" = 'C:\Tools\Marrowvane' ] ||
+  fail "the installed programs' entry does not name the folder of /D="
+echo "/D= installs into the folder it names."
