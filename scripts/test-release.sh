@@ -156,6 +156,24 @@ cmp -s "$installed/sgnypt.mvd" "$work/changed-store" || fail "the uninstall chan
 ! registry_value "$run_key" Marrowvane >/dev/null || fail "the uninstall left the start at sign-in"
 wine "$setup_file" /S || fail "the silent install over the kept data failed"
 cmp -s "$installed/sgnypt.mvd" "$work/changed-store" || fail "a new installation replaced the kept sgnypt.mvd"
+
+# The uninstaller's pages: Uninstall on the first, then No to its question.
+dialogs_shown() { [ "$(wine "$probe_exe" count '#32770')" = "$1" ]; }
+wine "$installed/uninstall.exe"
+wine "$probe_exe" press-ok
+wait_until 30 "the uninstaller asks about the data files" dialogs_shown 2
+message=$(wine "$probe_exe" message | tr -d '\r')
+grep -qx "Remove your passphrases, preferences and registered windows too?" <<<"$message" ||
+  fail "the uninstaller's question: $message"
+wine "$probe_exe" press-no
+wait_until 30 "the uninstaller removes the installed programs' entry" \
+  eval '! wine reg query "$uninstall_key" >/dev/null 2>&1'
+wine "$probe_exe" press-ok
+[ "$(files_of "$installed")" = "$(printf '%s\n' "${data_files[@]}" | LC_ALL=C sort)" ] ||
+  fail "No to the uninstaller's question left other files than just the data files:" $(files_of "$installed")
+echo "The uninstaller asks before it removes the data files, and No keeps them."
+
+wine "$setup_file" /S || fail "the silent install over the kept data failed"
 uninstalls /REMOVEDATA
 [ ! -e "$installed" ] || fail "the uninstall with /REMOVEDATA left:" $(files_of "$installed")
 echo "The silent uninstall removes program, shortcut and keys, and keeps the data files unless told otherwise."
