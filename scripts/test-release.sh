@@ -11,8 +11,10 @@
 #   program folder, the Start-menu shortcut and the keys in place, and the
 #   program starts there; a running program stops the installer, which says
 #   why; an upgrade replaces the program and keeps the data files byte for
-#   byte; the silent uninstall removes program, shortcut and keys and keeps
-#   the data files, unless told to remove them too; /D= chooses the folder.
+#   byte; the uninstaller asks before it removes the data files, and No
+#   keeps them; the silent uninstall removes program, shortcut and keys and
+#   keeps the data files, unless told to remove them too; /D= chooses the
+#   folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
