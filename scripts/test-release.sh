@@ -117,6 +117,9 @@ echo "The silent install puts the program, the shortcut and the keys in place."
 
 program_starts "$installed"
 echo "The installed program starts: the main window appears."
+setup_status=0
+wine "$setup_file" /S || setup_status=$?
+[ "$setup_status" -eq 3 ] || fail "the silent installer ended with $setup_status, not 3, while the program runs"
 wine "$setup_file" >/dev/null 2>&1 &
 setup_pid=$!
 message=$(wine "$probe_exe" message) || fail "the installer said nothing while the program runs"
