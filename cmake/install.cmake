@@ -1,6 +1,7 @@
 # cmake --install on Linux: the command-line tool, its manual page and its bash
 # completion, where bash-completion looks for it beside the tool's prefix.
-# (The Windows program is shipped as its folder: see scripts/release.sh.)
+# (The Windows program is shipped as its folder and as an installer of it: see
+# scripts/release.sh.)
 include(GNUInstallDirs)
 configure_file(${PROJECT_SOURCE_DIR}/docs/man/marrowvane.1.in ${CMAKE_BINARY_DIR}/man/marrowvane.1 @ONLY)
 install(TARGETS marrowvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

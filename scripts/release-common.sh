@@ -7,6 +7,7 @@
 version=$(sed -n 's/^project(marrowvane VERSION \([0-9.]*\) .*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
 
 # The release files of scripts/release.sh.
+setup_file=$PWD/dist/marrowvane-$version-windows-x64-setup.exe
 zip_file=$PWD/dist/marrowvane-$version-windows-x64.zip
 tar_file=$PWD/dist/marrowvane-$version-linux-x86_64.tar.gz
 deb_file=$PWD/dist/marrowvane_${version}_amd64.deb

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Makes the release files from the checkout:
+#   dist/marrowvane-VERSION-windows-x64-setup.exe  the installer of the program
+#                                                (packaging/windows-installer.nsi)
 #   dist/marrowvane-VERSION-windows-x64.zip      the program folder as the build
 #                                                writes it, README.txt, LICENSE.txt
 #   dist/marrowvane-VERSION-linux-x86_64.tar.gz  the command-line tool, its
@@ -11,7 +13,8 @@
 # Reproducible: the same commit gives the same bytes. Every file carries the
 # time of the last commit, entries are in name order, owners, modes and
 # compression headers carry nothing of the machine, the compilers see source
-# paths relative to the checkout, and the Windows linker writes no time stamp.
+# paths relative to the checkout, and the Windows linker writes no time stamp;
+# the installer stores no file times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh release
@@ -44,9 +47,13 @@ normalise "$stage/windows"
 normalise "$stage/linux"
 
 mkdir -p dist
-rm -f "$zip_file" "$tar_file" "$deb_file"
+rm -f "$setup_file" "$zip_file" "$tar_file" "$deb_file"
+LC_ALL=C.UTF-8 makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" \
+  -DCOPYRIGHT="$(sed -n 's/^Copyright (c) //p' LICENSE)" -DPROGRAM_FOLDER="$windows" \
+  -DICON="$PWD/build/release-windows/src/ui/marrowvane.ico" -DOUTFILE="$setup_file" \
+  packaging/windows-installer.nsi >/dev/null
 (cd "$stage/windows" && find . -mindepth 1 | sed 's|^\./||' | sort | zip -q -X -9 "$zip_file" -@)
 tar -C "$stage/linux" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
   -cf - "marrowvane-$version" | gzip -n -9 >"$tar_file"
 scripts/deb-package.sh build/release-linux "$deb_file"
-sha256sum "$zip_file" "$tar_file" "$deb_file" | sed "s|$PWD/||"
+sha256sum "$setup_file" "$zip_file" "$tar_file" "$deb_file" | sed "s|$PWD/||"

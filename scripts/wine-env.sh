@@ -11,7 +11,9 @@
 
 start_wine_desktop() {
   local dir=$1
-  export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # No mono or gecko prompts; and no winemenubuilder, which would copy the
+  # prefix's Start-menu shortcuts into this machine's desktop menus.
+  export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   wine_display=99
   while [ -e /tmp/.X11-unix/X$wine_display ] || [ -e /tmp/.X$wine_display-lock ]; do
     wine_display=$((wine_display + 1))

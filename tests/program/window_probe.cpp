@@ -24,7 +24,9 @@
 //                            window texts and list-box items, one per line
 //   move WINDOW LEFT TOP WIDTH HEIGHT | close CLASS (WM_CLOSE to each)
 //   end-processes CLASS      ends the processes owning windows of CLASS
-//   message | press-ok       the message box ("#32770"): its text, its OK button
+//   message | press-ok | press-no
+//                            the message box ("#32770"): its text, its OK or
+//                            No button
 //   start-timed EXE CLASS [LIST COUNT]
 //                            starts EXE and waits for its visible top-level
 //                            window CLASS: milliseconds from the start to
@@ -355,9 +357,9 @@ void HoldHotkey(int seconds) {
     Sleep(static_cast<DWORD>(seconds) * 1000);
 }
 
-void PressOk(HWND dialog) {
-    if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))))
-        throw std::runtime_error("cannot press OK");
+void PressButton(HWND dialog, int id) {
+    if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id))))
+        throw std::runtime_error("cannot press the button " + std::to_string(id));
 }
 
 // Ends the processes that own top-level windows of CLASS, shown or hidden,
@@ -431,7 +433,9 @@ int Run(const std::vector<std::string>& arguments) {
     } else if (command == "message") {
         PrintMessageText(Find("#32770"));
     } else if (command == "press-ok") {
-        PressOk(Find("#32770"));
+        PressButton(Find("#32770"), IDOK);
+    } else if (command == "press-no") {
+        PressButton(Find("#32770"), IDNO);
     } else if (command == "start-timed") {
         const bool withList = arguments.size() > 3;
         StartTimed(argument(1), argument(2), withList ? argument(3) : "",
