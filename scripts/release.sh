@@ -25,6 +25,7 @@ export SOURCE_DATE_EPOCH=$epoch TZ=UTC LC_ALL=C
 release_flags=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DMV_BUILD_TESTS=OFF
                "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$PWD=.")
 
+scripts/libsodium-windows.sh
 cmake -S . -B build/release-windows "${release_flags[@]}" --toolchain cmake/toolchain-mingw64.cmake --no-warn-unused-cli \
   -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp >/dev/null
 cmake --build build/release-windows
