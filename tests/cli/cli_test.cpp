@@ -71,11 +71,16 @@ TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
     const auto otherKey = WriteInFolder("other", "another passphrase");
     const auto emptyKey = WriteInFolder("empty", "\n");
     const std::string block = Run({"encrypt", "--passphrase-file", key}, "hello\n").out;
+    LineList damaged = SplitLines(Run({"encrypt", "--passphrase-file", key}, std::string(300, 'x') + "\n").out);
+    damaged.erase(damaged.begin() + 3);
+    const std::string withoutSecondArmourLine = JoinLines(damaged);
 
     const FailureCase cases[] = {
         {{"encrypt", "--passphrase-file", key}, std::string(19501, 'x'), ExitStatus::TooLong, "19500"},
         {{"decrypt", "--passphrase-file", key}, "no block here\n", ExitStatus::NoBlock, "no Marrowvane message"},
         {{"decrypt", "--passphrase-file", otherKey}, block, ExitStatus::NoPassphraseFits, "no passphrase fits"},
+        {{"decrypt", "--passphrase-file", key}, withoutSecondArmourLine, ExitStatus::DamagedMessage,
+         "the message is damaged"},
         {{"decrypt", "--passphrase-file", key, (dir / "missing.txt").string()}, "", ExitStatus::UnreadableInput,
          "missing.txt"},
         {{"encrypt", "--passphrase-file", (dir / "nokey").string()}, "x", ExitStatus::UnreadableInput, "nokey"},
