@@ -51,14 +51,31 @@ std::optional<std::pair<std::size_t, std::string>> ShapeAt(std::string_view text
     return std::pair{position, std::move(matched)};
 }
 
+// Whether the "+" at `position` is a pager's mark: next to a line break.
+bool IsWrapMark(std::string_view text, std::size_t position) {
+    return position < text.size() && text[position] == '+' &&
+           ((position > 0 && IsLineBreak(text[position - 1])) ||
+            (position + 1 < text.size() && IsLineBreak(text[position + 1])));
+}
+
+// The end of the gap between two words at `position`: separators, and the
+// marks of a pager that wrapped the line there.
+std::size_t SkipGap(std::string_view text, std::size_t position) {
+    for (;;) {
+        position = SkipSeparators(text, position);
+        if (!IsWrapMark(text, position)) return position;
+        ++position;
+    }
+}
+
 // The end of `words` when they stand at `position`, each after the first
-// preceded by at least one separator; nullopt otherwise.
+// preceded by a gap; nullopt otherwise.
 template <std::size_t N>
 std::optional<std::size_t> WordsEndAt(std::string_view text, std::size_t position,
                                       const std::array<std::string_view, N>& words) {
     for (std::size_t word = 0; word < N; ++word) {
         if (word > 0) {
-            const std::size_t next = SkipSeparators(text, position);
+            const std::size_t next = SkipGap(text, position);
             if (next == position) return std::nullopt;
             position = next;
         }
@@ -86,12 +103,12 @@ struct Version {
     std::string number;
 };
 
-// The first version from `from` on: a "V" that follows a separator, then
-// separators, then the number (three groups of three digits separated by points), not followed by a further digit.
+// The first version from `from` on: a "V" that follows a separator or a
+// pager's mark, then a gap, then the number (three groups of three digits separated by points), not followed by a further digit.
 std::optional<Version> FindVersion(std::string_view text, std::size_t from) {
     for (std::size_t v = text.find('V', from); v != std::string_view::npos; v = text.find('V', v + 1)) {
-        if (v == 0 || SeparatorLength(text, v - 1) == 0) continue;
-        const std::size_t start = SkipSeparators(text, v + 1);
+        if (v == 0 || (SeparatorLength(text, v - 1) == 0 && !IsWrapMark(text, v - 1))) continue;
+        const std::size_t start = SkipGap(text, v + 1);
         if (start == v + 1) continue;
         auto number = ShapeAt(text, start, "###.###.###");
         if (number && (number->first == text.size() || !IsDigit(text[number->first]))) {

@@ -48,6 +48,9 @@ TEST(BlockShapeTest, FindsBlocksByTheShapeOfTheirLinesWhateverStandsBetweenTheWo
         {"words broken by a pager, with and without its mark",
          "*** Begin Marrowv\n+ane Message ***\nV 003.0+\n07.000\nABCD\n*** End Marr\nowvane Message ***",
          {{"003.007.000", "ABCD"}}},
+        {"a pager's marks between the words",
+         "*** Begin\n+Marrowvane Message ***+\nV\n+003.007.000\nABCD\n*** End Marrowvane+\nMessage ***",
+         {{"003.007.000", "ABCD"}}},
         {"two blocks, in order",
          "*** Begin Marrowvane Message ***\nV 003.007.000\nAAAA\n" + end +
              "*** Begin Marrowvane Message ***\nV 004.000.000\nBBBB\n" + end,
