@@ -103,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mv::DecryptOutcome outcome = operations.Decrypt(mv::SplitLines(mangled), kTable);
     if (outcome == mv::DecryptOutcome::PlainText) CheckAcceptedCheckBlock(operations);
     if (outcome == mv::DecryptOutcome::DamagedMessage && !operations.ResultList().empty()) std::abort();
-    if (!damaged && (outcome != mv::DecryptOutcome::PlainText || operations.ResultList() != asWritten)) std::abort();
+    // A pager's wrap cannot always be told from the armour's own "+" (see
+    // armour_candidates.h): such a block may be refused, but never misread.
+    const bool paged = reWrap % 4 >= 2;
+    if (!damaged && outcome == mv::DecryptOutcome::PlainText && operations.ResultList() != asWritten) std::abort();
+    if (!damaged && !paged && outcome != mv::DecryptOutcome::PlainText) std::abort();
     return 0;
 }

@@ -16,7 +16,8 @@ bool IsLineBreak(char character) { return character == '\r' || character == '\n'
 struct RegionLine {
     std::size_t first = std::string_view::npos;
     std::size_t last = std::string_view::npos;
-    std::size_t length = 0;
+    std::size_t start = 0;   // of the whole line
+    std::size_t length = 0;  // of the whole line
 };
 
 std::vector<RegionLine> LinesOf(std::string_view text, const BlockRegion& region) {
@@ -26,7 +27,7 @@ std::vector<RegionLine> LinesOf(std::string_view text, const BlockRegion& region
     for (std::size_t start = lineStart; start < region.armourEnd;) {
         std::size_t end = start;
         while (end < text.size() && !IsLineBreak(text[end])) ++end;
-        RegionLine line{.length = end - start};
+        RegionLine line{.start = start, .length = end - start};
         for (std::size_t at = std::max(start, region.armourBegin); at < std::min(end, region.armourEnd);) {
             const std::size_t separator = SeparatorLength(text, at);
             if (separator == 0) {
@@ -62,7 +63,8 @@ std::string ArmourCharacters(std::string_view text, const BlockRegion& region, c
 enum class MarkEnd { LineStart, LineEnd };
 
 // The offsets of the "+" marks at `end` of the lines; `wrappedOnly` keeps
-// those that a wrap at the block's greatest line length put there.
+// those that a wrap at the block's greatest line length put there: in the
+// line's first or last column, next to the line of that length.
 std::vector<std::size_t> Marks(std::string_view text, const std::vector<RegionLine>& lines, MarkEnd end,
                                bool wrappedOnly) {
     std::size_t longest = 0;
@@ -73,7 +75,8 @@ std::vector<std::size_t> Marks(std::string_view text, const std::vector<RegionLi
         if (at == std::string_view::npos || text[at] != '+') continue;
         // A continuation follows the wrapped line; an end mark stands on it.
         const RegionLine* wrapped = end == MarkEnd::LineEnd ? &lines[i] : i > 0 ? &lines[i - 1] : nullptr;
-        if (wrappedOnly && (wrapped == nullptr || wrapped->length != longest)) continue;
+        const std::size_t column = end == MarkEnd::LineStart ? lines[i].start : lines[i].start + lines[i].length - 1;
+        if (wrappedOnly && (wrapped == nullptr || wrapped->length != longest || at != column)) continue;
         marks.push_back(at);
     }
     return marks;

@@ -18,12 +18,15 @@ namespace mv {
 inline constexpr std::size_t kMaxArmourCandidates = 5;
 
 // The distinct armour texts of `region` in `text`, in the order to try them:
-// first the armour characters as they stand; then without the "+" that begins
-// each line following a line of the block's greatest length (where a pager
-// wrapped), then without the "+" that ends each line of that length; then
-// without every "+" that begins a line, and without every "+" that ends one.
-// A line's start and end are its first and last characters that are not
-// separators. At most kMaxArmourCandidates texts.
+// first the armour characters as they stand; then without the "+" in the
+// first column of each line following a line of the block's greatest length
+// (where a pager wrapped), then without the "+" in the last column of each
+// line of that length; then without every "+" that begins a line, and without
+// every "+" that ends one, a line's start and end being its first and last
+// characters that are not separators. At most kMaxArmourCandidates texts.
+// A pager's wrap cannot always be told from the armour's own "+": a line that
+// ends in its last column with an armour "+" and is itself as long as a
+// wrapped line reads like a wrap, and such a block may be refused.
 std::vector<std::string> ArmourCandidates(std::string_view text, const BlockRegion& region);
 
 }  // namespace mv

@@ -89,6 +89,9 @@ TEST(BlockShapeTest, APagersMarksGoAndTheArmoursOwnPlusSignsStay) {
         {"marks ending wrapped lines",
          line1.substr(0, 59) + "+\n" + line1.substr(59) + "\n" + line2.substr(0, 59) + "+\n" + line2.substr(59) +
              "\n+DD+\n"},
+        {"marks ending wrapped lines, a row as long ending in the armour's own + and blanks",
+         line1.substr(0, 59) + "+\n" + line1.substr(59) + "\n" + line2.substr(0, 59) + "+\n" + line2.substr(59) +
+             "\n+DD+" + std::string(56, ' ') + "\n"},
         {"quoted, marks starting continuations",
          "> " + line1.substr(0, 58) + "\n+" + line1.substr(58) + "\n> " + line2.substr(0, 58) + "\n+" +
              line2.substr(58) + "\n> +DD+\n"},
