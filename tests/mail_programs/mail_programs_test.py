@@ -109,8 +109,10 @@ def html_mail(*renderer):
     def through(text):
         lines = body_of(text).decode().split("\n")[:-1]
         page = ("<html><body><div>" + "<br>\n".join(html.escape(line).replace("  ", "&nbsp; ") for line in lines)
-                + "</div></body></html>\n")
-        return run(list(renderer), page.encode()).stdout
+                + "</div></body></html>\n").encode()
+        # A renderer that reads no standard input is given the page as a file.
+        path = write("mail.html", page)
+        return run([path if argument == "FILE" else argument for argument in renderer], page).stdout
     return through
 
 
@@ -244,6 +246,8 @@ CASES = [
     ("HTML mail rendered by lynx -dump", ["lynx"], html_mail("lynx", "-dump", "-stdin", "-width=80", "-nolist")),
     ("HTML mail rendered by html2text", ["html2text"], html_mail("html2text", "-width", "80")),
     ("HTML mail rendered by pandoc -t plain", ["pandoc"], html_mail("pandoc", "-f", "html", "-t", "plain")),
+    ("HTML mail rendered by elinks -dump", ["elinks"], html_mail("elinks", "-dump", "-dump-width", "80", "FILE")),
+    ("HTML mail rendered by links -dump", ["links"], html_mail("links", "-dump", "-width", "80", "FILE")),
     ("fmt -w 72", ["fmt"], pipe("fmt", "-w", "72")),
     ("fmt -w 40", ["fmt"], pipe("fmt", "-w", "40")),
     ("fmt -w 120", ["fmt"], pipe("fmt", "-w", "120")),
