@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "armour/armour_code.h"
+#include "common/line_list.h"
 
 namespace mv {
 
 namespace {
-
-bool IsLineBreak(char character) { return character == '\r' || character == '\n'; }
 
 // One line of the region, cut to the region: where its characters lie, where
 // its first and last characters that are not separators lie (npos when it

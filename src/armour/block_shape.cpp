@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "common/line_list.h"
+
 namespace mv {
 
 namespace {
@@ -18,8 +20,6 @@ std::size_t SkipSeparators(std::string_view text, std::size_t position) {
     while (const std::size_t length = SeparatorLength(text, position)) position += length;
     return position;
 }
-
-bool IsLineBreak(char character) { return character == '\r' || character == '\n'; }
 
 // The end of a wrap at `position`, where a pager or a terminal broke a line
 // inside a word: an optional "+" mark, line breaks, the separators that begin
