@@ -54,7 +54,7 @@ std::string ArmourCharacters(std::string_view text, const BlockRegion& region, c
             ++next;
             continue;
         }
-        if (kArmourAlphabet.find(text[at]) != std::string_view::npos) armour.push_back(text[at]);
+        if (IsArmourCharacter(text[at])) armour.push_back(text[at]);
     }
     return armour;
 }
