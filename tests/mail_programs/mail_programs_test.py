@@ -224,6 +224,27 @@ def mutt_reply(program):
     return through
 
 
+def alpine_viewer(columns):
+    """Alpine's message viewer at `columns`, its screen copied, past its greeting on a first start."""
+    def through(text):
+        mbox = write("mbox", text + b"\n")
+        pinerc = write("pinerc", b"")
+        start_session(["-x", str(columns), "-y", "250", f"alpine -p {pinerc} -i -f {mbox}"])
+        try:
+            capture = lambda: run(TMUX + ["capture-pane", "-p", "-S", "0", "-E", "-"]).stdout
+            wait_for(lambda: b"GREETING TEXT" in capture() or b"our plans" in capture(), "alpine's first screen")
+            if b"GREETING TEXT" in capture():
+                run(TMUX + ["send-keys", "E"])
+            wait_for(lambda: b"our plans" in capture(), "alpine's index")
+            run(TMUX + ["send-keys", "Enter"])
+            wait_for(lambda: b"End Marrowvane" in capture(), "the block in alpine's viewer")
+            time.sleep(0.3)
+            return capture()
+        finally:
+            run(TMUX + ["kill-server"], check=False)
+    return through
+
+
 def shown_by(command, columns):
     def through(text):
         path = write("shown.txt", text)
@@ -267,6 +288,7 @@ CASES = [
     ("neomutt: the pager's screen at 60 columns, copied", ["neomutt", "tmux"], mutt_pager("neomutt", 60)),
     ("mutt: a reply quoting the mail", ["mutt", "tmux"], mutt_reply("mutt")),
     ("neomutt: a reply quoting the mail", ["neomutt", "tmux"], mutt_reply("neomutt")),
+    ("alpine: the viewer's screen at 60 columns, copied", ["alpine", "tmux"], alpine_viewer(60)),
     ("less: the screen at 60 columns, copied", ["less", "tmux"], shown_by("less", 60)),
     ("cat in a terminal of 50 columns, copied", ["tmux"], shown_by("sh -c 'cat \"$0\"; sleep 60'", 50)),
     ("s-nail: print", ["s-nail"],
