@@ -18,6 +18,7 @@
 #include "armour/message_block.h"
 #include "openssl_keying.h"
 #include "ops/operations.h"
+#include "support/mail_mangling.h"
 
 namespace {
 
@@ -191,6 +192,41 @@ void DecryptOpenSsl(benchmark::State& state, std::size_t rows) {
         if (ReferenceDecrypt(folder.path(), block, table).empty()) state.SkipWithError("no fit");
     }
 }
+
+// The tolerant reader at the message limit: the block as written, the same
+// block copied from a pager's screen of 60 columns with its "+" marks (read as
+// it stands first, then again with the marks away), and that copy with one
+// screen row lost, which no reading makes whole, so that every reading is
+// tried: the most work the reader does for one block.
+void ReadOurs(benchmark::State& state, const std::string& how, std::size_t rows) {
+    BenchFolder folder;
+    mv::Operations operations(mv::WorkingFiles::In(folder.path()));
+    operations.Encrypt(LongestText(), 0, false, {{"Bob"}, {kPassphrase}});
+    std::string text = mv::JoinLines(operations.ResultList());
+    if (how != "as_written") text = mv::test::MarkWraps(text, 60, mv::test::WrapMark::StartOfContinuation);
+    if (how == "damaged_paged") {
+        // One screen row lost, past the check block.
+        const std::size_t row = text.find("\r\n+", 2000);
+        text.erase(row, text.find("\r\n", row + 2) - row);
+    }
+    const mv::LineList captured = mv::SplitLines(text);
+    const auto table = TableWithFitLast(rows);
+    const mv::DecryptOutcome expected =
+        how == "damaged_paged" ? mv::DecryptOutcome::DamagedMessage : mv::DecryptOutcome::PlainText;
+    for (auto _ : state) {
+        if (operations.Decrypt(captured, table) != expected) state.SkipWithError("unexpected outcome");
+    }
+}
+
+const bool kReadRegistered = [] {
+    for (const char* how : {"as_written", "paged", "damaged_paged"}) {
+        for (const std::size_t rows : {1, 1000}) {
+            const std::string name = "tolerant_read_19500/" + std::string(how) + "/" + std::to_string(rows);
+            benchmark::RegisterBenchmark(name.c_str(), ReadOurs, how, rows)->Unit(benchmark::kMicrosecond);
+        }
+    }
+    return true;
+}();
 
 BENCHMARK(EncryptOurs)->Name("encrypt_19500/marrowvane")->Unit(benchmark::kMicrosecond);
 BENCHMARK(EncryptOpenSsl)->Name("encrypt_19500/openssl")->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,8 @@
 // refuses. Two kinds of input, chosen by the first byte:
 // - even: the rest is captured text, decrypted as it is;
 // - odd: the rest holds a mangling (quote, width, blanks, indentation, line
-//   ends), a message and optional damage (position and byte pairs). The
+//   ends, then a paragraph fill or a pager's wrap with its marks), a message
+//   and optional damage (position and byte pairs). The
 //   message's block, mangled, must decrypt to what the block as written gives;
 //   damaged, it may fail, but never with a check block that does not fit.
 #include <cstddef>
@@ -77,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mangling.trailingBlanks = Pick(kBlanks, input.Byte());
     mangling.indentation = Pick(kBlanks, input.Byte());
     mangling.lineEnds = {Pick(kLineEnds, input.Byte()), Pick(kLineEnds, input.Byte())};
+    const std::uint8_t reWrap = input.Byte();
+    const std::size_t reWrapWidth = 8 + input.Byte() % 113;
     const mv::LineList message = mv::SplitLines(input.Piece(input.Byte() * 8));
 
     if (operations.Encrypt(message, 0, false, kLists) != mv::EncryptOutcome::Block) return 0;
@@ -85,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mv::LineList asWritten = operations.ResultList();
 
     std::string mangled = mv::test::Mangle(block, mangling);
+    switch (reWrap % 4) {
+        case 1: mangled = mv::test::FillParagraph(mangled, reWrapWidth, mangling.quote); break;
+        case 2: mangled = mv::test::MarkWraps(mangled, reWrapWidth, mv::test::WrapMark::StartOfContinuation); break;
+        case 3: mangled = mv::test::MarkWraps(mangled, reWrapWidth, mv::test::WrapMark::EndOfWrappedLine); break;
+        default: break;
+    }
     const bool damaged = !input.rest.empty();
     while (input.rest.size() >= 3) {
         const std::size_t position = (input.Byte() << 8 | input.Byte()) % mangled.size();
@@ -93,6 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const mv::DecryptOutcome outcome = operations.Decrypt(mv::SplitLines(mangled), kTable);
     if (outcome == mv::DecryptOutcome::PlainText) CheckAcceptedCheckBlock(operations);
-    if (!damaged && (outcome != mv::DecryptOutcome::PlainText || operations.ResultList() != asWritten)) std::abort();
+    if (outcome == mv::DecryptOutcome::DamagedMessage && !operations.ResultList().empty()) std::abort();
+    // A pager's wrap cannot always be told from the armour's own "+" (see
+    // armour_candidates.h): such a block may be refused, but never misread.
+    const bool paged = reWrap % 4 >= 2;
+    if (!damaged && outcome == mv::DecryptOutcome::PlainText && operations.ResultList() != asWritten) std::abort();
+    if (!damaged && !paged && outcome != mv::DecryptOutcome::PlainText) std::abort();
     return 0;
 }

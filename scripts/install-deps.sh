@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
 # Usage: scripts/install-deps.sh [build|test|desktop|windows|sodium-windows|release]
-#   test adds the test, fuzz and benchmark tools; desktop the cross compiler
+#   test adds the test, fuzz and benchmark tools and the mail programs that
+#   the tests put blocks through (without their recommendations, which would
+#   bring a mail server); desktop the cross compiler
 #   and Wine, to build the desktop program and run it; windows adds to those a
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
 #   Ghostscript for a printer's description and to read back what it printed,
@@ -14,8 +16,10 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libsodium-dev)
+lean=()
 case "${1:-build}" in
-  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq)
+        lean+=(python3 tmux mutt neomutt alpine procmail maildrop s-nail less w3m lynx elinks links html2text pandoc par vim-nox emacs-nox) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
@@ -23,14 +27,20 @@ case "${1:-build}" in
                       dpkg-dev lintian man-db bash-completion) ;;
 esac
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+for package in "${packages[@]}"; do installed "$package" || missing+=("$package"); done
+missing_lean=()
+for package in "${lean[@]}"; do installed "$package" || missing_lean+=("$package"); done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_lean[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+if [ ${#missing_lean[@]} -gt 0 ]; then
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing_lean[@]}" >/dev/null
+fi

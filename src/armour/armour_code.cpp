@@ -72,7 +72,16 @@ std::size_t DecodePiece(std::string_view piece, char* bytes) {
     return (wholeGroups + 1) * kGroupBytes;
 }
 
+// Whether each byte is a character of the alphabet.
+constexpr auto kInAlphabet = [] {
+    std::array<bool, 256> in{};
+    for (const char character : kArmourAlphabet) in[static_cast<Byte>(character)] = true;
+    return in;
+}();
+
 }  // namespace
+
+bool IsArmourCharacter(char character) { return kInAlphabet[static_cast<Byte>(character)]; }
 
 std::string EncodeArmour(std::string_view escapedFile) {
     // One continuous run of groups: reading the file in pieces leaves no trace.

@@ -22,6 +22,9 @@ namespace mv {
 inline constexpr std::string_view kArmourAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+// Whether `character` is one of the alphabet's 64.
+bool IsArmourCharacter(char character);
+
 // Stands for one zero byte in an escaped file. It has no escape of its own, so
 // a file that holds these three bytes in a row does not come back unchanged.
 inline constexpr std::string_view kEscapeTriple = "\x07\x08\x07";

@@ -13,7 +13,32 @@ std::string EnvelopeEndLine() {
     return endLine;
 }
 
+constexpr std::string_view kLineBreak = "\r\n";
+
+// The text after a filler line ("~" and a number, before the start marker's
+// line), or the text itself when it has none.
+std::string_view WithoutFillerLine(std::string_view text) {
+    if (!text.starts_with('~')) return text;
+    std::size_t digits = 1;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    if (digits == 1 || text.substr(digits, kLineBreak.size()) != kLineBreak) return text;
+    return text.substr(digits + kLineBreak.size());
+}
+
 }  // namespace
+
+bool EnvelopeIsWhole(std::string_view decryptedText) {
+    const std::string text = JoinLines(SplitLines(decryptedText));
+    const std::string_view envelope = WithoutFillerLine(text);
+    const std::string startLine = std::string(kStartMarker) + std::string(kLineBreak);
+    const std::string endLine = EnvelopeEndLine() + std::string(kLineBreak);
+    if (!envelope.starts_with(startLine)) return false;
+    const std::string_view rest = envelope.substr(startLine.size());
+    // The end line is a line of its own: the start marker's line or a line
+    // break comes right before it.
+    return rest.ends_with(endLine) &&
+           (rest.size() == endLine.size() || rest.substr(0, rest.size() - endLine.size()).ends_with(kLineBreak));
+}
 
 LineList WrapInEnvelope(const LineList& capturedLines) {
     LineList envelope;

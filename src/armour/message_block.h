@@ -61,6 +61,14 @@ std::optional<std::string> ReadBlockBody(std::string_view capturedText);
 // The inner envelope around the captured lines.
 LineList WrapInEnvelope(const LineList& capturedLines);
 
+// Whether a decrypted working file's text holds its envelope whole, as the
+// writer puts it: the start marker's line first (after one filler line "~N"
+// when the writer needed one), and the envelope's end line (the end marker
+// three times) as the last line. A block damaged on the way decrypts to a
+// text that lacks one of them; a change inside the text that leaves both
+// ends whole cannot be seen.
+bool EnvelopeIsWhole(std::string_view decryptedText);
+
 // The message text, each line followed by CR LF, cut out of the decrypted
 // working file's text: everything through the start marker's line is dropped
 // (nothing when it is missing), and everything from the last occurrence of the

@@ -1,10 +1,13 @@
 #pragma once
 // Reading a block that a mail program has handled. Mail programs quote a
 // reply line by line ("> ", ">> ", "> > ", "| ", with or without the space),
-// re-break long lines at another width, add blanks at line ends or starts,
-// indent a pasted block, and change the line ends. None of that touches the
-// armour alphabet, so the armour text survives as the alphabet characters
-// between the version mark and the end line.
+// re-break long lines at another width, fill paragraphs (splitting the begin,
+// version and end lines, or joining them with their neighbours), move quote
+// marks to the ends of lines, add blanks at line ends or starts, indent a
+// pasted block, and change the line ends; pagers mark wrapped lines with "+".
+// Only the last touches the armour alphabet, so the armour text survives as
+// the alphabet characters between the version and the end line, less those
+// marks (block_shape.h finds the block, armour_candidates.h reads its armour).
 //
 // The decryption falls back on these readings only when the block as written
 // gives nothing whole: a block that the writer produced is always read as
@@ -16,17 +19,9 @@
 
 namespace mv {
 
-// For every begin line in `capturedText` that is followed by a version mark
-// and an end line (one or two spaces before its last asterisks), in order: the
-// block rewritten as the writer lays it out (no identification named), its
-// armour text being every armour-alphabet character between the line break
-// after the version mark and the end line. Empty when the text holds no such
-// block.
+// For every block found in `capturedText` by its shape, in order, and for
+// each of its armour candidates in turn: the block rewritten as the writer
+// lays it out (no identification named). Empty when the text holds no block.
 std::vector<std::string> NormalisedBlocks(std::string_view capturedText);
-
-// Whether a decrypted working file's text holds its envelope whole: the start
-// marker and, after it, the envelope's end line (the end marker three times).
-// A block damaged on the way decrypts to a text that lacks one of them.
-bool EnvelopeIsWhole(std::string_view decryptedText);
 
 }  // namespace mv

@@ -52,6 +52,8 @@ RunOutcome Decrypt(Operations& operations, const RunRequest& request) {
             return {.warning = Warning::NoBlock, .closingSteps = false};
         case DecryptOutcome::NoPassphraseFits:
             return {.warning = Warning::NoPassphraseFits};
+        case DecryptOutcome::DamagedMessage:
+            return {.warning = Warning::DamagedMessage};
         case DecryptOutcome::PlainText:
             break;
     }

@@ -31,6 +31,7 @@ enum class Warning {
     NotResponding = 9,    // the clicked window did not answer in time
     NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
     NoNameSelected = 11,  // the encrypt hotkey, with no name chosen in the list
+    DamagedMessage = 12,  // a passphrase fits, but the message is not whole
 };
 
 // The operation that the run carries out; None after Cancel came between the

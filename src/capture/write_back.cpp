@@ -44,8 +44,6 @@ bool CanSetTextBack(CaptureMethod method, bool copiedSelection) {
 
 namespace {
 
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-
 // The replacement on lines of its own, so that a block's begin and end lines
 // stand alone however the selection cut the lines around it.
 std::string OnLinesOfItsOwn(const TextAroundSelection& around, std::string_view replacement) {

@@ -19,6 +19,7 @@ enum class ExitStatus : int {
     RefusedByChecks = 12,       // the table's checks refused a change; nothing was saved
     DataFolderBusy = 13,        // another Marrowvane held the data folder's lock; nothing was changed
     OutOfMemory = 14,           // memory ran out
+    DamagedMessage = 15,        // a passphrase fits, but the message was damaged on its way; nothing printed
 };
 
 }  // namespace mv

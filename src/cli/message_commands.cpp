@@ -90,6 +90,10 @@ LineList DecryptCommand(const CliOptions& options, const TextRule& rule, Console
             throw CommandFailure(ExitStatus::NoBlock, "the input holds no Marrowvane message block");
         case DecryptOutcome::NoPassphraseFits:
             throw CommandFailure(ExitStatus::NoPassphraseFits, "no passphrase fits this message");
+        case DecryptOutcome::DamagedMessage:
+            throw CommandFailure(ExitStatus::DamagedMessage,
+                                 "the message is damaged: the passphrase fits, but the text was changed on its way "
+                                 "and is not whole, so none of it is printed; ask for the message again");
         case DecryptOutcome::PlainText:
             break;
     }

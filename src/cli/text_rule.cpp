@@ -55,10 +55,8 @@ LineList TextRule::MessageFromOutside(std::string_view bytes, bool allowUnicodeF
 LineList TextRule::BlockFromOutside(std::string_view bytes) const {
     if (!converts_) return SplitLines(bytes);
     LineList lines = SplitLines(WithoutByteOrderMark(bytes));
-    const auto invalid = std::find_if_not(lines.begin(), lines.end(), IsValidUtf8);
-    if (invalid != lines.end()) {
-        throw UnreadableInputLine(1 + static_cast<std::size_t>(invalid - lines.begin()), "not valid UTF-8");
-    }
+    // Text in any other encoding (Latin-1, Windows-1252, binary mail) stays
+    // as it is: only the block's ASCII is read.
     if (std::all_of(lines.begin(), lines.end(), FitsWindows1252)) {
         for (std::string& line : lines) line = Utf8ToWindows1252(line);
     }

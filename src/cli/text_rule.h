@@ -50,9 +50,9 @@ public:
     // the Unicode form, the message says that --unicode encrypts it.
     LineList MessageFromOutside(std::string_view bytes, bool allowUnicodeForm) const;
     // A text that holds a block, to decrypt, as lines. The block is ASCII and
-    // nothing else is read, so the text around it may hold characters that
-    // Windows-1252 lacks: such a text is taken in UTF-8 as it is. Throws
-    // CommandFailure(UnreadableInput) naming the line for a text that is not UTF-8.
+    // nothing else is read, so the text around it may be in any encoding: a
+    // text in UTF-8 that Windows-1252 holds is converted to it, any other text
+    // is taken as it is.
     LineList BlockFromOutside(std::string_view bytes) const;
     // A decrypted message text (the envelope's lines), each line followed by
     // the platform's line end: either form as UTF-8, or the bytes as they are

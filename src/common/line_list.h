@@ -12,6 +12,9 @@ namespace mv {
 
 using LineList = std::vector<std::string>;
 
+// CR or LF: either ends a line.
+inline bool IsLineBreak(char character) { return character == '\r' || character == '\n'; }
+
 // Splits at every CR LF, lone CR and lone LF (CR LF counts as one break).
 // A text that ends with a break has no empty line after it; "" gives no lines.
 LineList SplitLines(std::string_view text);

@@ -6,7 +6,6 @@
 
 #include "armour/armour_code.h"
 #include "armour/message_block.h"
-#include "armour/tolerant_reader.h"
 #include "crypto/check_block.h"
 
 namespace mv {

@@ -28,7 +28,9 @@ namespace mv {
 inline constexpr std::size_t kMessageLimit = 19500;
 
 enum class EncryptOutcome { Block, TooLong };
-enum class DecryptOutcome { PlainText, NoBlock, NoPassphraseFits };
+// DamagedMessage: a passphrase fits, but no reading of the block gives a
+// message with its envelope whole; nothing of it is kept.
+enum class DecryptOutcome { PlainText, NoBlock, NoPassphraseFits, DamagedMessage };
 
 // The check block of this passphrase holds a byte sequence that the armour's
 // zero escape cannot carry, so no message under it would survive the armour.
@@ -51,14 +53,16 @@ public:
     EncryptOutcome Encrypt(const LineList& captureList, std::size_t selectedPosition, bool identificationOption,
                            const IdentificationLists& lists);
 
-    // PlainText: ResultList() holds the message text. `tablePassphrases` are
-    // the passphrases of every data row of the table in row order, blank rows
-    // included; the first that fits wins. When the block as written gives no
-    // message with its envelope whole (no block, no passphrase fits, or a
-    // damaged body), the block is read again as a mail program may have
-    // changed it (tolerant_reader.h); the first whole message found wins, and
-    // without one the outcome as written stands, except that a text holding
-    // such a block is no longer NoBlock but NoPassphraseFits. Throws IoError.
+    // PlainText: ResultList() holds the message text, its envelope whole.
+    // `tablePassphrases` are the passphrases of every data row of the table in
+    // row order, blank rows included; the first that fits wins. When the block
+    // as written gives no message with its envelope whole (no block, no
+    // passphrase fits, or a damaged body), the block is read again as a mail
+    // program may have changed it (tolerant_reader.h); the first whole message
+    // found wins. Without one: DamagedMessage when some reading's check block
+    // fitted (ResultList() is then empty); else the outcome as written, except
+    // that a text holding a block found by its shape is no longer NoBlock but
+    // NoPassphraseFits. Throws IoError.
     DecryptOutcome Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases);
 
     // Leaves the working store empty: both working files in place and empty.

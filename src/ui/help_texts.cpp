@@ -40,7 +40,9 @@ std::string Decrypting() {
            "passphrase of every name in its list and shows the message\r\n"
            "in a window of its own, to print, save, copy or return to\r\n"
            "the e-mail window\u00B9. Quotes such as \"> \" or \"| \", new line\r\n"
-           "ends and line widths that mail programs put in do no harm.";
+           "ends and line widths that mail programs put in do no harm.\r\n"
+           "A message damaged on its way is never shown: a warning\r\n"
+           "says so.";
 }
 
 std::string Encrypting() {

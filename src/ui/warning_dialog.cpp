@@ -50,6 +50,9 @@ void TWarnMessages::LayOut() {
          "No name is selected for the hotkey Ctrl+Alt+E.\r\n"
          "Choose the name in Marrowvane's list with the arrow keys, then press\r\n"
          "Ctrl+Alt+E again in the window whose text is to be encrypted."},
+        {Label12, {52, 15, 375, 26},
+         "This Marrowvane message was damaged on its way: its text is not whole.\r\n"
+         "Nothing of it is shown. Please ask the sender to send it again."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -73,8 +76,8 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 9> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
+std::array<forms::Label*, 10> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -93,6 +96,7 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::NothingCaptured: return Label8;
         case Warning::NotResponding: return Label9;
         case Warning::NoNameSelected: return Label11;
+        case Warning::DamagedMessage: return Label12;
         case Warning::NeedsUnicode: break;
     }
     return Label10;

@@ -41,6 +41,7 @@ public:
     forms::Label Label9{this, "Label9"};
     forms::Label Label10{this, "Label10"};  // the question of the Unicode form
     forms::Label Label11{this, "Label11"};  // the encrypt hotkey without a chosen name
+    forms::Label Label12{this, "Label12"};  // a damaged message
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
@@ -48,7 +49,7 @@ private:
     void LayOut();
     void ConnectEvents();
     // Every warning's label, one of them shown at a time.
-    std::array<forms::Label*, 9> Labels();
+    std::array<forms::Label*, 10> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;

@@ -271,6 +271,9 @@ TEST_F(OperationRunTest, WarningsAndWhetherTheClosingStepsFollow) {
     const LineList block = CapturedBlock();
     const std::vector<std::string> strangers = {"passphrase of carol"};
     const LineList tooLong = {std::string(19500, 'x'), "y"};
+    // An armour character past the check block changed: the envelope's start goes.
+    LineList damaged = block;
+    damaged[2][60] = damaged[2][60] == 'A' ? 'B' : 'A';
 
     struct Case {
         const char* what;
@@ -284,6 +287,7 @@ TEST_F(OperationRunTest, WarningsAndWhetherTheClosingStepsFollow) {
         {"above the message limit", Encrypt(CaptureMethod::GetText, tooLong), Warning::TooLong, false},
         {"no block", Decrypt(kMail), Warning::NoBlock, false},
         {"no passphrase fits", Decrypt(block, strangers), Warning::NoPassphraseFits, true},
+        {"a damaged message", Decrypt(damaged), Warning::DamagedMessage, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

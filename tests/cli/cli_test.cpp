@@ -71,11 +71,16 @@ TEST_F(CliTest, EachFailureHasItsOwnStatusAndOneLineMessage) {
     const auto otherKey = WriteInFolder("other", "another passphrase");
     const auto emptyKey = WriteInFolder("empty", "\n");
     const std::string block = Run({"encrypt", "--passphrase-file", key}, "hello\n").out;
+    LineList damaged = SplitLines(Run({"encrypt", "--passphrase-file", key}, std::string(300, 'x') + "\n").out);
+    damaged.erase(damaged.begin() + 3);
+    const std::string withoutSecondArmourLine = JoinLines(damaged);
 
     const FailureCase cases[] = {
         {{"encrypt", "--passphrase-file", key}, std::string(19501, 'x'), ExitStatus::TooLong, "19500"},
         {{"decrypt", "--passphrase-file", key}, "no block here\n", ExitStatus::NoBlock, "no Marrowvane message"},
         {{"decrypt", "--passphrase-file", otherKey}, block, ExitStatus::NoPassphraseFits, "no passphrase fits"},
+        {{"decrypt", "--passphrase-file", key}, withoutSecondArmourLine, ExitStatus::DamagedMessage,
+         "the message is damaged"},
         {{"decrypt", "--passphrase-file", key, (dir / "missing.txt").string()}, "", ExitStatus::UnreadableInput,
          "missing.txt"},
         {{"encrypt", "--passphrase-file", (dir / "nokey").string()}, "x", ExitStatus::UnreadableInput, "nokey"},
@@ -147,8 +152,27 @@ TEST_F(CliTest, DecryptReadsABlockAmongCharactersThatWindows1252Lacks) {
         Run({"decrypt", "--passphrase-file", key}, kCyrillic + "\n" + encrypted.out + kJapaneseAndEmoji + "\n");
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
     EXPECT_EQ(decrypted.out, Output("meet me at noon\n"));
-    ExpectFailure(Run({"decrypt", "--passphrase-file", key}, kCyrillic + "\n\xFF\n" + encrypted.out),
-                  {{}, {}, ExitStatus::UnreadableInput, "input, line 2: not valid UTF-8"});
+}
+
+// A mail piped as it arrived, in the encoding of its sender: the block is
+// read, and the message printed in UTF-8 all the same.
+TEST_F(CliTest, DecryptReadsABlockInAMailThatIsNotUtf8) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself";
+    const auto key = WriteInFolder("key", "mutual passphrase\n");
+    const std::string text = "the caf\xC3\xA9 costs 5 \xE2\x82\xAC\n";
+    const CliResult encrypted = Run({"encrypt", "--passphrase-file", key}, text);
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+
+    const std::string around[][2] = {
+        {"Gr\xFC\xDF""e aus K\xF6ln:\n", "Tsch\xFC\xDF\n"},                   // Latin-1
+        {"\x93Quoted\x94 \x80 5\n", "\x96 signature\n"},                        // Windows-1252
+        {std::string("\x00\xFF\xFE\x01binary\n", 11), std::string("\xC3\n\x00", 3)},  // binary, cut UTF-8
+    };
+    for (const auto& [before, after] : around) {
+        const CliResult decrypted = Run({"decrypt", "--passphrase-file", key}, before + encrypted.out + after);
+        ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+        EXPECT_EQ(decrypted.out, Output(text));
+    }
 }
 
 TEST_F(CliTest, OnlyTheStoreCommandsNeedTheDataFolder) {

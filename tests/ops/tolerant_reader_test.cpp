@@ -1,7 +1,11 @@
 // Blocks as mail programs hand them back: every kind of mangling alone and
 // combined decrypts to the message; mangled blocks that no passphrase fits,
-// and texts that hold no block, are still reported as such.
+// and texts that hold no block, are still reported as such; a damaged block is
+// reported as damaged, never as the message.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include "armour/message_block.h"
 #include "ops/operations.h"
@@ -75,6 +79,69 @@ TEST_F(TolerantReaderTest, AManglingThatLosesAnEndOfTheBlockIsNoBlock) {
         for (const std::string& text : {withoutEndLine, withoutVersionLine, std::string("Hi, no block here\r\n")}) {
             EXPECT_EQ(operations.Decrypt(SplitLines(text), lists.passphrases.values), DecryptOutcome::NoBlock)
                 << mangling.name;
+        }
+    }
+}
+
+// Programs that fill paragraphs split the begin, version and end lines, or
+// join them with their neighbours; quoting programs may put their marks at the
+// ends of lines; pagers mark the lines they wrap with "+".
+TEST_F(TolerantReaderTest, ReWrappedAndPagedBlocksDecryptToTheMessage) {
+    using test::FillParagraph;
+    using test::MarkWraps;
+    using test::WrapMark;
+    const std::pair<const char*, std::function<std::string(const std::string&)>> reWraps[] = {
+        {"filled at 40", [](const std::string& text) { return FillParagraph(text, 40); }},
+        {"filled at 72", [](const std::string& text) { return FillParagraph(text, 72); }},
+        {"filled at 150", [](const std::string& text) { return FillParagraph(text, 150); }},
+        {"quoted and filled at 72", [](const std::string& text) { return FillParagraph(text, 72, "> "); }},
+        {"quote marks at the ends", [](const std::string& text) { return FillParagraph(text, 76, "", " >"); }},
+        {"paged at 60, + starting continuations",
+         [](const std::string& text) { return MarkWraps(text, 60, WrapMark::StartOfContinuation); }},
+        {"paged at 60, + ending wrapped lines",
+         [](const std::string& text) { return MarkWraps(text, 60, WrapMark::EndOfWrappedLine); }},
+        {"quoted, then paged at 40",
+         [](const std::string& text) {
+             return MarkWraps(FillParagraph(text, 78, "> "), 40, WrapMark::StartOfContinuation);
+         }},
+    };
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        const LineList message = test::RandomLines(seed, seed * 1500);
+        const std::string mailed = test::Mangle(BlockOf(message), {.name = "as written"});
+        for (const auto& [name, reWrap] : reWraps) {
+            const LineList captured = SplitLines(reWrap(mailed));
+            ASSERT_EQ(operations.Decrypt(captured, lists.passphrases.values), DecryptOutcome::PlainText)
+                << name << ", seed " << seed << ":\n" << JoinLines(captured);
+            EXPECT_EQ(operations.ResultList(), message) << name << ", seed " << seed;
+            EXPECT_EQ(operations.Decrypt(captured, wrongPassphrases), DecryptOutcome::NoPassphraseFits) << name;
+        }
+    }
+}
+
+// A block that lost or changed armour on its way decrypts, where its check
+// block still fits, to a text whose envelope is not whole: never the message.
+TEST_F(TolerantReaderTest, ADamagedBlockIsReportedAsDamagedWithNothingOfItKept) {
+    using Damage = std::function<void(LineList&)>;
+    // Lines 0 and 1 are the begin and version lines; the armour ends before the last line.
+    const std::pair<const char*, Damage> damages[] = {
+        {"an armour line lost", [](LineList& block) { block.erase(block.begin() + 3); }},
+        {"the last armour line lost", [](LineList& block) { block.erase(block.end() - 2); }},
+        {"the last two armour lines swapped", [](LineList& block) { std::swap(block.end()[-2], block.end()[-3]); }},
+        {"a character of the last armour line changed",
+         [](LineList& block) { block.end()[-2][0] = block.end()[-2][0] == 'A' ? 'B' : 'A'; }},
+        {"an armour character added", [](LineList& block) { block[4].insert(7, "Q"); }},
+    };
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        const LineList message = test::RandomLines(seed, 2000);
+        for (const auto& [name, damage] : damages) {
+            LineList block = BlockOf(message);
+            damage(block);
+            for (const Mangling& mangling : {kManglings[0], kManglings[3], kManglings[15]}) {
+                const LineList captured = SplitLines(test::Mangle(block, mangling));
+                EXPECT_EQ(operations.Decrypt(captured, lists.passphrases.values), DecryptOutcome::DamagedMessage)
+                    << name << ", " << mangling.name << ", seed " << seed;
+                EXPECT_EQ(operations.ResultList(), LineList{}) << name;
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 # Warnings with their texts: a click on a window that no registered entry
 # fits (notepad's menu bar, class Notepad), a text above the message limit,
-# and a block that no stored passphrase fits, after which the program ends.
+# a block that no stored passphrase fits, after which the program ends, and
+# a damaged block, after which it ends too.
 source "$(dirname "$0")/session.sh"
 
 start_target Notepad 0 notepad
@@ -42,4 +43,18 @@ tool encrypt --passphrase-file "$(windows_path "$work/stranger")" "$(windows_pat
 put_text Notepad/Edit "$work/block.txt"
 decrypt_from Notepad/Edit
 expect_warning Label6 "The pass phrase to decrypt this Marrowvane encrypted data was not found."
+wait_for_exit "$program_pid" 30
+
+# A block that the store's passphrase fits, one armour line lost on its way:
+# a warning of its own, no display window, and the program ends as after any
+# decryption.
+seq 1 40 | sed 's/^/a line of the letter, number /' >"$work/letter.txt"
+encrypt_with_tool "Bob Brennan" "$work/letter.txt" | sed '4d' >"$work/damaged.txt"
+open_main_window
+put_text Notepad/Edit "$work/damaged.txt"
+decrypt_from Notepad/Edit
+expect_warning Label12 "$(printf '%s\n%s' \
+  "This Marrowvane message was damaged on its way: its text is not whole." \
+  "Nothing of it is shown. Please ask the sender to send it again.")"
+expect "no display window" 0 "$(probe count TMVDisplay)"
 wait_for_exit "$program_pid" 30

@@ -217,6 +217,27 @@ TEST_F(OperationFlowTest, NoFittingPassphraseEndsTheProgramUnlessPlusIsDown) {
     EXPECT_TRUE(fixture.toolkit.Terminated());
 }
 
+// The passphrase fits a block that changed on its way: its text is never shown.
+TEST_F(OperationFlowTest, ADamagedMessageIsAWarningAndNothingIsDisplayed) {
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    SetPlusButton(true);
+    EncryptFor(mail);
+    std::string damaged = Text(mail);
+    // An armour character past the check block's 43: the envelope's start goes.
+    const std::size_t armour = damaged.find("V 003.007.000") + 15;
+    damaged[armour + 60] = damaged[armour + 60] == 'A' ? 'B' : 'A';
+    fixture.desktop.Window(mail).text = damaged;
+
+    ExpectWarning();
+    DecryptFrom(mail);
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "This Marrowvane message was damaged on its way: its text is not whole.\r\n"
+                            "Nothing of it is shown. Please ask the sender to send it again."});
+    EXPECT_TRUE(displayed.empty());
+    EXPECT_TRUE(WorkingFilesEmpty());
+    EXPECT_EQ(Text(mail), damaged);
+}
+
 TEST_F(OperationFlowTest, CancelAfterTheClickLeavesNothingPendingForTheRun) {
     const WindowHandle mail = AddMailWindow("Edit", kMail, true);  // keystrokes: the pointer is confined
     form->ListBox1.ClickItem(1);
