@@ -10,6 +10,7 @@
 #   to make the Debian package, check it and try it installed: dpkg-dev,
 #   lintian, man-db and bash-completion.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
 packages=(g++ cmake ninja-build)
 case "${1:-build}" in
