@@ -26,24 +26,14 @@ trap 'end_session; stop_wine_desktop; rm -rf "$desktop"' EXIT
 
 megabytes() { awk -v bytes="$1" 'BEGIN { printf "%.1f MB", bytes / 1048576 }'; }
 
-# linux_pid EXE: the Linux process of the program EXE in this prefix; nothing when there is none.
-linux_pid() {
-  local pid
-  for pid in $(pgrep -f "$1"); do
-    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
-      echo "$pid"
-      return
-    fi
-  done
-}
-program_ended() { [ -z "$(linux_pid marrowvane.exe)" ]; }
+program_ended() { [ -z "$(prefix_process marrowvane.exe)" ]; }
 
 # report_memory WHEN WINDOW EXE: the memory of the process EXE owning the shown WINDOW.
 report_memory() {
   local working_set peak rss pid
   sleep 2  # let the program settle
   read -r working_set peak <<<"$(probe memory "$2" | tr -d '\r')"
-  pid=$(linux_pid "$3")
+  pid=$(prefix_process "$3")
   [ -n "$pid" ] || fail "no Linux process of $3"
   rss=$(awk '/^VmRSS/ { print $2 * 1024 }' "/proc/$pid/status")
   printf '%-37s working set %s (peak %s); Linux VmRSS %s\n' "$1:" "$(megabytes "$working_set")" \

@@ -6,6 +6,7 @@
 # the same repetition.
 # Usage: scripts/bench.sh PATH-TO-mv_bench [benchmark flags...]
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 bench=${1:?usage: bench.sh PATH-TO-mv_bench [flags]}
 shift
 out=$(mktemp)

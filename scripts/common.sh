@@ -1,6 +1,13 @@
 # Sourced by the scripts and by the desktop scenarios, so that each of these
-# is written once: failing with a message, a bounded wait, and a build by
-# preset.
+# is written once: the locale, failing with a message, a bounded wait, and a
+# build by preset.
+
+# One UTF-8 locale for the scripts and every program they drive, whatever the
+# machine's: a new Debian has none set (POSIX), in which xdotool cannot type a
+# character beyond ASCII and Wine takes no UTF-8 code page for Unix text.
+# C.UTF-8 is part of every Debian, without the locales package.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 
 # fail MESSAGE...: says what failed and ends the script.
 fail() {

@@ -14,6 +14,7 @@
 #   what cross-building libsodium from Debian's source package needs
 #   (scripts/libsodium-windows.sh).
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
 packages=(g++ cmake ninja-build pkg-config libsodium-dev)
 lean=()

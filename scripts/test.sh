@@ -10,11 +10,17 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 scripts/install-deps.sh test
 
+# The native tests are processes of their own with their own folders: as many
+# at once as the machine has cores, up to eight (MV_TEST_JOBS sets another
+# number, for a machine shared with other work).
+cores=$(nproc)
+native_jobs=${MV_TEST_JOBS:-$((cores < 8 ? cores : 8))}
+
 build_preset ci
-ctest --preset ci --parallel 2
+ctest --preset ci --parallel "$native_jobs"
 
 build_preset sanitize
-ctest --preset sanitize --parallel 2
+ctest --preset sanitize --parallel "$native_jobs"
 
 scripts/test-windows.sh
 scripts/test-release.sh

@@ -8,6 +8,8 @@
 #   main_window_shown       whether the program's main window is shown there;
 #                           its X window id in main_window
 # Call stop_wine_desktop from an EXIT trap set before start_wine_desktop.
+# Wine takes its code pages from the locale: that of common.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_wine_desktop() {
   local dir=$1

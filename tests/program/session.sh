@@ -106,8 +106,22 @@ start_target() {
   probe move "$1" "$2" 330 400 300
 }
 
-# latest_process NAME: the PID of the latest Windows program NAME (notepad.exe).
-latest_process() { ps -eo pid,args | awk -v name="$1" 'index($0, name) && !/awk/ {print $1}' | tail -n 1; }
+# prefix_process NAME: the PID of the latest Windows program NAME
+# (notepad.exe) of this scenario's Wine prefix, none if there is none. The
+# machine may run the same program for other users and runs, and the PID of
+# `wine notepad` is not notepad's, so the prefix in the process's environment
+# tells which one the scenario started.
+prefix_process() {
+  local pid candidates
+  # The kernel keeps 15 characters of a process name.
+  candidates=$(pgrep -d, -x "${1:0:15}") || return 0
+  for pid in $(ps -o pid= --sort=-start_time -p "$candidates"); do
+    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "$pid"
+      return
+    fi
+  done
+}
 
 # put_text WINDOW FILE: the text of FILE into WINDOW, as by WM_SETTEXT.
 put_text() { probe set-text "$1" "$(windows_path "$2")"; }

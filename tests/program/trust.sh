@@ -5,13 +5,29 @@
 # - hang on a window that stops answering, or take a click made meanwhile as
 #   a new target (the warning comes within seconds, the program answers);
 # - leave a decrypted message in its folder when it is killed while showing it.
+# Each program it kills is its own, though programs of the same names run
+# elsewhere on the machine, started later.
 source "$(dirname "$0")/session.sh"
 target_exe=$(dirname "$probe_exe")/keystroke_target.exe
+
+# start_stranger NAME: a process named NAME (notepad.exe) of another Wine
+# prefix, as another user's or run's program would be; its PID added to
+# stranger_pids (and started_pids, to be ended at the end).
+stranger_pids=()
+start_stranger() {
+  local folder=$work/strangers/${#stranger_pids[@]}
+  mkdir -p "$folder"
+  cp /bin/sleep "$folder/$1"
+  WINEPREFIX=$work/another-prefix "$folder/$1" 600 &
+  stranger_pids+=($!)
+  started_pids+=($!)
+}
 
 # start_notepad: notepad holding the mail, its PID in notepad_pid.
 start_notepad() {
   start_target Notepad 0 notepad
-  notepad_pid=$(latest_process notepad.exe)
+  start_stranger notepad.exe
+  notepad_pid=$(prefix_process notepad.exe)
   write_mail "$work/mail.txt"
   put_text Notepad/Edit "$work/mail.txt"
 }
@@ -63,6 +79,10 @@ put_text Notepad/Edit "$work/secret-block.txt"
 open_main_window
 decrypt_from Notepad/Edit
 expect_displayed "the secret plan"
-kill -9 "$(latest_process marrowvane.exe)"
+start_stranger marrowvane.exe
+kill -9 "$program_pid"
 wait_for_exit "$program_pid" 10
 ! grep -rl "the secret plan" "$program" || fail "the decrypted message was left in the program's folder"
+for pid in "${stranger_pids[@]}"; do
+  kill -0 "$pid" || fail "process $pid, a program of another prefix, was ended"
+done
