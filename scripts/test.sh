@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit
-# tests, the same again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# tests (the GTK 3 backend's on virtual displays of their own), the same again with AddressSanitizer and UndefinedBehaviorSanitizer,
 # the tests built for Windows and run under Wine, the release archives (made
 # twice, and the zip's program started in a fresh Wine prefix), the fuzz
 # targets for a bounded time, and the benchmarks (ratios only; speed is
@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 scripts/install-deps.sh test
+scripts/install-deps.sh linux-desktop
 
 build_preset ci
 ctest --preset ci --parallel 2
