@@ -263,6 +263,7 @@ TEST_F(Gtk3ToolkitTest, FormsAndLabelsShowTheModelsColoursAndFont) {
     form.label.SetColor(kWindowBackground);
     form.label.SetFont({"MS Sans Serif", 11, true, kNavy});
     form.label.SetCaption("HHHH");
+    form.label.SetBounds({170, 105, 140, 24});  // room for a font too large
     PumpFor(std::chrono::milliseconds(300));
     GdkWindow* window = gtk_widget_get_window(WidgetOf(form));
     GdkPixbuf* shot = gdk_pixbuf_get_from_window(window, 0, 0, 330, 250);
@@ -273,10 +274,11 @@ TEST_F(Gtk3ToolkitTest, FormsAndLabelsShowTheModelsColoursAndFont) {
         return Rgb(at[0], at[1], at[2]);
     };
     EXPECT_EQ(pixel(5, 235), kWindowBackground);
-    // The label's text: navy pixels in rows no taller than the font's height.
+    // The label's text: navy capitals as tall as a sans-serif's of 11
+    // pixels (some three quarters of the height).
     int top = -1;
     int bottom = -1;
-    for (int y = 110; y < 126; ++y)
+    for (int y = 105; y < 129; ++y)
         for (int x = 170; x < 230; ++x)
             if (pixel(x, y) == kNavy) {
                 if (top < 0) top = y;
@@ -285,7 +287,7 @@ TEST_F(Gtk3ToolkitTest, FormsAndLabelsShowTheModelsColoursAndFont) {
     g_object_unref(shot);
     ASSERT_GE(top, 0) << "no navy text drawn";
     EXPECT_GE(bottom - top + 1, 7);
-    EXPECT_LE(bottom - top + 1, 11);
+    EXPECT_LE(bottom - top + 1, 9);
 }
 
 TEST_F(Gtk3ToolkitTest, RealInputReachesTheModel) {
