@@ -88,6 +88,28 @@ public:
     BitBtn cancel{this, "Cancel"};
 };
 
+// The grid, the tabs and the multi-line texts.
+class TableForm : public Form {
+public:
+    explicit TableForm(Toolkit& toolkit) : Form(toolkit, "TableForm") {
+        SetBounds({480, 100, 400, 400});
+        tabs.tabs = {"One", "Two"};
+        tabs.SetBounds({10, 10, 200, 30});
+        grid.SetBounds({10, 50, 260, 120});
+        grid.columnWidth = 120;
+        grid.rowHeight = 16;
+        grid.SetCells(2, {{"Identification", "Passphrase"}, {"Alice", "apple"}, {"Bob", "banana"}});
+        view.SetBounds({10, 180, 200, 100});
+        view.readOnly = false;
+        memo.SetBounds({220, 180, 170, 100});
+    }
+
+    TabStrip tabs{this, "Tabs"};
+    StringGrid grid{this, "Grid"};
+    RichView view{this, "View"};
+    Memo memo{this, "Memo"};
+};
+
 GtkWidget* WidgetOf(const Control& control) { return reinterpret_cast<GtkWidget*>(control.Handle()); }
 
 void PumpFor(std::chrono::milliseconds span) {
@@ -493,6 +515,101 @@ TEST_F(Gtk3ToolkitTest, TimersTickOnTheMainLoopUntilStopped) {
     ASSERT_TRUE(PumpUntil([&] { return ticks == 3; }));
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
+}  // namespace mv::forms
+
+namespace mv::forms {
+namespace {
+
+class Gtk3TableTest : public Gtk3ToolkitTest {
+protected:
+    Gtk3TableTest() : table(toolkit) {
+        toolkit.Realize(table);
+        table.Show();
+        PumpUntil([&] { return gtk_widget_get_mapped(WidgetOf(table)); });
+        FocusWindow(WidgetOf(table));
+    }
+
+    TableForm table;
+};
+
+// The cell's editor takes what is typed; Enter commits it, Escape drops it,
+// and a heading is never edited.
+TEST_F(Gtk3TableTest, GridEditsACellByItsEditor) {
+    std::vector<std::string> edits;
+    table.grid.OnEdited = [&](std::size_t row, std::size_t column) {
+        edits.push_back(std::to_string(row) + "," + std::to_string(column) + "=" + table.grid.Cell(row, column));
+    };
+    ClickAt(toolkit, table.grid, 130, 16 * 2 + 8);
+    EXPECT_EQ(table.grid.Row(), 2u);
+    EXPECT_EQ(table.grid.Column(), 1u);
+    EXPECT_TRUE(table.grid.Highlighted());
+    TypeText("cherry");
+    Keys({"Return"});
+    EXPECT_EQ(table.grid.Cell(2, 1), "cherry");
+
+    ClickAt(toolkit, table.grid, 10, 16 + 8);
+    TypeText("Eve");
+    Keys({"Escape"});
+    EXPECT_EQ(table.grid.Cell(1, 0), "Alice");
+
+    ClickAt(toolkit, table.grid, 10, 8);
+    TypeText("Name");
+    EXPECT_EQ(table.grid.Cell(0, 0), "Identification");
+
+    // Leaving a cell for another commits it.
+    ClickAt(toolkit, table.grid, 130, 16 + 8);
+    TypeText("pear");
+    ClickAt(toolkit, table.grid, 10, 16 * 2 + 8);
+    Keys({"Escape"});
+    EXPECT_EQ(table.grid.Cell(1, 1), "pear");
+    EXPECT_EQ(edits, (std::vector<std::string>{"2,1=cherry", "1,1=pear"}));
+}
+
+TEST_F(Gtk3TableTest, TabsReportTheUsersChoiceNotTheProgramsOwn) {
+    int changes = 0;
+    table.tabs.OnChange = [&] { ++changes; };
+    table.tabs.SetTabIndex(1);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(gtk_notebook_get_current_page(GTK_NOTEBOOK(WidgetOf(table.tabs))), 1);
+    ClickAt(toolkit, table.tabs, 15, 12);
+    EXPECT_EQ(table.tabs.TabIndex(), 0);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Gtk3TableTest, TextViewsTakeTheUsersEditsAndUndoThem) {
+    int changes = 0;
+    table.view.OnChange = [&] { ++changes; };
+    table.view.SetText("Dear Bob,");
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(changes, 0) << "the program's text is no edit";
+    table.view.SetFocus();
+    Keys({"ctrl+End"});
+    TypeText("!");
+    EXPECT_EQ(table.view.Text(), "Dear Bob,!");
+    EXPECT_GE(changes, 1);
+    Keys({"ctrl+z"});
+    EXPECT_EQ(table.view.Text(), "Dear Bob,");
+
+    // The screen's lines: a line too long for the view wraps.
+    table.view.SetText("short\n" + std::string(60, 'x'));
+    PumpFor(std::chrono::milliseconds(200));
+    const std::vector<std::string> wrapped = table.view.Lines();
+    ASSERT_GE(wrapped.size(), 3u);
+    EXPECT_EQ(wrapped[0], "short");
+    table.view.SetWordWrap(false);
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(table.view.Lines(), (std::vector<std::string>{"short", std::string(60, 'x')}));
+
+    table.memo.SetLines({"one", "two"});
+    EXPECT_EQ(table.memo.Lines(), (std::vector<std::string>{"one", "two"}));
+    table.memo.SetFocus();
+    Keys({"ctrl+End", "Return"});
+    TypeText("three");
+    EXPECT_EQ(table.memo.Lines(), (std::vector<std::string>{"one", "two", "three"}));
 }
 
 }  // namespace

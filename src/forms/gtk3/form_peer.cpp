@@ -137,7 +137,7 @@ private:
     static gboolean KeyPressed(GtkWidget*, GdkEventKey* event, FormPeer* peer) {
         Form& form = peer->form_;
         const bool modifiers = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
-        if (modifiers) return FALSE;
+        if (modifiers || peer->EditingACell()) return FALSE;
         switch (event->keyval) {
             case GDK_KEY_Tab:
             case GDK_KEY_ISO_Left_Tab:
@@ -157,6 +157,12 @@ private:
             }
             default: return FALSE;
         }
+    }
+
+    // A grid's cell editor takes every key, Enter and Escape among them.
+    bool EditingACell() const {
+        GtkWidget* focus = gtk_window_get_focus(Window());
+        return focus != nullptr && GTK_IS_ENTRY(focus) && dynamic_cast<StringGrid*>(FocusedControl()) != nullptr;
     }
 
     Control* FocusedControl() const {

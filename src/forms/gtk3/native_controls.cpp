@@ -1,5 +1,5 @@
-// The controls built on GTK's own widgets: push buttons, list boxes and
-// check boxes.
+// The controls built on GTK's own widgets: push buttons, list boxes, check
+// boxes and tab strips.
 #include <string>
 #include <utility>
 
@@ -189,8 +189,41 @@ private:
     bool applying_ = false;
 };
 
+// Tabs without pages: the form shows what belongs to the selected tab.
+class TabStripPeer final : public WidgetPeer {
+public:
+    explicit TabStripPeer(TabStrip& tabs) : WidgetPeer(tabs), tabs_(tabs) {
+        GtkWidget* notebook = gtk_notebook_new();
+        gtk_notebook_set_show_border(GTK_NOTEBOOK(notebook), FALSE);
+        gtk_widget_set_can_focus(notebook, tabs.tabStop);
+        for (const std::string& tab : tabs.tabs) {
+            GtkWidget* page = gtk_event_box_new();
+            gtk_widget_show(page);
+            gtk_notebook_append_page(GTK_NOTEBOOK(notebook), page, gtk_label_new(tab.c_str()));
+        }
+        g_signal_connect(notebook, "switch-page", G_CALLBACK(Switched), this);
+        Adopt(notebook);
+        ApplySelection();
+    }
+
+private:
+    void ApplySelection() override {
+        const bool outer = std::exchange(applying_, true);
+        gtk_notebook_set_current_page(GTK_NOTEBOOK(widget_), tabs_.TabIndex());
+        applying_ = outer;
+    }
+
+    static void Switched(GtkNotebook*, GtkWidget*, guint index, TabStripPeer* peer) {
+        if (!peer->applying_) peer->tabs_.SelectTab(static_cast<int>(index));
+    }
+
+    TabStrip& tabs_;
+    bool applying_ = false;
+};
+
 }  // namespace
 
+std::unique_ptr<WidgetPeer> MakeTabStripPeer(TabStrip& tabs) { return std::make_unique<TabStripPeer>(tabs); }
 std::unique_ptr<WidgetPeer> MakeBitBtnPeer(BitBtn& button) { return std::make_unique<BitBtnPeer>(button); }
 std::unique_ptr<WidgetPeer> MakeListBoxPeer(ListBox& list) { return std::make_unique<ListBoxPeer>(list); }
 std::unique_ptr<WidgetPeer> MakeCheckBoxPeer(CheckBox& box) { return std::make_unique<CheckBoxPeer>(box); }

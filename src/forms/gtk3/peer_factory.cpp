@@ -12,8 +12,12 @@ std::unique_ptr<WidgetPeer> MakeControlPeer(Control& control) {
     if (auto* image = dynamic_cast<Image*>(&control)) return MakeImagePeer(*image);
     if (auto* bitBtn = dynamic_cast<BitBtn*>(&control)) return MakeBitBtnPeer(*bitBtn);
     if (auto* edit = dynamic_cast<Edit*>(&control)) return MakeEditPeer(*edit);  // NumberEdit too
+    if (auto* memo = dynamic_cast<Memo*>(&control)) return MakeMemoPeer(*memo);
+    if (auto* richView = dynamic_cast<RichView*>(&control)) return MakeRichViewPeer(*richView);
     if (auto* list = dynamic_cast<ListBox*>(&control)) return MakeListBoxPeer(*list);
     if (auto* checkBox = dynamic_cast<CheckBox*>(&control)) return MakeCheckBoxPeer(*checkBox);
+    if (auto* tabs = dynamic_cast<TabStrip*>(&control)) return MakeTabStripPeer(*tabs);
+    if (auto* grid = dynamic_cast<StringGrid*>(&control)) return MakeStringGridPeer(*grid);
     throw std::logic_error("no widget for the control " + control.Name());
 }
 

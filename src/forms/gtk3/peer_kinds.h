@@ -24,6 +24,10 @@ std::unique_ptr<WidgetPeer> MakeBitBtnPeer(BitBtn& button);
 std::unique_ptr<WidgetPeer> MakeEditPeer(Edit& edit);
 std::unique_ptr<WidgetPeer> MakeListBoxPeer(ListBox& list);
 std::unique_ptr<WidgetPeer> MakeCheckBoxPeer(CheckBox& box);
+std::unique_ptr<WidgetPeer> MakeTabStripPeer(TabStrip& tabs);
+std::unique_ptr<WidgetPeer> MakeMemoPeer(Memo& memo);
+std::unique_ptr<WidgetPeer> MakeRichViewPeer(RichView& view);
+std::unique_ptr<WidgetPeer> MakeStringGridPeer(StringGrid& grid);
 
 // Gives `form` and every control on it their peers, parents first.
 void RealizeForm(Form& form, Gtk3Toolkit& toolkit);
