@@ -1,7 +1,6 @@
 #include "forms/gtk3/gtk3_toolkit.h"
 
 #include <map>
-#include <set>
 #include <stdexcept>
 
 #include "forms/gtk3/common_dialogs.h"
@@ -44,7 +43,6 @@ gboolean TimerDue(gpointer data) {
 struct Gtk3Toolkit::State {
     std::string title;
     std::map<Timer*, guint> timerSources;
-    std::set<TrayIcon*> trayIcons;
     PrinterChoice printer;
     bool terminated = false;
 };
@@ -59,8 +57,6 @@ Gtk3Toolkit::Gtk3Toolkit(std::string title) : state_(std::make_unique<State>()) 
 Gtk3Toolkit::~Gtk3Toolkit() {
     for (const auto& [timer, source] : state_->timerSources) g_source_remove(source);
 }
-
-const std::string& Gtk3Toolkit::Title() const { return state_->title; }
 
 void Gtk3Toolkit::Realize(Form& form) { RealizeForm(form, *this); }
 
@@ -79,8 +75,8 @@ void Gtk3Toolkit::StopTimer(Timer& timer) {
     state_->timerSources.erase(found);
 }
 
-void Gtk3Toolkit::ShowTrayIcon(TrayIcon& icon) { state_->trayIcons.insert(&icon); }
-void Gtk3Toolkit::HideTrayIcon(TrayIcon& icon) { state_->trayIcons.erase(&icon); }
+void Gtk3Toolkit::ShowTrayIcon(TrayIcon&) {}
+void Gtk3Toolkit::HideTrayIcon(TrayIcon&) {}
 
 // GTK's modality: the other windows of the program take no input while the
 // modal form is shown, and it stays above the form it was opened from.

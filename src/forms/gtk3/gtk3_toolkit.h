@@ -2,7 +2,8 @@
 // The forms layer on GTK 3, for the Linux desktop. Each form becomes a
 // top-level GtkWindow whose widget name is the form's name, each control a
 // widget named by the control's name, placed at its bounds in desktop pixels
-// (a scaled desktop scales them, as GDK_SCALE does).
+// (a scaled desktop scales them, as GDK_SCALE does). Not there yet: the
+// notification-area icon (ShowTrayIcon and HideTrayIcon show nothing).
 
 #include <memory>
 #include <string>
@@ -19,7 +20,6 @@ public:
     explicit Gtk3Toolkit(std::string title);
     ~Gtk3Toolkit() override;
 
-    const std::string& Title() const;
     // Print jobs from now on are written to the PDF file `path`, until the
     // user chooses a printer in the print dialog.
     void PrintToFile(std::string path);
