@@ -7,8 +7,8 @@
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
 #   linux-desktop GTK 3 to build the Linux desktop program and its forms
-#   backend natively, and to test them a virtual display, xdotool to drive it,
-#   ImageMagick for pictures of it and Ghostscript to read back what it printed;
+#   backend natively, and to test them a virtual display, xdotool to drive it
+#   and Ghostscript to read back what it printed;
 #   release the cross compiler, Wine, the virtual display, zip and groff, and
 #   to make the Debian package, check it and try it installed: dpkg-dev,
 #   lintian, man-db and bash-completion.
@@ -19,7 +19,7 @@ case "${1:-build}" in
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
-  linux-desktop) packages+=(libgtk-3-dev xvfb xdotool imagemagick ghostscript) ;;
+  linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip groff-base
                       dpkg-dev lintian man-db bash-completion) ;;
 esac
