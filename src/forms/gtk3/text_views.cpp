@@ -84,33 +84,13 @@ private:
     bool showing_ = false;
 };
 
-// The lines with CR LF between them, as on Windows; the user's line breaks
-// (LF) end lines too.
-std::string JoinMemoLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines[i];
-    return text;
-}
-
-std::vector<std::string> SplitMemoText(const std::string& text) {
-    std::vector<std::string> lines;
-    if (text.empty()) return lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        const bool crlf = end > start && text[end - 1] == '\r';
-        lines.push_back(text.substr(start, end - start - (crlf ? 1 : 0)));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 class MemoPeer final : public TextViewPeer {
 public:
     explicit MemoPeer(Memo& memo) : TextViewPeer(memo, memo.readOnly, memo.wordWrap), memo_(memo) { ApplyContent(); }
 
 private:
-    void ApplyContent() override { ShowText(JoinMemoLines(memo_.Lines())); }
-    void Edited(std::string text) override { memo_.SetLines(SplitMemoText(text)); }
+    void ApplyContent() override { ShowText(memo_.Text()); }
+    void Edited(std::string text) override { memo_.SetText(text); }
 
     Memo& memo_;
 };
