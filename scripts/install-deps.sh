@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [build|test|desktop|windows|sodium-windows|release]
+# Usage: scripts/install-deps.sh [build|test|desktop|windows|linux-desktop|sodium-windows|release]
 #   test adds the test, fuzz and benchmark tools and the mail programs that
 #   the tests put blocks through (without their recommendations, which would
 #   bring a mail server); desktop the cross compiler
@@ -8,6 +8,9 @@
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
+#   linux-desktop GTK 3 to build the Linux desktop program and its forms
+#   backend natively, and to test them a virtual display, xdotool to drive it
+#   and Ghostscript to read back what it printed;
 #   release the cross compiler, Wine, the virtual display, zip, NSIS for the
 #   installer and groff, and to make the Debian package, check it and try it
 #   installed: dpkg-dev, lintian, man-db and bash-completion; sodium-windows
@@ -23,6 +26,7 @@ case "${1:-build}" in
         lean+=(python3 tmux mutt neomutt alpine procmail maildrop s-nail less w3m lynx elinks links html2text pandoc par vim-nox emacs-nox) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
+  linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base
                       dpkg-dev lintian man-db bash-completion) ;;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit
-# tests, the same again with AddressSanitizer and UndefinedBehaviorSanitizer,
-# the tests built for Windows and run under Wine, the release archives (made
+# tests (the GTK 3 backend's on virtual displays of their own), the same
+# again with AddressSanitizer and UndefinedBehaviorSanitizer, the tests built
+# for Windows and run under Wine, the release archives (made
 # twice, and the zip's program started in a fresh Wine prefix), the fuzz
 # targets for a bounded time, and the benchmarks (ratios only; speed is
 # never a pass/fail test).
@@ -9,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 scripts/install-deps.sh test
+scripts/install-deps.sh linux-desktop
 
 # The native tests are processes of their own with their own folders: as many
 # at once as the machine has cores, up to eight (MV_TEST_JOBS sets another

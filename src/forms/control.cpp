@@ -109,4 +109,12 @@ void Control::ContextClick(Point at) {
 
 void Control::RunEvent(const std::function<void()>& handler) { RunHandler(OwnerForm().GetToolkit(), handler); }
 
+void AttachChildPeers(Control& parent, const std::function<std::unique_ptr<Peer>(Control&)>& makePeer) {
+    for (Control* child : parent.Children()) {
+        if (!child->nativeWindow) continue;
+        child->AttachPeer(makePeer(*child));
+        AttachChildPeers(*child, makePeer);
+    }
+}
+
 }  // namespace mv::forms

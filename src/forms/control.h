@@ -125,4 +125,9 @@ private:
     std::unique_ptr<Peer> peer_;
 };
 
+// Gives every control below `parent` that has a native window its peer from
+// `makePeer`, parents before their children: what a backend does to realize
+// a form once the form has its own peer.
+void AttachChildPeers(Control& parent, const std::function<std::unique_ptr<Peer>(Control&)>& makePeer);
+
 }  // namespace mv::forms

@@ -54,6 +54,25 @@ void Memo::SetLines(std::vector<std::string> lines) {
     Changed(Change::Content);
 }
 
+std::string Memo::Text() const {
+    std::string text;
+    for (std::size_t i = 0; i < lines_.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines_[i];
+    return text;
+}
+
+void Memo::SetText(std::string_view text) {
+    std::vector<std::string> lines;
+    if (!text.empty()) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+            const bool crlf = end > start && text[end - 1] == '\r';
+            lines.emplace_back(text.substr(start, end - start - (crlf ? 1 : 0)));
+        }
+        lines.emplace_back(text.substr(start));
+    }
+    SetLines(std::move(lines));
+}
+
 // A text set by the program cannot be undone, as after the set-text message.
 void RichView::SetText(std::string text) {
     text_ = std::move(text);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/control.h"
@@ -113,6 +114,11 @@ public:
     using Control::Control;
     const std::vector<std::string>& Lines() const { return lines_; }
     void SetLines(std::vector<std::string> lines);
+    // The lines with CR LF between them, as the field shows them.
+    std::string Text() const;
+    // backend: the field's text, split at every CR LF or LF; a break at the
+    // end leaves an empty last line, where the caret then is.
+    void SetText(std::string_view text);
     void Clear() { SetLines({}); }
     bool wordWrap = true;
     bool readOnly = false;

@@ -252,3 +252,36 @@ TEST(HeadlessToolkitTest, RichViewUndoesTheLastEditWhereUndoIsOn) {
 
 }  // namespace
 }  // namespace mv::forms
+
+namespace mv::forms {
+namespace {
+
+// A field's text becomes lines whatever its line ends, and the lines give
+// the text back with Windows' CR LF.
+TEST(HeadlessToolkitTest, MemoSplitsItsFieldsTextAtEveryLineEnd) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, ""},
+        {"one", {"one"}, "one"},
+        {"one\r\ntwo", {"one", "two"}, "one\r\ntwo"},
+        {"one\ntwo", {"one", "two"}, "one\r\ntwo"},
+        {"one\r\n", {"one", ""}, "one\r\n"},  // the caret on the new empty line
+        {"\r\n\r\n", {"", "", ""}, "\r\n\r\n"},
+        {"a\rb", {"a\rb"}, "a\rb"},  // a lone CR ends no line in a text field
+    };
+    HeadlessToolkit toolkit;
+    Dialog dialog(toolkit);
+    Memo memo(&dialog, "Memo");
+    for (const Case& c : cases) {
+        memo.SetText(c.text);
+        EXPECT_EQ(memo.Lines(), c.lines) << c.text;
+        EXPECT_EQ(memo.Text(), c.shown) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace mv::forms

@@ -21,19 +21,11 @@ std::unique_ptr<WindowPeer> MakeControlPeer(Control& control) {
     throw std::logic_error("no window for the control " + control.Name());
 }
 
-void RealizeChildren(Control& parent) {
-    for (Control* child : parent.Children()) {
-        if (!child->nativeWindow) continue;
-        child->AttachPeer(MakeControlPeer(*child));
-        RealizeChildren(*child);
-    }
-}
-
 }  // namespace
 
 void RealizeForm(Form& form, HINSTANCE instance) {
     form.AttachPeer(MakeFormPeer(form, instance));
-    RealizeChildren(form);
+    AttachChildPeers(form, [](Control& control) -> std::unique_ptr<Peer> { return MakeControlPeer(control); });
 }
 
 }  // namespace mv::forms

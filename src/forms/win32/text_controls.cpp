@@ -86,23 +86,6 @@ private:
     Edit& edit_;
 };
 
-// The lines with CR LF between them; splitting at CR LF gives them back.
-std::string JoinMemoLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines[i];
-    return text;
-}
-
-std::vector<std::string> SplitMemoText(const std::string& text) {
-    std::vector<std::string> lines;
-    if (text.empty()) return lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 class MemoPeer final : public WindowPeer {
 public:
     explicit MemoPeer(Memo& memo) : WindowPeer(memo), memo_(memo) {
@@ -115,11 +98,11 @@ public:
 
 private:
     void ApplyCaption() override {}
-    void ApplyContent() override { ShowText(window_, JoinMemoLines(memo_.Lines())); }
+    void ApplyContent() override { ShowText(window_, memo_.Text()); }
 
     bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
         if (message == WM_COMMAND && HIWORD(first) == EN_CHANGE) {
-            memo_.SetLines(SplitMemoText(WindowText(window_)));
+            memo_.SetText(WindowText(window_));
             return true;
         }
         return WindowPeer::HandleNotification(message, first, second, result);

@@ -7,7 +7,7 @@
 
 #include "forms/win32/common_dialogs.h"
 #include "forms/win32/dpi.h"
-#include "forms/win32/input_box.h"
+#include "forms/input_box.h"
 #include "forms/win32/peer_kinds.h"
 #include "forms/win32/window_text.h"
 #include "forms/win32/tray_icons.h"

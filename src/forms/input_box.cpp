@@ -1,6 +1,4 @@
-#include "forms/win32/input_box.h"
-
-#include <windows.h>
+#include "forms/input_box.h"
 
 namespace mv::forms {
 namespace {

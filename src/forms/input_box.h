@@ -1,5 +1,6 @@
 #pragma once
-// The input box: a small modal form with a prompt, an edit field, OK and Cancel.
+// The input box: a small modal form with a prompt, an edit field, OK and
+// Cancel, the same on every backend that shows forms.
 
 #include <optional>
 #include <string>

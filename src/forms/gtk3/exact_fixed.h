@@ -1,0 +1,12 @@
+#pragma once
+// A child area that gives each child exactly the size the model asks for
+// (GtkFixed gives a child at least its theme's smallest size, so a check box
+// or a button would grow past its bounds on some themes).
+
+#include <gtk/gtk.h>
+
+namespace mv::forms {
+
+GtkWidget* ExactFixedNew();
+
+}  // namespace mv::forms
