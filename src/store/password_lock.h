@@ -9,6 +9,9 @@ namespace mv {
 struct PasswordLock {
     bool passwordProtect = false;  // "Password protect:"
     std::string password;          // may be empty; no line breaks
+    // The store on disk sealed under the password (sealed_store.h), which
+    // older versions cannot open; only while passwordProtect is on.
+    bool sealed = false;
 };
 
 // The lock opens only for the exact password: every byte, letter case included.
