@@ -1,10 +1,14 @@
 #pragma once
 // The password lock: whether the program asks for a password, and which.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace mv {
+
+// The most characters the setup window's password field takes.
+inline constexpr std::size_t kMaxPasswordLength = 25;
 
 struct PasswordLock {
     bool passwordProtect = false;  // "Password protect:"

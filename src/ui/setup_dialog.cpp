@@ -76,7 +76,7 @@ void TPassphrase::LayOut() {
     Panel3.Hide();
 
     umEdit1.passwordChar = '*';
-    umEdit1.maxLength = 25;
+    umEdit1.maxLength = kMaxPasswordLength;
     umEdit1.tabStop = false;
     SpeedButton1.borderColor = forms::kNavy;
     SpeedButton1.pressedColor = forms::kRed;
