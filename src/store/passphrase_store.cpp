@@ -63,7 +63,7 @@ bool PassphraseStore::LoadSealedGrid(PassphraseTable& table, std::string_view pa
 void PassphraseStore::SaveGrid(const PassphraseTable& table) {
     SecretText plain;
     plain.text = FormatGridText(table);
-    const bool sealed = table.lock.passwordProtect && table.lock.sealed;
+    const bool sealed = SealsStore(table.lock);
     // Sealed before the lock is taken: the key costs a moment of its own.
     const std::string sealedFile = sealed ? SealStoreText(plain.text, table.lock.password, sealCost_) : std::string();
     const DataFolderLock lock(file_.parent_path());

@@ -18,6 +18,9 @@ struct PasswordLock {
     bool sealed = false;
 };
 
+// Whether a save seals the store under the password.
+inline bool SealsStore(const PasswordLock& lock) { return lock.passwordProtect && lock.sealed; }
+
 // The lock opens only for the exact password: every byte, letter case included.
 inline bool PasswordMatches(std::string_view entered, std::string_view password) { return entered == password; }
 

@@ -116,10 +116,10 @@ std::string EditingTheGrid() {
 }
 
 std::string Password() {
-    return "Password: click 'Additional', check 'Password protect:' and type a password (click\r\n"
-           "the field twice before typing), then 'OK'. From then on the main window asks for it at\r\n"
-           "every start, and the setup window each time it opens. If you forget the password,\r\n"
-           "neither window can be used.";
+    return "Password: click 'Additional', check 'Password protect:', type a password (click the\r\n"
+           "field twice first) and 'OK': the main window and the setup window then ask for it.\r\n"
+           "'Seal the store' also seals names and passphrases with it: a copy of the file tells\r\n"
+           "nothing, but older versions cannot open it. Forget the password, and all is lost.";
 }
 
 std::string Registering() {

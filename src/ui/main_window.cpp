@@ -9,7 +9,6 @@
 #include "forms/handler.h"
 #include "forms/toolkit.h"
 #include "ops/leftover_working_files.h"
-#include "store/password_lock.h"
 #include "store/settings.h"
 #include "ui/help_topic.h"
 #include "ui/parameters_dialog.h"
@@ -295,7 +294,7 @@ void TForm1::CoverWithPasswordPanel(bool covered) {
 }
 
 void TForm1::PasswordEnterClick() {
-    if (PasswordMatches(umEdit2.Text(), program_.Model().table.lock.password)) {
+    if (program_.Passphrase().PasswordOpens(umEdit2.Text())) {
         CoverWithPasswordPanel(false);
     } else {
         program_.Warn("Incorrect password!");
