@@ -15,6 +15,8 @@
 #include "ui/setup_dialog.h"
 #include "ui/pictures/pictures.h"
 #include "ui/program.h"
+#include "ui/display_window.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::ui {
 namespace {
@@ -125,7 +127,7 @@ void TForm1::LayOut() {
 
     RxTrayIcon1.icon = SmallProgramIcon();
     RxTrayIcon1.hint = "Marrowvane";
-    RxTrayIcon1.menu.items = {{"Quit", [this] { Quit1Click(); }}};
+    RxTrayIcon1.menu.items = {{"Lock", [this] { LockClick(); }}, {"Quit", [this] { Quit1Click(); }}};
 }
 
 void TForm1::ConnectEvents() {
@@ -158,6 +160,7 @@ void TForm1::ConnectEvents() {
     SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
     SpeedButton10.OnClick = [this] { SpeedButton10Click(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
+    LockTimer.OnTimer = [this] { LockTimerTimer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer3.OnTimer = [this] { Timer3Timer(); };
     Timer4.OnTimer = [this] { Timer4Timer(); };
@@ -196,6 +199,7 @@ void TForm1::FormActivate() {
         CoverWithPasswordPanel(true);
         umEdit2.SetFocus();
     }
+    RestartLockTimer();
     if (preferencesProblem) GetToolkit().ReportError(*preferencesProblem);
     ApplyHotkeySetting();
 }
@@ -210,6 +214,7 @@ void TForm1::InitializeParameters(ParametersMode mode) {
     if (mode == ParametersMode::PgmStart) {
         if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
         ApplyHotkeySetting();
+        RestartLockTimer();
         return;
     }
     Settings& settings = program_.Model().settings;
@@ -218,6 +223,7 @@ void TForm1::InitializeParameters(ParametersMode mode) {
     settings.windowTop = Top();
     settings.ParmUpdate(program_.Services().dataFolder);
     ApplyHotkeySetting();
+    RestartLockTimer();
 }
 
 std::optional<std::string> TForm1::LoadPreferences() {
@@ -296,9 +302,39 @@ void TForm1::CoverWithPasswordPanel(bool covered) {
 void TForm1::PasswordEnterClick() {
     if (program_.Passphrase().PasswordOpens(umEdit2.Text())) {
         CoverWithPasswordPanel(false);
+        RestartLockTimer();
     } else {
         program_.Warn("Incorrect password!");
     }
+}
+
+bool TForm1::Occupied() const {
+    const bool busy = operation_.operationArmed || operation_.registerMode || Timer3.Running() || Timer4.Running();
+    return busy || program_.DialogOpen() || program_.WarnMessages().Visible() || program_.MVDisplay().Visible();
+}
+
+void TForm1::LockClick() {
+    if (!program_.Model().table.lock.passwordProtect || Panel3.Visible() || Occupied()) return;
+    LockTimer.Stop();
+    program_.Passphrase().Shut();
+    SecureWipe(armedPassphrase_.text);
+    ShowIdentifications({});
+    umEdit2.SetText("");
+    CoverWithPasswordPanel(true);
+    if (Visible()) umEdit2.SetFocus();
+}
+
+// Minutes with an operation or an open window under way do not count: they start again.
+void TForm1::LockTimerTimer() {
+    LockTimer.Stop();
+    if (Occupied()) RestartLockTimer();
+    else LockClick();
+}
+
+void TForm1::RestartLockTimer() {
+    const int minutes = program_.Model().settings.autoLockMinutes;
+    if (minutes == 0 || Panel3.Visible()) LockTimer.Stop();
+    else LockTimer.Start(minutes * 60 * 1000);
 }
 
 }  // namespace mv::ui

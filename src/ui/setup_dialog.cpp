@@ -125,11 +125,23 @@ void TPassphrase::LoadGrid() {
     } else if (!sealPassword_ || !store.LoadSealedGrid(stored, sealPassword_->text)) {
         // Sealed under a password not given yet, or changed by another
         // Marrowvane since: the password panel opens it.
-        stored.lock = {true, "", true};
-        sealPassword_.reset();
-        storeShut_ = true;
+        ShutAs(/*sealed=*/true);
+        return;
     }
     table_ = ShownTable(stored);
+    ShowTable();
+}
+
+void TPassphrase::Shut() { ShutAs(table_.lock.sealed); }
+
+void TPassphrase::ShutAs(bool sealed) {
+    PassphraseTable shut;
+    shut.lock = {true, "", sealed};
+    table_.Swap(shut);  // the old table goes with `shut`, wiped
+    sealPassword_.reset();
+    storeShut_ = true;
+    Edit1.SetText("");
+    umEdit3.SetText("");
     ShowTable();
 }
 
@@ -139,7 +151,14 @@ bool TPassphrase::PasswordOpens(const std::string& entered) {
     PassphraseTable stored;
     SecretText password;
     password.text = Utf8ToWindows1252(entered);
-    if (!Store().LoadSealedGrid(stored, password.text)) return false;
+    PassphraseStore store = Store();
+    if (store.IsSealed()) {
+        if (!store.LoadSealedGrid(stored, password.text)) return false;
+    } else {
+        // Shut by the lock while classic: read again, and opened as ever by the password it holds.
+        store.LoadGrid(stored);
+        if (stored.lock.passwordProtect && !PasswordMatches(password.text, stored.lock.password)) return false;
+    }
     storeShut_ = false;
     RememberSealing(stored);
     table_ = ShownTable(stored);

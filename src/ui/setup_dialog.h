@@ -41,6 +41,10 @@ public:
     // or whose sealed file shows damage.
     bool PasswordOpens(const std::string& entered);
     bool StoreShut() const { return storeShut_; }
+    // The lock comes back: the table, the password and the generated
+    // passphrase are dropped from memory and from the controls, and the
+    // store is shut until PasswordOpens opens it again.
+    void Shut();
     // Rebuilds the main window's identification list (UTF-8) and its hidden
     // passphrase list (Windows-1252) from the table's complete rows, which
     // must fit Windows-1252.
@@ -85,6 +89,7 @@ private:
     void ShowTable();
     void ShowGeneratorAtRest();
     PassphraseStore Store() const;
+    void ShutAs(bool sealed);
     // What the store on disk is sealed under after `saved` was saved.
     void RememberSealing(const PassphraseTable& saved);
 
