@@ -5,6 +5,7 @@
 
 #include <sodium.h>
 
+#include "common/secure_wipe.h"
 #include "store/store_error.h"
 
 namespace mv {
@@ -52,6 +53,7 @@ std::string SealStoreText(std::string_view plain, std::string_view password, Arg
 std::string SealStoreTextWith(std::string_view plain, std::string_view password, Argon2idCost cost,
                               const Argon2idSalt& salt, const SealNonce& nonce) {
     const LockedBytes key = DeriveArgon2idKey(Bytes(password), salt, cost);
+    WipeStackBelow();
     std::string file(kSealedStoreMagic);
     file += static_cast<char>(kSealedStoreVersion);
     AppendUint32(file, cost.memory_kib);
@@ -59,6 +61,7 @@ std::string SealStoreTextWith(std::string_view plain, std::string_view password,
     file.append(reinterpret_cast<const char*>(salt.data()), salt.size());
     file.append(reinterpret_cast<const char*>(nonce.data()), nonce.size());
     const std::vector<unsigned char> sealed = Seal(key.bytes(), nonce, Bytes(plain), Bytes(file));
+    WipeStackBelow();
     file.append(reinterpret_cast<const char*>(sealed.data()), sealed.size());
     return file;
 }
@@ -75,9 +78,12 @@ std::optional<LockedBytes> OpenSealedStoreText(std::string_view file, std::strin
         throw StoreError(source, "the sealed store is damaged: its key cost lies outside what this Marrowvane grants");
     const LockedBytes key =
         DeriveArgon2idKey(Bytes(password), ReadArray<kArgon2idSaltSize>(file, kSaltOffset), cost);
+    WipeStackBelow();
     const std::string_view header = file.substr(0, kSealedStoreHeaderSize);
-    return OpenSeal(key.bytes(), ReadArray<kSealNonceSize>(file, kNonceOffset),
-                    Bytes(file.substr(kSealedStoreHeaderSize)), Bytes(header));
+    std::optional<LockedBytes> plain = OpenSeal(key.bytes(), ReadArray<kSealNonceSize>(file, kNonceOffset),
+                                                Bytes(file.substr(kSealedStoreHeaderSize)), Bytes(header));
+    WipeStackBelow();
+    return plain;
 }
 
 }  // namespace mv

@@ -15,6 +15,7 @@
 #include "ui/setup_dialog.h"
 #include "ui/pictures/pictures.h"
 #include "ui/program.h"
+#include "common/secure_wipe.h"
 #include "ui/display_window.h"
 #include "ui/warning_dialog.h"
 
@@ -322,6 +323,7 @@ void TForm1::LockClick() {
     umEdit2.SetText("");
     CoverWithPasswordPanel(true);
     if (Visible()) umEdit2.SetFocus();
+    WipeStackBelow();
 }
 
 // Minutes with an operation or an open window under way do not count: they start again.

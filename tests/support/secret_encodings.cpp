@@ -41,4 +41,16 @@ std::string FindAnySecret(std::string_view bytes, const std::vector<std::string>
     return {};
 }
 
+std::string FindAnySecretPiece(std::string_view bytes, const std::vector<std::string>& secrets, std::size_t pieceSize) {
+    for (const std::string& secret : secrets) {
+        for (const std::string& encoding : SecretEncodings(secret)) {
+            for (std::size_t offset = 0; offset + pieceSize <= encoding.size(); offset += pieceSize) {
+                const std::string_view piece = std::string_view(encoding).substr(offset, pieceSize);
+                if (bytes.find(piece) != std::string_view::npos) return std::string(piece);
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace mv::test
