@@ -1,5 +1,7 @@
 #include "ui/setup_dialog.h"
 
+#include <algorithm>
+
 #include "common/secret_text.h"
 #include "common/windows1252.h"
 #include "forms/control_place.h"
@@ -122,7 +124,8 @@ void TPassphrase::LoadGrid() {
         store.LoadGrid(stored);
         sealPassword_.reset();
         storeShut_ = false;
-    } else if (!sealPassword_ || !store.LoadSealedGrid(stored, sealPassword_->text)) {
+    } else if (!sealPassword_ || !store.LoadSealedGrid(stored, {reinterpret_cast<const char*>(sealPassword_->data()),
+                                                                sealPassword_->size()})) {
         // Sealed under a password not given yet, or changed by another
         // Marrowvane since: the password panel opens it.
         ShutAs(/*sealed=*/true);
@@ -170,8 +173,9 @@ bool TPassphrase::PasswordOpens(const std::string& entered) {
 void TPassphrase::RememberSealing(const PassphraseTable& saved) {
     sealPassword_.reset();
     if (!SealsStore(saved.lock)) return;
-    sealPassword_.emplace();
-    sealPassword_->text = saved.lock.password;
+    const std::string& password = saved.lock.password;
+    sealPassword_.emplace(password.size());
+    std::copy(password.begin(), password.end(), sealPassword_->data());
 }
 
 void TPassphrase::LoadListBoxs() {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "common/secret_text.h"
+#include "common/locked_bytes.h"
 #include "forms/components.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -98,8 +98,9 @@ private:
     bool additionalOpen_ = false;
     bool passwordArmed_ = false;
     bool storeShut_ = false;
-    // The password (Windows-1252) the store on disk is sealed under, while it is sealed and open.
-    std::optional<SecretText> sealPassword_;
+    // The password (Windows-1252) the store on disk is sealed under, while
+    // it is sealed and open; in locked memory.
+    std::optional<LockedBytes> sealPassword_;
 };
 
 }  // namespace mv::ui
