@@ -87,7 +87,7 @@ std::string ControlWindow() {
            "for the clicked program to hand over its text (twice as long when it is copied by\r\n"
            "keystrokes). If no data is captured or recognised, increase it one second at a time.\r\n"
            "\r\n"
-           "Lock after minutes unused (0: never):  with the password lock on, Marrowvane forgets\r\n"
+           "Lock after idle minutes (0: never):  with the password lock on, Marrowvane forgets\r\n"
            "the names and passphrases after so many minutes (1 to 120) until the password is given.\r\n"
            "\r\n"
            "'Identifications and Passphrases' opens the window where you set up the names of your\r\n"

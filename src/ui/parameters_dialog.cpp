@@ -25,7 +25,7 @@ void TParameters::LayOut() {
         {CheckBox1, {16, 56, 233, 30}, "Hotkeys: Ctrl+Alt+E encrypts for the selected name, Ctrl+Alt+D decrypts."},
         {Label1, {16, 94, 180, 13}, "Data capture delay time (seconds):"},
         {DelayEdit1, {200, 90, 25, 21}},
-        {Label2, {16, 118, 180, 13}, "Lock after minutes unused (0: never):"},
+        {Label2, {16, 118, 180, 13}, "Lock after idle minutes (0: never):"},
         {LockEdit1, {200, 114, 35, 21}},
         {BitBtn4, {16, 146, 233, 25}, "Identifications and Passphrases"},
         {BitBtn5, {16, 176, 233, 25}, "Register A Non-Standard Window"},

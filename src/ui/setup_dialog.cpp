@@ -23,7 +23,7 @@ constexpr int kColumnWidth = 149;
 // Long enough for the user to see that the generator ran.
 constexpr int kGeneratingShownFor = 300;  // milliseconds
 const forms::Font kGeneratorFont{"Arial", 13, false, forms::kNavy};
-constexpr const char* kSealCaption = "Seal the store under the password (older versions cannot open it)";
+constexpr const char* kSealCaption = "Seal the store (older versions cannot open it)";
 
 std::string MisfitWarning(const TableMisfit& misfit) {
     const std::string where = misfit.row ? "Row " + std::to_string(*misfit.row) : std::string("The password");
