@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "common/secret_text.h"
 #include "program_fixture.h"
@@ -54,6 +55,17 @@ struct Channel {
         EXPECT_EQ(pipe(toTest), 0);
         EXPECT_EQ(pipe(toProgram), 0);
     }
+    ~Channel() {
+        for (int fd : {toTest[0], toTest[1], toProgram[0], toProgram[1]})
+            if (fd >= 0) close(fd);
+    }
+    // Each side keeps only its own ends, so that either one's end shows the other at once.
+    void KeepTestEnds() { CloseBoth(toTest[1], toProgram[0]); }
+    void KeepProgramEnds() { CloseBoth(toTest[0], toProgram[1]); }
+    static void CloseBoth(int& first, int& second) {
+        close(std::exchange(first, -1));
+        close(std::exchange(second, -1));
+    }
     static void Send(int fd, char signal) { EXPECT_EQ(write(fd, &signal, 1), 1); }
     static char Receive(int fd) {
         char signal = 0;
@@ -90,6 +102,7 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordStaysInMemoryAfterTheLock) {
 
     Channel channel;
     const pid_t program = StartChild([&] {
+        channel.KeepProgramEnds();
         ui::TForm1& form = fixture.Start();
         {
             SecretText typed;
@@ -104,7 +117,11 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordStaysInMemoryAfterTheLock) {
         Channel::Receive(channel.toProgram[0]);
         return 0;
     });
-    ASSERT_EQ(Channel::Receive(channel.toTest[0]), 'u') << "the password opened the store";
+    channel.KeepTestEnds();
+    if (Channel::Receive(channel.toTest[0]) != 'u') {
+        KillChild(program);
+        FAIL() << "the password did not open the store";
+    }
     const std::string unlocked = WritableMemory(program);
     Channel::Send(channel.toProgram[1], 'l');
     EXPECT_EQ(Channel::Receive(channel.toTest[0]), 'l') << "the lock came back";
