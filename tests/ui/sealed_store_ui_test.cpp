@@ -77,6 +77,25 @@ TEST(SealedStoreUiTest, TheListStaysEmptyUntilThePasswordOpensTheStore) {
     EXPECT_EQ(StoreBytes(fixture), sealed) << "opening writes nothing";
 }
 
+TEST(SealedStoreUiTest, ADamagedSealedStoreIsReportedAsDamagedNotAsAWrongPassword) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    SealStore(fixture, "open sesame");
+    std::string damaged = StoreBytes(fixture);
+    damaged[7] = 2;  // another version
+    WriteFile(fixture.dataFolder / "sgnypt.mvd", damaged);
+
+    ui::TForm1& form = fixture.Start();
+    ASSERT_TRUE(form.Panel3.Visible());
+    form.umEdit2.Type("open sesame");
+    form.umEdit2.PressEnter();
+    ASSERT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
+    EXPECT_NE(fixture.toolkit.ErrorReports()[0].find("version"), std::string::npos) << fixture.toolkit.ErrorReports()[0];
+    EXPECT_TRUE(fixture.toolkit.Messages().empty()) << "no \"Incorrect password!\"";
+    EXPECT_TRUE(form.Panel3.Visible());
+    EXPECT_EQ(StoreBytes(fixture), damaged);
+}
+
 TEST(SealedStoreUiTest, SealingNeedsTheUsersConsentAndEverySaveKeepsItUntilTheLockGoes) {
     ProgramFixture fixture;
     ui::TForm1& form = fixture.StartWith({"alice"}, 400, 200, /*locked=*/true);
