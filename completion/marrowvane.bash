@@ -70,7 +70,7 @@ _marrowvane() {
   $split && return
 
   if ((cword == 1)); then
-    _marrowvane_options encrypt decrypt ids genpass help --help --version
+    _marrowvane_options encrypt decrypt ids lock unlock genpass help --help --version
     return
   fi
 
@@ -101,6 +101,10 @@ _marrowvane() {
       elif [[ ${arguments[0]} == remove ]] && ((${#arguments[@]} == 1)); then
         _marrowvane_complete_ids
       fi ;;
+    lock)
+      [[ $cur == -* ]] && _marrowvane_options --seal $store_options ;;
+    unlock)
+      [[ $cur == -* ]] && _marrowvane_options $store_options ;;
     genpass)
       [[ $cur == -* ]] && _marrowvane_options --raw --help ;;
   esac

@@ -78,6 +78,8 @@ printf 'correct horse battery staple\n' | marrowvane ids add Bob --data-dir "$da
 printf 'a different mutual passphrase\n' | marrowvane ids add Carol --data-dir "$data"
 touch "$work/message.txt"
 expect_completion "encrypt" marrowvane e
+expect_completion "lock" marrowvane l
+expect_completion "--seal" marrowvane lock --se
 expect_completion "Bob Carol" marrowvane encrypt --data-dir "$data" --to ''
 expect_completion "Carol" marrowvane ids --data-dir "$data" remove C
 expect_completion "$work/message.txt" marrowvane decrypt "$work/mess"

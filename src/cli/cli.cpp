@@ -58,6 +58,10 @@ void RunCommand(const CliOptions& options, Console& console, const std::filesyst
             return AddIdCommand(options, rule, console, dataFolder);
         case CliCommand::RemoveId:
             return RemoveIdCommand(options, rule, console, dataFolder);
+        case CliCommand::Lock:
+            return LockCommand(options, rule, console, dataFolder);
+        case CliCommand::Unlock:
+            return UnlockCommand(options, rule, console, dataFolder);
         case CliCommand::GeneratePassphrase:
             return GeneratePassphraseCommand(rule, console);
         case CliCommand::Help:

@@ -10,6 +10,8 @@ const char* const kUsageText =
     "       marrowvane ids [OPTIONS]\n"
     "       marrowvane ids add NAME [--passphrase-file FILE] [OPTIONS]\n"
     "       marrowvane ids remove NAME [OPTIONS]\n"
+    "       marrowvane lock [--seal] [--password-file FILE] [OPTIONS]\n"
+    "       marrowvane unlock [--password-file FILE] [OPTIONS]\n"
     "       marrowvane genpass [--raw]\n"
     "\n"
     "encrypt prints the message block of INPUT, under the passphrase of the file or of the\n"
@@ -18,6 +20,10 @@ const char* const kUsageText =
     "INPUT is a file, or standard input when absent or \"-\".\n"
     "ids lists the store's identifications; ids add stores NAME with a passphrase read from\n"
     "the file, from standard input, or from a prompt; ids remove deletes NAME's rows.\n"
+    "lock turns the store's password lock on with the password of the file (else asked twice on a\n"
+    "terminal); with --seal the store is sealed under it, which older versions cannot open.\n"
+    "unlock turns the lock off and writes the classic store. A locked store opens for every\n"
+    "command with --password-file, else with the password asked on a terminal.\n"
     "genpass prints a random passphrase of 56 characters.\n"
     "A passphrase, store key or password file holds its secret as its first line.\n"
     "Text is converted between UTF-8 and Windows-1252, the message format's character set.\n"
@@ -32,6 +38,7 @@ const char* const kUsageText =
     "                         ~/.local/share/marrowvane)\n"
     "  --store-key-file FILE  the store key (default: $MARROWVANE_STORE_KEY, else the built-in default)\n"
     "  --password-file FILE   the password of a password-protected store (else asked for on a terminal)\n"
+    "  --seal                 seal the store under the password (lock)\n"
     "  --unicode              encrypt a text that Windows-1252 cannot hold in the Unicode form: a byte\n"
     "                         order mark, then UTF-8, which older versions of Marrowvane show garbled;\n"
     "                         a text that fits is sent in Windows-1252 all the same (encrypt)\n"
@@ -72,6 +79,8 @@ CliCommand CommandNamed(std::string_view name) {
     if (name == "encrypt") return CliCommand::Encrypt;
     if (name == "decrypt") return CliCommand::Decrypt;
     if (name == "ids") return CliCommand::ListIds;
+    if (name == "lock") return CliCommand::Lock;
+    if (name == "unlock") return CliCommand::Unlock;
     if (name == "genpass") return CliCommand::GeneratePassphrase;
     if (name == "help" || name == "--help" || name == "-h") return CliCommand::Help;
     if (name == "--version") return CliCommand::Version;
@@ -99,6 +108,8 @@ std::vector<std::string> ReadOptions(ArgumentReader& reader, CliOptions& options
             options.raw = true;
         } else if (argument == "--unicode") {
             options.unicode = true;
+        } else if (argument == "--seal") {
+            options.seal = true;
         } else if (argument == "--help" || argument == "-h") {
             options.command = CliCommand::Help;
         } else if (argument == "--version") {
@@ -131,6 +142,9 @@ void CheckCombination(const CliOptions& options) {
     const bool fromStore = options.recipient.has_value();
     if (options.unicode && options.command != CliCommand::Encrypt) throw UsageError("--unicode belongs to encrypt");
     if (options.unicode && options.raw) throw UsageError("--unicode and --raw do not go together");
+    if (options.seal && options.command != CliCommand::Lock) throw UsageError("--seal belongs to lock");
+    if ((options.command == CliCommand::Lock || options.command == CliCommand::Unlock) && options.identification)
+        throw UsageError("--id belongs to encrypt");
     switch (options.command) {
         case CliCommand::Encrypt:
             if (fromStore == !options.passphraseFiles.empty()) {
@@ -146,6 +160,8 @@ void CheckCombination(const CliOptions& options) {
             [[fallthrough]];
         case CliCommand::ListIds:
         case CliCommand::RemoveId:
+        case CliCommand::Lock:
+        case CliCommand::Unlock:
         case CliCommand::GeneratePassphrase:
             if (fromStore || (options.command != CliCommand::AddId && !options.passphraseFiles.empty())) {
                 throw UsageError("--to and --passphrase-file do not belong to this command");
@@ -175,7 +191,7 @@ CliOptions ParseCliOptions(std::span<const std::string> arguments) {
         if (options.identification) throw UsageError("--id belongs to encrypt");
         TakeIdsVerb(positional, options);
     } else if (!positional.empty()) {
-        throw UsageError("genpass takes no arguments");
+        throw UsageError(std::string(arguments.front()) + " takes no arguments");
     }
     CheckCombination(options);
     return options;

@@ -16,7 +16,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class CliCommand { Help, Version, Encrypt, Decrypt, ListIds, AddId, RemoveId, GeneratePassphrase };
+enum class CliCommand { Help, Version, Encrypt, Decrypt, ListIds, AddId, RemoveId, Lock, Unlock, GeneratePassphrase };
 
 struct CliOptions {
     CliCommand command = CliCommand::Help;
@@ -29,6 +29,7 @@ struct CliOptions {
     std::optional<std::filesystem::path> input;         // absent or "-": standard input
     bool raw = false;                                   // --raw: bytes as they are, no conversion
     bool unicode = false;                               // --unicode: a text outside Windows-1252 in the Unicode form
+    bool seal = false;                                  // --seal: lock seals the store under the password
 };
 
 // `arguments` excludes the program name. Throws UsageError with a message

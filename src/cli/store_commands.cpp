@@ -38,21 +38,46 @@ void CheckAndSave(PassphraseTable& table, StoreSession& store, Console& console)
     store.Save(table);
 }
 
+// A secret asked twice on the terminal, in the store's form; nothing without a terminal.
+std::optional<std::string> AskedTwice(const TextRule& rule, Console& console, const std::string& prompt,
+                                      const std::string& what) {
+    SecretText typed;
+    auto first = console.promptHidden ? console.promptHidden(prompt) : std::nullopt;
+    if (!first) return std::nullopt;
+    typed.text = std::move(*first);
+    SecretText again;
+    again.text = console.promptHidden("The same " + what + " again: ").value_or("");
+    if (again.text != typed.text) throw CommandFailure(ExitStatus::UnreadableInput, "the two " + what + "s differ");
+    return rule.SecretFromOutside(typed.text, "the " + what);
+}
+
 // From the passphrase file; else asked twice on the terminal; else the first
 // line of standard input.
 std::string NewPassphrase(const CliOptions& options, const TextRule& rule, Console& console, const std::string& name) {
     if (!options.passphraseFiles.empty()) return ReadSecretFile(options.passphraseFiles.front(), rule, "passphrase file");
+    if (auto typed = AskedTwice(rule, console, "Passphrase for " + name + ": ", "passphrase")) return std::move(*typed);
+    SecretText line;
+    line.text = ReadSecretLine(console.in, "the passphrase on standard input");
+    return rule.SecretFromOutside(line.text, "the passphrase");
+}
 
-    SecretText typed;
-    if (auto first = console.promptHidden ? console.promptHidden("Passphrase for " + name + ": ") : std::nullopt) {
-        typed.text = std::move(*first);
-        SecretText again;
-        again.text = console.promptHidden("The same passphrase again: ").value_or("");
-        if (again.text != typed.text) throw CommandFailure(ExitStatus::UnreadableInput, "the two passphrases differ");
+// From the password file; else asked twice on the terminal. As the
+// setup window's field takes it: 1 to 25 characters.
+std::string NewPassword(const CliOptions& options, const TextRule& rule, Console& console) {
+    SecretText password;
+    if (options.passwordFile) {
+        password.text = ReadSecretFile(*options.passwordFile, rule, "password file");
+    } else if (auto typed = AskedTwice(rule, console, "New password of the store: ", "password")) {
+        password.text = std::move(*typed);
     } else {
-        typed.text = ReadSecretLine(console.in, "the passphrase on standard input");
+        throw CommandFailure(ExitStatus::StoreLocked, "lock needs a password: give --password-file");
     }
-    return rule.SecretFromOutside(typed.text, "the passphrase");
+    if (password.text.empty()) throw CommandFailure(ExitStatus::RefusedByChecks, "the password is empty");
+    if (password.text.size() > kMaxPasswordLength) {
+        throw CommandFailure(ExitStatus::RefusedByChecks,
+                             "a password has at most " + std::to_string(kMaxPasswordLength) + " characters");
+    }
+    return std::move(password.text);
 }
 
 // The store keeps an identification as it is given or not at all: the checks
@@ -131,6 +156,29 @@ void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& c
                              "no identification \"" + *options.identification + "\" in the store");
     }
     CheckAndSave(table, store, console);
+}
+
+void LockCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                 const std::filesystem::path& dataFolder) {
+    StoreSession store(options, rule, dataFolder, console);
+    SecretText password;
+    password.text = NewPassword(options, rule, console);
+    const DataFolderLock lock(dataFolder);
+    PassphraseTable table = store.Load();
+    SecureWipe(table.lock.password);
+    table.lock = {true, std::move(password.text), options.seal};
+    store.Save(table);
+}
+
+void UnlockCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                   const std::filesystem::path& dataFolder) {
+    StoreSession store(options, rule, dataFolder, console);
+    const DataFolderLock lock(dataFolder);
+    PassphraseTable table = store.Load();
+    // The classic store is readable under the published store key: no password stays in it.
+    SecureWipe(table.lock.password);
+    table.lock = {};
+    store.Save(table);
 }
 
 void GeneratePassphraseCommand(const TextRule& rule, Console& console) {

@@ -1,6 +1,7 @@
 #pragma once
-// ids, ids add, ids remove and genpass: the passphrase store from the command
-// line. Every change runs the table's checks and saves the store.
+// ids, ids add, ids remove, lock, unlock and genpass: the passphrase store
+// from the command line. Every change of the table runs its checks and saves
+// the store; a change of the lock saves it as it is.
 
 #include <filesystem>
 
@@ -17,6 +18,14 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
                   const std::filesystem::path& dataFolder);
 void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
                      const std::filesystem::path& dataFolder);
+// lock: the lock on with the password of --password-file, else asked twice on
+// the terminal; sealed with --seal, classic without. A store that is locked
+// already opens with the same password.
+void LockCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                 const std::filesystem::path& dataFolder);
+// unlock: the lock off, its password forgotten, the classic store written.
+void UnlockCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                   const std::filesystem::path& dataFolder);
 void GeneratePassphraseCommand(const TextRule& rule, Console& console);
 
 }  // namespace mv

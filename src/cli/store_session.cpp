@@ -30,13 +30,22 @@ PassphraseTable StoreSession::Load() {
     }
     PassphraseTable table;
     try {
-        store_.LoadGrid(table);
+        if (!store_.IsSealed()) {
+            store_.LoadGrid(table);
+            Unlock(table);
+            return table;
+        }
+        SecretText entered;
+        entered.text = EnteredPassword();
+        if (!store_.LoadSealedGrid(table, entered.text)) {
+            throw CommandFailure(ExitStatus::StoreLocked,
+                                 "wrong password for the sealed store (or the file was changed since it was saved)");
+        }
     } catch (const StoreError& error) {
         throw CommandFailure(ExitStatus::StoreUnreadable, error.what());
     } catch (const IoError& error) {
         throw CommandFailure(ExitStatus::StoreUnreadable, error.what());
     }
-    Unlock(table);
     return table;
 }
 
@@ -57,17 +66,20 @@ void StoreSession::Unlock(const PassphraseTable& table) {
     // field; a password file cannot hold an empty password.
     if (!table.lock.passwordProtect || table.lock.password.empty()) return;
     SecretText entered;
-    if (options_.passwordFile) {
-        entered.text = ReadSecretFile(*options_.passwordFile, rule_, "password file");
-    } else if (auto typed = console_.promptHidden ? console_.promptHidden("Password of the store: ") : std::nullopt) {
-        entered.text = rule_.SecretFromOutside(*typed, "the password");
-        SecureWipe(*typed);
-    } else {
-        throw CommandFailure(ExitStatus::StoreLocked, "the store is password protected: give --password-file");
-    }
+    entered.text = EnteredPassword();
     if (!PasswordMatches(entered.text, table.lock.password)) {
         throw CommandFailure(ExitStatus::StoreLocked, "wrong password for the store");
     }
+}
+
+std::string StoreSession::EnteredPassword() {
+    if (options_.passwordFile) return ReadSecretFile(*options_.passwordFile, rule_, "password file");
+    if (auto typed = console_.promptHidden ? console_.promptHidden("Password of the store: ") : std::nullopt) {
+        SecretText held;
+        held.text = std::move(*typed);
+        return rule_.SecretFromOutside(held.text, "the password");
+    }
+    throw CommandFailure(ExitStatus::StoreLocked, "the store is password protected: give --password-file");
 }
 
 }  // namespace mv

@@ -1,7 +1,8 @@
 #pragma once
 // The passphrase store as the command line opens it: in the data folder,
 // under the store key of --store-key-file, of MARROWVANE_STORE_KEY or the
-// default, and behind its password lock when that is on.
+// default, and behind its password lock when that is on; a sealed store
+// opens with its password alone.
 
 #include <filesystem>
 #include <string>
@@ -21,8 +22,9 @@ public:
                  Console& console);
 
     // The stored table, unlocked. Throws CommandFailure: StoreUnreadable for a
-    // missing store or one that does not open with the store key, StoreLocked
-    // when the password is missing or wrong.
+    // missing store, one that does not open with the store key or a sealed
+    // store whose header shows damage; StoreLocked when the password is
+    // missing or wrong (for a sealed store: or a byte of it changed).
     PassphraseTable Load();
 
     // Like Load, but a folder without a store gives the start-up table.
@@ -33,6 +35,8 @@ public:
 
 private:
     void Unlock(const PassphraseTable& table);
+    // From --password-file, else asked on the terminal; StoreLocked without either.
+    std::string EnteredPassword();
 
     const CliOptions& options_;
     const TextRule& rule_;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <sodium.h>
+
 namespace mv {
 
 void SecureWipe(void* data, std::size_t size) {
@@ -10,6 +12,8 @@ void SecureWipe(void* data, std::size_t size) {
     // the stores above are not dead and cannot be removed.
     asm volatile("" : : "r"(data) : "memory");
 }
+
+void WipeStackBelow() { sodium_stackzero(64 * 1024); }
 
 void SecureWipe(std::string& text) {
     text.resize(text.capacity());

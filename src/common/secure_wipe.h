@@ -12,4 +12,9 @@ void SecureWipe(void* data, std::size_t size);
 // Wipes the string's whole capacity, then empties it.
 void SecureWipe(std::string& text);
 
+// Wipes the 64 KiB of stack below the caller's frame, where the functions it
+// called left their locals: a cipher's last block of plain text, pieces of a
+// password. libsodium's sodium_stackzero.
+void WipeStackBelow();
+
 }  // namespace mv

@@ -123,8 +123,14 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
 }
 
 std::string Windows1252ToUtf8(std::string_view text) {
+    // Reserved whole, so that no shorter copy of a secret is left behind by a reallocation.
+    std::size_t size = 0;
+    for (char c : text) {
+        const char32_t character = CharacterOf(static_cast<unsigned char>(c));
+        size += character < 0x80 ? 1 : character < 0x800 ? 2 : 3;
+    }
     std::string utf8;
-    utf8.reserve(text.size() + text.size() / 8);
+    utf8.reserve(size);
     for (char c : text) AppendUtf8(utf8, CharacterOf(static_cast<unsigned char>(c)));
     return utf8;
 }

@@ -6,9 +6,18 @@
 #include <utility>
 
 #include "common/line_list.h"
+#include "common/secure_wipe.h"
 #include "forms/form.h"
 
 namespace mv::forms {
+namespace {
+
+// Fields, lists and grids show passphrases and the password: what they drop is wiped.
+void WipeAll(std::vector<std::string>& texts) {
+    for (std::string& text : texts) SecureWipe(text);
+}
+
+}  // namespace
 
 void SpeedButton::SetDown(bool down) {
     if (down == down_) return;
@@ -29,7 +38,11 @@ void BitBtn::Click() {
 }
 
 void Edit::SetText(std::string text) {
-    if (text == text_) return;
+    if (text == text_) {
+        SecureWipe(text);
+        return;
+    }
+    SecureWipe(text_);
     text_ = std::move(text);
     Changed(Change::Content);
     RunEvent(OnChange);
@@ -39,6 +52,7 @@ void Edit::Type(std::string text) {
     if (!Enabled()) return;
     if (maxLength != 0 && text.size() > maxLength) text.resize(maxLength);
     if (Accepts(text)) SetText(std::move(text));
+    else SecureWipe(text);
 }
 
 bool NumberEdit::Accepts(const std::string& text) const {
@@ -104,6 +118,7 @@ void RichView::SetWordWrap(bool wrap) {
 std::vector<std::string> RichView::Lines() const { return screenLines ? screenLines() : SplitLines(text_); }
 
 void ListBox::SetItems(std::vector<std::string> items) {
+    WipeAll(items_);
     items_ = std::move(items);
     itemIndex_ = -1;
     Changed(Change::Content);
@@ -153,11 +168,13 @@ void TabStrip::SelectTab(int index) {
 }
 
 void StringGrid::SetSize(std::size_t columns, std::size_t rows) {
+    for (std::size_t row = rows; row < cells_.size(); ++row) WipeAll(cells_[row]);
     cells_.resize(rows);
     Reshape(columns);
 }
 
 void StringGrid::SetCells(std::size_t columns, std::vector<std::vector<std::string>> rows) {
+    for (auto& row : cells_) WipeAll(row);
     cells_ = std::move(rows);
     Reshape(columns);
 }
@@ -192,7 +209,9 @@ const std::string& StringGrid::Cell(std::size_t row, std::size_t column) const {
 
 void StringGrid::SetCell(std::size_t row, std::size_t column, std::string text) {
     if (column >= columns_) throw std::out_of_range("grid column");
-    cells_.at(row).at(column) = std::move(text);
+    std::string& cell = cells_.at(row).at(column);
+    SecureWipe(cell);
+    cell = std::move(text);
     Changed(Change::Content);
 }
 

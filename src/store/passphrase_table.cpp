@@ -46,6 +46,19 @@ void PassphraseTable::DeleteFocusedRow(std::size_t row) {
     }
 }
 
+// The old content leaves with the temporary, whose destructor wipes it.
+PassphraseTable& PassphraseTable::operator=(const PassphraseTable& other) {
+    PassphraseTable copy(other);
+    Swap(copy);
+    return *this;
+}
+
+PassphraseTable& PassphraseTable::operator=(PassphraseTable&& other) noexcept {
+    PassphraseTable taken(std::move(other));
+    Swap(taken);
+    return *this;
+}
+
 void PassphraseTable::Swap(PassphraseTable& other) noexcept {
     columns_.swap(other.columns_);
     std::swap(lock, other.lock);

@@ -32,11 +32,12 @@ public:
     // included, and the lock off. Requires columnCount >= 2 and rowCount >= 1.
     PassphraseTable(std::size_t columnCount, std::size_t rowCount);
 
+    // The cells and the password are secrets: wiped, not just released,
+    // also when an assignment replaces them.
     PassphraseTable(const PassphraseTable&) = default;
-    PassphraseTable& operator=(const PassphraseTable&) = default;
+    PassphraseTable& operator=(const PassphraseTable& other);
     PassphraseTable(PassphraseTable&&) = default;
-    PassphraseTable& operator=(PassphraseTable&&) = default;
-    // The cells and the password are secrets: wiped, not just released.
+    PassphraseTable& operator=(PassphraseTable&& other) noexcept;
     ~PassphraseTable();
 
     std::size_t ColumnCount() const { return columns_.size(); }

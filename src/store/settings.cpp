@@ -1,5 +1,6 @@
 #include "store/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -29,10 +30,12 @@ constexpr std::size_t kPlusButtonFlag = 2;
 constexpr std::size_t kIdentificationFlag = 3;
 constexpr std::size_t kBrowserFlag = 4;
 constexpr std::size_t kHotkeysFlag = 5;
-constexpr std::size_t kMinFlagsLength = 6;
+constexpr std::size_t kAutoLockFlags = 6;  // three digits
+constexpr std::size_t kAutoLockDigits = 3;
+constexpr std::size_t kMinFlagsLength = kAutoLockFlags + kAutoLockDigits;
 
-// A short flag line is completed with "0", so positions 3 to 6 always exist;
-// a file written before the hotkeys existed reads them as off.
+// A short flag line is completed with "0", so positions 3 to 9 always exist;
+// a file written before the hotkeys or the automatic lock existed reads them as off.
 std::string CompletedFlags(std::string flags) {
     if (flags.size() < kMinFlagsLength) flags.resize(kMinFlagsLength, '0');
     return flags;
@@ -71,11 +74,32 @@ private:
     PreferencesDamage& damage_;
 };
 
+// The minutes in `text`, when it is a whole number from 0 to the most.
+std::optional<int> AutoLockMinutes(std::string_view text) {
+    if (text.empty()) return 0;
+    int minutes = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), minutes);
+    if (error != std::errc() || end != text.data() + text.size() || minutes < 0 || minutes > kMostAutoLockMinutes)
+        return std::nullopt;
+    return minutes;
+}
+
+std::string AutoLockFlags(int minutes) {
+    const std::string digits = std::to_string(std::clamp(minutes, 0, kMostAutoLockMinutes));
+    return std::string(kAutoLockDigits - digits.size(), '0') + digits;
+}
+
 }  // namespace
 
 int Settings::DelaySeconds() const {
     const bool atLeastOne = delayText.size() == 1 && delayText[0] >= '1' && delayText[0] <= '5';
     return atLeastOne ? delayText[0] - '0' : 1;
+}
+
+bool Settings::SetAutoLockText(std::string_view text) {
+    const std::optional<int> minutes = AutoLockMinutes(text);
+    if (minutes) autoLockMinutes = *minutes;
+    return minutes.has_value();
 }
 
 bool Settings::SetDelayText(std::string_view text) {
@@ -104,6 +128,8 @@ PreferencesDamage Settings::ApplyPreferencesText(std::string_view text, const st
         identificationOption = preferenceFlags[kIdentificationFlag] == '1';
         browserOption = preferenceFlags[kBrowserFlag] == '1';
         hotkeysOn = preferenceFlags[kHotkeysFlag] == '1';
+        const std::string_view lockFlags = std::string_view(preferenceFlags).substr(kAutoLockFlags, kAutoLockDigits);
+        autoLockMinutes = AutoLockMinutes(lockFlags).value_or(0);
     }
     if (const std::string* delay = lines.Line(2)) SetDelayText(*delay);
     if (const std::string* folder = lines.Line(4)) lastSaveFolder = FolderFromFile(*folder);
@@ -124,6 +150,7 @@ void Settings::ParmUpdate(const std::filesystem::path& dataFolder) {
     preferenceFlags[kIdentificationFlag] = identificationOption ? '1' : '0';
     preferenceFlags[kBrowserFlag] = browserOption ? '1' : '0';
     preferenceFlags[kHotkeysFlag] = hotkeysOn ? '1' : '0';
+    preferenceFlags.replace(kAutoLockFlags, kAutoLockDigits, AutoLockFlags(autoLockMinutes));
     const LineList lines = {preferenceFlags, delayText,      "dummy", FolderForFile(lastSaveFolder),
                             std::to_string(windowLeft), std::to_string(windowTop)};
     const DataFolderLock lock(dataFolder);

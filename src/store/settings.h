@@ -9,7 +9,9 @@
 //   6  the main window's top edge, in decimal
 // Flag positions, counted from 1: 1 and 2 are written "0"; 3 is the plus
 // button, 4 the identification option, 5 the browser option, 6 the hotkeys;
-// 7 to 32 are written back as they were read.
+// 7 to 9 the minutes of the automatic lock, three digits ("000" off); 10 to
+// 32 are written back as they were read. Older versions read no position
+// beyond 5 and write every one back as it was, so they keep these too.
 
 #include <filesystem>
 #include <string>
@@ -19,6 +21,7 @@
 namespace mv {
 
 inline constexpr std::string_view kPreferencesFileName = "prefs.mvd";
+inline constexpr int kMostAutoLockMinutes = 120;
 
 // What a read of prefs.mvd could not use.
 struct PreferencesDamage {
@@ -37,6 +40,7 @@ struct Settings {
     bool identificationOption = false;  // "Add 'Identification' to message."
     bool browserOption = false;         // "AOL browser used exclusively."
     bool hotkeysOn = false;             // Ctrl+Alt+E and Ctrl+Alt+D registered
+    int autoLockMinutes = 0;            // the lock comes back after this long unused; 0: never
     std::string lastSaveFolder;  // UTF-8
     int windowLeft = 321;
     int windowTop = 131;
@@ -44,6 +48,11 @@ struct Settings {
     // The operation delay in whole seconds, 1 to 5: "0" and the empty text
     // count as 1, since an operation needs at least one second.
     int DelaySeconds() const;
+
+    // What the lock's minutes field does with a text: takes "" (0) or a
+    // whole number from 0 to kMostAutoLockMinutes and returns true; else
+    // keeps the minutes and returns false.
+    bool SetAutoLockText(std::string_view text);
 
     // What the delay field does with a text given to it: takes "" or a single
     // digit from 0 to 5 and returns true; refuses anything else, keeping its
@@ -58,12 +67,14 @@ struct Settings {
     // 5 and 6, both or neither. Line 3 is not read. A setting whose lines are
     // missing, or not decimal integers, keeps its value; the damage found is
     // returned, so that a damaged file never keeps the program from starting.
-    // Throws IoError, changing nothing, when the file cannot be read.
+    // Minutes of the automatic lock that are not three digits from 000 to
+    // 120 read as 0. Throws IoError, changing nothing, when the file cannot
+    // be read.
     [[nodiscard]] PreferencesDamage PgmStart(const std::filesystem::path& dataFolder);
     // The same for the file's text, `source` naming it in the damage.
     [[nodiscard]] PreferencesDamage ApplyPreferencesText(std::string_view text, const std::filesystem::path& source);
 
-    // "ParmUpdate": sets flag positions 1 and 2 to "0" and 3 to 6 from the
+    // "ParmUpdate": sets flag positions 1 and 2 to "0" and 3 to 9 from the
     // settings, then writes all six lines to prefs.mvd in `dataFolder`,
     // replacing the file safely (common/safe_write.h) under the data folder's
     // lock (data_folder_lock.h). Throws IoError or DataFolderBusy; the old file

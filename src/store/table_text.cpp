@@ -12,7 +12,7 @@ PassphraseTable Converted(const PassphraseTable& table, Convert convert) {
         for (std::size_t column = 0; column < table.ColumnCount(); ++column)
             converted.SetCell(row, column, convert(table.Cell(row, column)));
     }
-    converted.lock = {table.lock.passwordProtect, convert(table.lock.password)};
+    converted.lock = {table.lock.passwordProtect, convert(table.lock.password), table.lock.sealed};
     return converted;
 }
 

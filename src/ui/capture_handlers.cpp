@@ -100,6 +100,7 @@ void TForm1::Timer3Timer() {
         Timer3.Start(kRunRetryInterval);
         return;
     }
+    RestartLockTimer();
     // A keystroke capture with superscript two waits as long as its clipboard
     // timer: the run must see the copied text whichever fires first.
     if (Timer2.Running()) {

@@ -86,9 +86,11 @@ std::string ControlWindow() {
            "of them keeps it, and Marrowvane says so. Leave it unchecked if you need those keys.\r\n"
            "\r\n"
            "Data capture delay time (seconds):  1 to 5. How long Marrowvane waits after your click\r\n"
-           "for the clicked program to hand over its text (twice as long when the text is copied\r\n"
-           "by keystrokes). When no data is captured, or the data is not recognised as encrypted\r\n"
-           "data, increase it one second at a time; a busy computer may need more.\r\n"
+           "for the clicked program to hand over its text (twice as long when it is copied by\r\n"
+           "keystrokes). If no data is captured or recognised, increase it one second at a time.\r\n"
+           "\r\n"
+           "Lock after idle minutes (0: never):  with the password lock on, Marrowvane forgets\r\n"
+           "the names and passphrases after so many minutes (1 to 120) until the password is given.\r\n"
            "\r\n"
            "'Identifications and Passphrases' opens the window where you set up the names of your\r\n"
            "correspondents, your mutual passphrases and the password (see Names/Passphrases Window).\r\n"
@@ -118,10 +120,10 @@ std::string EditingTheGrid() {
 }
 
 std::string Password() {
-    return "Password: click 'Additional', check 'Password protect:' and type a password (click\r\n"
-           "the field twice before typing), then 'OK'. From then on the main window asks for it at\r\n"
-           "every start, and the setup window each time it opens. If you forget the password,\r\n"
-           "neither window can be used.";
+    return "Password: click 'Additional', check 'Password protect:', type a password (click the\r\n"
+           "field twice first) and 'OK': the main window and the setup window then ask for it.\r\n"
+           "'Seal the store' also seals names and passphrases with it: a copy of the file tells\r\n"
+           "nothing, but older versions cannot open it. Forget the password, and all is lost.";
 }
 
 std::string Registering() {

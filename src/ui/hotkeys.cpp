@@ -6,7 +6,6 @@
 #include "forms/handler.h"
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
-#include "ui/display_window.h"
 #include "ui/parameters_dialog.h"
 #include "ui/program.h"
 #include "ui/warning_dialog.h"
@@ -36,10 +35,7 @@ void TForm1::ApplyHotkeySetting() {
 // One operation at a time; none while the password lock covers the list or
 // one of the program's windows waits for the user.
 void TForm1::HotkeyPressed(Hotkey hotkey) {
-    const bool busy = operation_.operationArmed || operation_.registerMode || Timer3.Running() || Timer4.Running();
-    const bool windowOpen =
-        program_.DialogOpen() || program_.WarnMessages().Visible() || program_.MVDisplay().Visible();
-    if (busy || windowOpen || Panel3.Visible()) return;
+    if (Occupied() || Panel3.Visible()) return;
     if (hotkey == Hotkey::Encrypt) {
         if (!TakeIdentification(operation_.hotkeyPosition)) {
             program_.WarnMessages().Raise(Warning::NoNameSelected);

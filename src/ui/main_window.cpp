@@ -9,13 +9,15 @@
 #include "forms/handler.h"
 #include "forms/toolkit.h"
 #include "ops/leftover_working_files.h"
-#include "store/password_lock.h"
 #include "store/settings.h"
 #include "ui/help_topic.h"
 #include "ui/parameters_dialog.h"
 #include "ui/setup_dialog.h"
 #include "ui/pictures/pictures.h"
 #include "ui/program.h"
+#include "common/secure_wipe.h"
+#include "ui/display_window.h"
+#include "ui/warning_dialog.h"
 
 namespace mv::ui {
 namespace {
@@ -126,7 +128,7 @@ void TForm1::LayOut() {
 
     RxTrayIcon1.icon = SmallProgramIcon();
     RxTrayIcon1.hint = "Marrowvane";
-    RxTrayIcon1.menu.items = {{"Quit", [this] { Quit1Click(); }}};
+    RxTrayIcon1.menu.items = {{"Lock", [this] { LockClick(); }}, {"Quit", [this] { Quit1Click(); }}};
 }
 
 void TForm1::ConnectEvents() {
@@ -159,6 +161,7 @@ void TForm1::ConnectEvents() {
     SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
     SpeedButton10.OnClick = [this] { SpeedButton10Click(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
+    LockTimer.OnTimer = [this] { LockTimerTimer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer3.OnTimer = [this] { Timer3Timer(); };
     Timer4.OnTimer = [this] { Timer4Timer(); };
@@ -197,6 +200,7 @@ void TForm1::FormActivate() {
         CoverWithPasswordPanel(true);
         umEdit2.SetFocus();
     }
+    RestartLockTimer();
     if (preferencesProblem) GetToolkit().ReportError(*preferencesProblem);
     ApplyHotkeySetting();
 }
@@ -211,6 +215,7 @@ void TForm1::InitializeParameters(ParametersMode mode) {
     if (mode == ParametersMode::PgmStart) {
         if (const std::optional<std::string> problem = LoadPreferences()) GetToolkit().ReportError(*problem);
         ApplyHotkeySetting();
+        RestartLockTimer();
         return;
     }
     Settings& settings = program_.Model().settings;
@@ -219,6 +224,7 @@ void TForm1::InitializeParameters(ParametersMode mode) {
     settings.windowTop = Top();
     settings.ParmUpdate(program_.Services().dataFolder);
     ApplyHotkeySetting();
+    RestartLockTimer();
 }
 
 std::optional<std::string> TForm1::LoadPreferences() {
@@ -295,11 +301,42 @@ void TForm1::CoverWithPasswordPanel(bool covered) {
 }
 
 void TForm1::PasswordEnterClick() {
-    if (PasswordMatches(umEdit2.Text(), program_.Model().table.lock.password)) {
+    if (program_.Passphrase().PasswordOpens(umEdit2.Text())) {
         CoverWithPasswordPanel(false);
+        RestartLockTimer();
     } else {
         program_.Warn("Incorrect password!");
     }
+}
+
+bool TForm1::Occupied() const {
+    const bool busy = operation_.operationArmed || operation_.registerMode || Timer3.Running() || Timer4.Running();
+    return busy || program_.DialogOpen() || program_.WarnMessages().Visible() || program_.MVDisplay().Visible();
+}
+
+void TForm1::LockClick() {
+    if (!program_.Model().table.lock.passwordProtect || Panel3.Visible() || Occupied()) return;
+    LockTimer.Stop();
+    program_.Passphrase().Shut();
+    SecureWipe(armedPassphrase_.text);
+    ShowIdentifications({});
+    umEdit2.SetText("");
+    CoverWithPasswordPanel(true);
+    if (Visible()) umEdit2.SetFocus();
+    WipeStackBelow();
+}
+
+// Minutes with an operation or an open window under way do not count: they start again.
+void TForm1::LockTimerTimer() {
+    LockTimer.Stop();
+    if (Occupied()) RestartLockTimer();
+    else LockClick();
+}
+
+void TForm1::RestartLockTimer() {
+    const int minutes = program_.Model().settings.autoLockMinutes;
+    if (minutes == 0 || Panel3.Visible()) LockTimer.Stop();
+    else LockTimer.Start(minutes * 60 * 1000);
 }
 
 }  // namespace mv::ui

@@ -54,6 +54,15 @@ public:
     void RxTrayIcon1Click();
     void Quit1Click();
     void PasswordEnterClick();
+    // The tray menu's "Lock", and the automatic lock when its minutes pass
+    // with no operation: with the lock on and nothing under way, the store's
+    // table and passphrases leave memory and the password panel covers the
+    // window until the password brings them back. Otherwise nothing.
+    void LockClick();
+    void LockTimerTimer();
+    // Starts the automatic lock's minutes again, or stops them while it is
+    // off or the panel is up.
+    void RestartLockTimer();
 
     // The operation controller.
     void ListBox1Click();
@@ -144,6 +153,7 @@ public:
     forms::Timer Timer2{*this, "Timer2"};  // the clipboard
     forms::Timer Timer3{*this, "Timer3"};  // the operation
     forms::Timer Timer4{*this, "Timer4"};  // a hotkey's delay
+    forms::Timer LockTimer{*this, "LockTimer"};  // the automatic lock
     forms::TrayIcon RxTrayIcon1{*this, "RxTrayIcon1"};
 
 private:
@@ -156,6 +166,8 @@ private:
     // screen; returns what could not be read, in words for the user.
     std::optional<std::string> LoadPreferences();
     bool IsIgnoredWindow(forms::WindowHandle window) const;
+    // An operation armed or running, or one of the program's windows open.
+    bool Occupied() const;
     void InstallSystemHook();
     void EnableDecryptButton();
     void RegisterStep(const std::string& className);

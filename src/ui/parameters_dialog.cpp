@@ -18,21 +18,25 @@ TParameters::TParameters(Program& program)
 }
 
 void TParameters::LayOut() {
-    MakeDialogFrame("Parameters", 265, 222);
+    MakeDialogFrame("Parameters", 265, 246);
     forms::PlaceControls({
         {CheckBox3, {16, 12, 233, 17}, "Add 'Identification' to message."},
         {CheckBox2, {16, 34, 233, 17}, "AOL browser used exclusively."},
         {CheckBox1, {16, 56, 233, 30}, "Hotkeys: Ctrl+Alt+E encrypts for the selected name, Ctrl+Alt+D decrypts."},
         {Label1, {16, 94, 180, 13}, "Data capture delay time (seconds):"},
         {DelayEdit1, {200, 90, 25, 21}},
-        {BitBtn4, {16, 122, 233, 25}, "Identifications and Passphrases"},
-        {BitBtn5, {16, 152, 233, 25}, "Register A Non-Standard Window"},
-        {BitBtn1, {16, 188, 75, 25}, "OK"},
-        {BitBtn2, {95, 188, 75, 25}, "Cancel"},
-        {BitBtn3, {174, 188, 75, 25}, "Help"},
+        {Label2, {16, 118, 180, 13}, "Lock after idle minutes (0: never):"},
+        {LockEdit1, {200, 114, 35, 21}},
+        {BitBtn4, {16, 146, 233, 25}, "Identifications and Passphrases"},
+        {BitBtn5, {16, 176, 233, 25}, "Register A Non-Standard Window"},
+        {BitBtn1, {16, 212, 75, 25}, "OK"},
+        {BitBtn2, {95, 212, 75, 25}, "Cancel"},
+        {BitBtn3, {174, 212, 75, 25}, "Help"},
     });
     DelayEdit1.maxLength = 1;
     DelayEdit1.maxValue = 5;
+    LockEdit1.maxLength = 3;
+    LockEdit1.maxValue = kMostAutoLockMinutes;
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
 }
 
@@ -42,6 +46,8 @@ void TParameters::ConnectEvents() {
     // Registered or given back at OK, and at Cancel as the file has it.
     CheckBox1.OnClick = [this] { settings_.hotkeysOn = CheckBox1.Checked(); };
     DelayEdit1.OnChange = [this] { settings_.SetDelayText(DelayEdit1.Text()); };
+    // Takes effect at OK, and at Cancel as the file has it.
+    LockEdit1.OnChange = [this] { settings_.SetAutoLockText(LockEdit1.Text()); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
     BitBtn3.OnClick = [this] { BitBtn3Click(); };
@@ -56,6 +62,7 @@ void TParameters::ShowSettings() {
     CheckBox2.SetChecked(settings_.browserOption);
     CheckBox1.SetChecked(settings_.hotkeysOn);
     DelayEdit1.SetText(settings_.delayText);
+    LockEdit1.SetText(std::to_string(settings_.autoLockMinutes));
 }
 
 void TParameters::BitBtn1Click() {

@@ -1,6 +1,6 @@
 #pragma once
 // The parameters dialog: the identification and browser options, the
-// hotkeys and the operation delay, and the way into the passphrase setup and the registered
+// hotkeys, the operation delay and the automatic lock's minutes, and the way into the passphrase setup and the registered
 // windows. Its controls edit the model's settings: a change takes effect at once,
 // OK writes the preferences, Cancel reads them back. The plus button and the
 // main window's position live in the main window.
@@ -31,6 +31,8 @@ public:
     forms::CheckBox CheckBox1{this, "CheckBox1"};  // Hotkeys: Ctrl+Alt+E ... Ctrl+Alt+D ...
     forms::Label Label1{this, "Label1"};
     forms::NumberEdit DelayEdit1{this, "DelayEdit1"};
+    forms::Label Label2{this, "Label2"};
+    forms::NumberEdit LockEdit1{this, "LockEdit1"};  // minutes of the automatic lock
     forms::BitBtn BitBtn4{this, "BitBtn4"};
     forms::BitBtn BitBtn5{this, "BitBtn5"};
     forms::BitBtn BitBtn1{this, "BitBtn1"};

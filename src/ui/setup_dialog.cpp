@@ -1,5 +1,8 @@
 #include "ui/setup_dialog.h"
 
+#include <algorithm>
+
+#include "common/secret_text.h"
 #include "common/windows1252.h"
 #include "forms/control_place.h"
 #include "forms/toolkit.h"
@@ -20,6 +23,7 @@ constexpr int kColumnWidth = 149;
 // Long enough for the user to see that the generator ran.
 constexpr int kGeneratingShownFor = 300;  // milliseconds
 const forms::Font kGeneratorFont{"Arial", 13, false, forms::kNavy};
+constexpr const char* kSealCaption = "Seal the store (older versions cannot open it)";
 
 std::string MisfitWarning(const TableMisfit& misfit) {
     const std::string where = misfit.row ? "Row " + std::to_string(*misfit.row) : std::string("The password");
@@ -54,8 +58,9 @@ void TPassphrase::LayOut() {
         {BitBtn4, {247, 144, 78, 25}, "Additional"},
         {CheckBox1, {4, 178, 110, 17}, "Password protect:"},
         {umEdit1, {118, 176, 150, 21}},
-        {SpeedButton1, {4, 202, 150, 23}},
-        {Edit1, {158, 203, kClientWidth - 162, 21}},
+        {CheckBox2, {4, 200, kClientWidth - 8, 17}, kSealCaption},
+        {SpeedButton1, {4, 224, 150, 23}},
+        {Edit1, {158, 225, kClientWidth - 162, 21}},
     });
     for (forms::Panel* heading : {&Panel2, &Panel4}) {
         heading->outerBevel = forms::Bevel::Raised;
@@ -76,7 +81,7 @@ void TPassphrase::LayOut() {
     Panel3.Hide();
 
     umEdit1.passwordChar = '*';
-    umEdit1.maxLength = 25;
+    umEdit1.maxLength = kMaxPasswordLength;
     umEdit1.tabStop = false;
     SpeedButton1.borderColor = forms::kNavy;
     SpeedButton1.pressedColor = forms::kRed;
@@ -104,14 +109,73 @@ void TPassphrase::ConnectEvents() {
     };
     umEdit1.OnChange = [this] { table_.lock.password = umEdit1.Text(); };
     CheckBox1.OnClick = [this] { table_.lock.passwordProtect = CheckBox1.Checked(); };
+    CheckBox2.OnClick = [this] { table_.lock.sealed = CheckBox2.Checked(); };
     Timer1.OnTimer = [this] { ShowGeneratorAtRest(); };
 }
 
+PassphraseStore TPassphrase::Store() const {
+    return PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey);
+}
+
 void TPassphrase::LoadGrid() {
+    PassphraseStore store = Store();
     PassphraseTable stored;
-    PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).LoadGrid(stored);
+    if (!store.IsSealed()) {
+        store.LoadGrid(stored);
+        sealPassword_.reset();
+        storeShut_ = false;
+    } else if (!sealPassword_ || !store.LoadSealedGrid(stored, {reinterpret_cast<const char*>(sealPassword_->data()),
+                                                                sealPassword_->size()})) {
+        // Sealed under a password not given yet, or changed by another
+        // Marrowvane since: the password panel opens it.
+        ShutAs(/*sealed=*/true);
+        return;
+    }
     table_ = ShownTable(stored);
     ShowTable();
+}
+
+void TPassphrase::Shut() { ShutAs(table_.lock.sealed); }
+
+void TPassphrase::ShutAs(bool sealed) {
+    PassphraseTable shut;
+    shut.lock = {true, "", sealed};
+    table_.Swap(shut);  // the old table goes with `shut`, wiped
+    sealPassword_.reset();
+    storeShut_ = true;
+    Edit1.SetText("");
+    umEdit3.SetText("");
+    ShowTable();
+}
+
+bool TPassphrase::PasswordOpens(const std::string& entered) {
+    if (!storeShut_) return PasswordMatches(entered, table_.lock.password);
+    if (!FitsWindows1252(entered)) return false;
+    PassphraseTable stored;
+    SecretText password;
+    password.text = Utf8ToWindows1252(entered);
+    PassphraseStore store = Store();
+    if (store.IsSealed()) {
+        if (!store.LoadSealedGrid(stored, password.text)) return false;
+    } else {
+        // Shut by the lock while classic: read again, and opened as ever by the password it holds.
+        store.LoadGrid(stored);
+        if (stored.lock.passwordProtect && !PasswordMatches(password.text, stored.lock.password)) return false;
+    }
+    storeShut_ = false;
+    RememberSealing(stored);
+    table_ = ShownTable(stored);
+    ShowTable();
+    LoadListBoxs();
+    return true;
+}
+
+void TPassphrase::RememberSealing(const PassphraseTable& saved) {
+    sealPassword_.reset();
+    if (!SealsStore(saved.lock)) return;
+    const std::string& password = saved.lock.password;
+    sealPassword_.emplace(password.size());
+    std::copy(password.begin(), password.end(), sealPassword_->data());
 }
 
 void TPassphrase::LoadListBoxs() {
@@ -127,6 +191,7 @@ void TPassphrase::ShowTable() {
     StringGrid1.SetCells(2, std::move(cells));
     CheckBox1.SetChecked(table_.lock.passwordProtect);
     umEdit1.SetText(table_.lock.password);
+    CheckBox2.SetChecked(table_.lock.sealed);
 }
 
 // Locked or not is decided by the check box as it stands, before the store
@@ -153,6 +218,11 @@ void TPassphrase::FormActivate() {
 // changed, a passphrase would give another key than the one typed.
 void TPassphrase::BitBtn1Click() {
     Edit1.SetText("");
+    // A shut store's table is not known: saving it would lose the store.
+    if (storeShut_) {
+        SetModalResult(forms::kModalCancel);
+        return;
+    }
     if (const std::optional<TableMisfit> misfit = FindTableMisfit(table_)) {
         program_.Warn(MisfitWarning(*misfit));
         return;
@@ -164,7 +234,8 @@ void TPassphrase::BitBtn1Click() {
     if (!outcome.warning.empty()) program_.Warn(std::string(outcome.warning));
     if (outcome.stops) return;
     LoadListBoxs();
-    PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(checked);
+    Store().SaveGrid(checked);
+    RememberSealing(checked);
     SetModalResult(forms::kModalOk);
 }
 
@@ -215,7 +286,7 @@ void TPassphrase::ShowGeneratorAtRest() {
 }
 
 void TPassphrase::PasswordEnterClick() {
-    if (PasswordMatches(umEdit3.Text(), umEdit1.Text())) {
+    if (PasswordOpens(umEdit3.Text())) {
         Panel3.Hide();
         BitBtn4.SetEnabled(true);
     } else {

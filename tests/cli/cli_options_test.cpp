@@ -56,6 +56,11 @@ TEST(CliOptions, RefusesBadCommandLines) {
         {"decrypt", "--unicode"},                               // decrypt reads either form by itself
         {"ids", "add", "A", "--unicode"},
         {"encrypt", "--to", "Bob", "--unicode", "--raw"},       // raw bytes are sent as they are
+        {"ids", "add", "A", "--seal"},                          // only lock seals
+        {"unlock", "--seal"},
+        {"lock", "x"},
+        {"lock", "--passphrase-file", "a"},
+        {"unlock", "--id", "A"},
     };
     for (const auto& arguments : cases) EXPECT_THROW(Parse(arguments), UsageError) << ::testing::PrintToString(arguments);
 }

@@ -5,6 +5,9 @@
 #include "common/windows1252.h"
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
+#include "store/sealed_store.h"
+#include "store/store_error.h"
+#include "support/secret_encodings.h"
 #include "store/settings.h"
 #include "support/environment.h"
 
@@ -139,6 +142,90 @@ TEST_F(StoreCommandsTest, ALockWithAnEmptyPasswordOpensWithoutOne) {
 
     const CliResult listed = Run({"ids"});
     EXPECT_EQ(listed.out, Output("Alice\nBob\n")) << listed.err;
+}
+
+TEST_F(StoreCommandsTest, ASealedStoreHoldsNoSecretAndOpensWithItsPasswordAlone) {
+    StartStore();
+    ASSERT_EQ(Run({"ids", "add", "Carol"}, "\u00C6r\u00F8sk\u00F8bing passphrase\n").status, 0);
+    const std::string password = WriteInFolder("password", "P\u00E4ssw\u00F6rd\n");
+    ASSERT_EQ(Run({"lock", "--seal", "--password-file", password}).status, 0);
+
+    const std::string sealed = StoreBytes();
+    EXPECT_TRUE(IsSealedStoreFile(sealed));
+    EXPECT_EQ(test::FindAnySecret(sealed, {"Alice", "Bob", "Carol", "passphrase of Alice", "passphrase of Bob",
+                                           "\xC6r\xF8sk\xF8" "bing passphrase", "P\xE4ssw\xF6rd"}),
+              "");
+    EXPECT_THROW(StoredTable(), StoreError) << "the store key, the default among them, opens nothing";
+
+    const FailureCase refused[] = {
+        {{"ids"}, "", ExitStatus::StoreLocked, "--password-file"},
+        {{"ids", "--password-file", WriteInFolder("wrong", "p\u00E4ssw\u00F6rd")}, "", ExitStatus::StoreLocked,
+         "wrong password"},
+        {{"ids", "--password-file", WriteInFolder("classic", std::string(kDefaultStoreKey))}, "",
+         ExitStatus::StoreLocked, "wrong password"},
+        {{"unlock"}, "", ExitStatus::StoreLocked, "--password-file"},
+    };
+    for (const auto& c : refused) {
+        ExpectFailure(Run(c.arguments, c.input), c);
+        EXPECT_EQ(StoreBytes(), sealed);
+    }
+
+    EXPECT_EQ(Run({"ids", "--password-file", password}).out, Output("Alice\nBob\nCarol\n"));
+    AnswerPrompts({"P\u00E4ssw\u00F6rd"});
+    EXPECT_EQ(Run({"ids"}).out, Output("Alice\nBob\nCarol\n")) << "asked on the terminal";
+    terminal = nullptr;
+    const CliResult block = Run({"encrypt", "--to", "Carol", "--password-file", password}, "for Carol\n");
+    ASSERT_EQ(block.status, 0) << block.err;
+    EXPECT_EQ(Run({"decrypt", "--password-file", password}, block.out).out, Output("for Carol\n"));
+
+    const CliResult added = Run({"ids", "add", "Dave", "--password-file", password}, "passphrase of Dave\n");
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_TRUE(IsSealedStoreFile(StoreBytes())) << "ids add keeps it sealed";
+    EXPECT_NE(StoreBytes().substr(16, 40), sealed.substr(16, 40)) << "a fresh salt and nonce";
+
+    ASSERT_EQ(Run({"unlock", "--password-file", password}).status, 0);
+    const PassphraseTable classic = StoredTable();
+    EXPECT_FALSE(classic.lock.passwordProtect);
+    EXPECT_EQ(classic.lock.password, "") << "the classic store keeps no password";
+    EXPECT_EQ(Run({"ids"}).out, Output("Alice\nBob\nCarol\nDave\n"));
+}
+
+TEST_F(StoreCommandsTest, LockWithoutSealKeepsTheClassicStoreLocked) {
+    StartStore();
+    const std::string password = WriteInFolder("password", "Secret");
+    ASSERT_EQ(Run({"lock", "--password-file", password}).status, 0);
+    const PassphraseTable table = StoredTable();
+    EXPECT_TRUE(table.lock.passwordProtect);
+    EXPECT_EQ(table.lock.password, "Secret");
+    EXPECT_EQ(Run({"ids"}).status, Status(ExitStatus::StoreLocked));
+
+    ASSERT_EQ(Run({"lock", "--seal", "--password-file", password}).status, 0) << "opens the locked store with it";
+    EXPECT_TRUE(IsSealedStoreFile(StoreBytes()));
+    ASSERT_EQ(Run({"lock", "--password-file", password}).status, 0);
+    EXPECT_EQ(StoredTable().lock.password, "Secret") << "lock without --seal writes the classic store again";
+}
+
+TEST_F(StoreCommandsTest, ABadNewPasswordChangesNothing) {
+    StartStore();
+    const std::string before = StoreBytes();
+    const FailureCase cases[] = {
+        {{"lock", "--password-file", WriteInFolder("long", std::string(26, 'x'))}, "", ExitStatus::RefusedByChecks,
+         "at most 25"},
+        {{"lock", "--seal"}, "", ExitStatus::StoreLocked, "--password-file"},
+    };
+    for (const auto& c : cases) {
+        ExpectFailure(Run(c.arguments, c.input), c);
+        EXPECT_EQ(StoreBytes(), before);
+    }
+    AnswerPrompts({"", ""});
+    ExpectFailure(Run({"lock"}), {{}, "", ExitStatus::RefusedByChecks, "empty"});
+    AnswerPrompts({"one password", "another one"});
+    ExpectFailure(Run({"lock", "--seal"}), {{}, "", ExitStatus::UnreadableInput, "differ"});
+    EXPECT_EQ(StoreBytes(), before);
+    AnswerPrompts({"typed twice", "typed twice"});
+    ASSERT_EQ(Run({"lock", "--seal"}).status, 0);
+    AnswerPrompts({"typed twice"});
+    EXPECT_EQ(Run({"ids"}).out, Output("Alice\nBob\n"));
 }
 
 TEST_F(StoreCommandsTest, TheIdentificationOptionNamesTheRecipient) {

@@ -19,7 +19,7 @@ type_into_cell 2 1 "Carol and I share this passphrase"
 
 outer_height_is() { [ "$(probe geometry TPassphrase | cut -d' ' -f4)" = "$1" ]; }
 expect "the dialog's outer height" 200 "$(probe geometry TPassphrase | cut -d' ' -f4)"
-click_until 10 "Additional opens the lock's area" TPassphrase/BitBtn4 outer_height_is 254
+click_until 10 "Additional opens the lock's area" TPassphrase/BitBtn4 outer_height_is 276
 click_at $(probe centre TPassphrase/CheckBox1)
 # The first click on the password field only arms it; the next takes the
 # caret, unless it came soon enough to be a double click, which an edit

@@ -97,6 +97,26 @@ TEST(FailedSaveTest, ASaveCutShortByAFullDiskKeepsTheOldFiles) {
     EXPECT_EQ(list.entries, bigList.entries);
 }
 
+TEST(FailedSaveTest, ASealedSaveCutShortKeepsTheOldSealedStore) {
+    test::TempDir dir;
+    PassphraseStore store(dir.path(), std::string(kDefaultStoreKey), kLeastArgon2idCost);
+    PassphraseTable oldTable = test::TableWithRows({{"Alice", "alice passphrase"}});
+    oldTable.lock = {true, "old password", true};
+    store.SaveGrid(oldTable);
+    const std::string oldBytes = ReadFile(dir / "sgnypt.mvd");
+
+    PassphraseTable bigTable = test::TableWithRows(std::vector<test::Row>(50, {"Bob", "bob's long passphrase"}));
+    bigTable.lock = {true, "new password", true};
+    EXPECT_EQ(SaveWithFileSizeLimit(static_cast<rlim_t>(oldBytes.size()) + 10, [&] { store.SaveGrid(bigTable); }),
+              kReportedIoError);
+
+    EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"marrowvane.lock", "sgnypt.mvd"}));
+    EXPECT_EQ(ReadFile(dir / "sgnypt.mvd"), oldBytes);
+    PassphraseTable loaded;
+    ASSERT_TRUE(store.LoadSealedGrid(loaded, "old password"));
+    test::ExpectSameTable(loaded, oldTable);
+}
+
 TEST(FailedSaveTest, AWriterThatFailsLeavesTheOldFileAndNoTemporary) {
     test::TempDir dir;
     WriteFile(dir / "prefs.mvd", "old content");

@@ -65,11 +65,11 @@ TEST_F(SettingsTest, FlagsAreReadByTheirOwnRules) {
         const char* written;  // line 1 after a save
     };
     const FlagCase cases[] = {
-        {"00x11", true, true, true, false, "001110"},  // any character but "0" puts the plus button down
-        {"110yz1x1", false, false, false, true, "000001x1"},  // only "1" checks an option or turns the hotkeys on
-        {"00000x01", false, false, false, false, "00000001"},
-        {"001", true, false, false, false, "001000"},  // a short line, as older files have, is completed with "0"
-        {"", false, false, false, false, "000000"},
+        {"00x11", true, true, true, false, "001110000"},  // any character but "0" puts the plus button down
+        {"110yz1x1", false, false, false, true, "000001000"},  // only "1" checks an option or turns the hotkeys on
+        {"00000x01", false, false, false, false, "000000010"},
+        {"001", true, false, false, false, "001000000"},  // a short line, as older files have, is completed with "0"
+        {"", false, false, false, false, "000000000"},
     };
     for (const FlagCase& c : cases) {
         WritePrefs(PrefsFile(c.flags, "1"));
@@ -87,14 +87,51 @@ TEST_F(SettingsTest, FlagsAreReadByTheirOwnRules) {
 // The older program writes back every flag it does not know, so the hotkeys'
 // flag survives it, and theirs survive us.
 TEST_F(SettingsTest, TheHotkeysFlagIsWrittenAtItsOwnPositionAndLeavesTheOthers) {
-    WritePrefs(PrefsFile("00111x1z9", "1"));
+    WritePrefs(PrefsFile("00111x007z9", "1"));
     Settings read;
     EXPECT_FALSE(read.PgmStart(dir.path()).Found());
     EXPECT_FALSE(read.hotkeysOn);
     read.hotkeysOn = true;
     read.ParmUpdate(dir.path());
-    EXPECT_EQ(ReadPrefs(), PrefsFile("0011111z9", "1"));
+    EXPECT_EQ(ReadPrefs(), PrefsFile("001111007z9", "1"));
     EXPECT_FALSE(Settings{}.hotkeysOn);
+}
+
+// Positions 7 to 9, which older versions write back as they read them.
+TEST_F(SettingsTest, TheAutomaticLockKeepsItsMinutesInThreeFlagsThatOlderFilesLack) {
+    const std::pair<const char*, int> cases[] = {
+        {"000000001", 1}, {"000000120", 120}, {"000000045111", 45}, {"000000000", 0},
+        {"00000", 0},       // written before the lock had minutes
+        {"000000121", 0},   // beyond the most
+        {"0000001x0", 0}, {"000000-10", 0}, {"000000 45", 0},
+    };
+    for (const auto& [flags, minutes] : cases) {
+        WritePrefs(PrefsFile(flags, "1"));
+        Settings read;
+        read.autoLockMinutes = 7;
+        EXPECT_FALSE(read.PgmStart(dir.path()).Found()) << flags;
+        EXPECT_EQ(read.autoLockMinutes, minutes) << flags;
+    }
+    WritePrefs(PrefsFile("000000000" "1010", "1"));
+    EXPECT_FALSE(settings.PgmStart(dir.path()).Found());
+    for (const auto& [minutes, digits] : {std::pair{5, "005"}, std::pair{120, "120"}, std::pair{0, "000"}}) {
+        settings.autoLockMinutes = minutes;
+        settings.ParmUpdate(dir.path());
+        EXPECT_EQ(ReadPrefs().substr(0, 13), std::string("000000") + digits + "1010") << minutes;
+    }
+    EXPECT_EQ(Settings{}.autoLockMinutes, 0) << "off after installation";
+}
+
+TEST_F(SettingsTest, TheLockFieldTakesWholeMinutesUpTo120) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"0", 0}, {"1", 1}, {"120", 120}, {"121", 9}, {"x", 9}, {"-1", 9}, {"1 ", 9},
+    };
+    for (const auto& [text, minutes] : cases) {
+        Settings edited;
+        edited.autoLockMinutes = 9;
+        EXPECT_EQ(edited.SetAutoLockText(text), minutes != 9) << text;
+        EXPECT_EQ(edited.autoLockMinutes, minutes) << text;
+    }
 }
 
 TEST_F(SettingsTest, TheDelayFieldTakesOneDigitUpTo5AndZeroOrEmptyMeanOneSecond) {
@@ -149,7 +186,7 @@ TEST_F(SettingsTest, ADamagedFileGivesEverySettingItCanAndKeepsTheRest) {
         Settings read;
         const PreferencesDamage damage = read.PgmStart(dir.path());
         EXPECT_EQ(damage.faults, c.faults) << c.text;
-        EXPECT_EQ(read.preferenceFlags, c.flagsRead ? "001110" : std::string(32, '0')) << c.text;
+        EXPECT_EQ(read.preferenceFlags, c.flagsRead ? "001110000" : std::string(32, '0')) << c.text;
         EXPECT_EQ(read.plusButtonDown, c.flagsRead) << c.text;
         EXPECT_EQ(read.identificationOption, c.flagsRead) << c.text;
         EXPECT_EQ(read.browserOption, c.flagsRead) << c.text;

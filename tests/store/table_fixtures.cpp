@@ -29,6 +29,7 @@ void ExpectSameTable(const PassphraseTable& actual, const PassphraseTable& expec
             EXPECT_EQ(actual.Cell(row, column), expected.Cell(row, column)) << "row " << row << " column " << column;
     EXPECT_EQ(actual.lock.passwordProtect, expected.lock.passwordProtect);
     EXPECT_EQ(actual.lock.password, expected.lock.password);
+    EXPECT_EQ(actual.lock.sealed, expected.lock.sealed);
 }
 
 }  // namespace mv::test

@@ -203,7 +203,7 @@ TEST(MainWindowTest, TrayQuitEndsWithoutSaving) {
     const std::string before = fixture.PreferencesText();
     form.SetPosition(10, 10);
     form.SpeedButton1.Click();  // even while an operation is armed
-    form.RxTrayIcon1.menu.ChooseItem(0);
+    form.RxTrayIcon1.menu.ChooseItem(1);  // Quit
     EXPECT_TRUE(fixture.toolkit.Terminated());
     EXPECT_EQ(fixture.PreferencesText(), before);
 }
@@ -266,7 +266,7 @@ TEST(MainWindowTest, DestructionRemovesTheHook) {
     ProgramFixture fixture;
     TForm1& form = fixture.StartWith({"alice"});
     form.SpeedButton1.Click();
-    form.RxTrayIcon1.menu.ChooseItem(0);
+    form.RxTrayIcon1.menu.ChooseItem(1);  // Quit
     ASSERT_TRUE(fixture.hook.IsHookSet());
     fixture.program.reset();
     EXPECT_FALSE(fixture.hook.IsHookSet());
