@@ -36,7 +36,7 @@ void TForm1::ApplyHotkeySetting() {
 // One operation at a time; none while the password lock covers the list or
 // one of the program's windows waits for the user.
 void TForm1::HotkeyPressed(Hotkey hotkey) {
-    const bool busy = operation_.operationArmed || operation_.registerMode || Timer3.Running() || Timer4.Running();
+    const bool busy = operation_.operationArmed || operation_.registerMode || RunWaiting();
     const bool windowOpen =
         program_.DialogOpen() || program_.WarnMessages().Visible() || program_.MVDisplay().Visible();
     if (busy || windowOpen || Panel3.Visible()) return;

@@ -170,6 +170,39 @@ TEST_F(HotkeyTest, APressWaitsItsTurnAndSaysWhatIsMissing) {
     EXPECT_EQ(fixture.toolkit.ModalShowings().size(), 2u);
 }
 
+// A press waits one delay before its capture, like a click's run: nothing is
+// armed meanwhile, and the run does what the key asked.
+TEST_F(HotkeyTest, NothingArmsDuringAHotkeysDelay) {
+    SetEntries({"Mail"});
+    SetPlusButton(true);
+    fixture.program->Model().settings.identificationOption = true;  // the begin line names whom it is for
+    Operation().hotkeyPosition = 0;
+    for (const Hotkey hotkey : {Hotkey::Decrypt, Hotkey::Encrypt}) {
+        SCOPED_TRACE(std::string(HotkeyName(hotkey)));
+        const WindowHandle mail = AddReplyWindow("MailWindow", false, false);
+        fixture.hotkeys.Press(hotkey);
+        ASSERT_TRUE(form->Timer4.Running());
+        form->ListBox1.ClickItem(1);
+        form->SpeedButton1.Click();
+        EXPECT_FALSE(Operation().operationArmed);
+        EXPECT_FALSE(fixture.hook.IsHookSet());
+        EXPECT_EQ(Operation().encryptPending, hotkey == Hotkey::Encrypt);
+        EXPECT_EQ(Operation().decryptPending, hotkey == Hotkey::Decrypt);
+        if (hotkey == Hotkey::Decrypt) ExpectWarning();
+        fixture.toolkit.Advance(20000);
+        if (hotkey == Hotkey::Decrypt) {
+            EXPECT_EQ(Text(mail), kReplyMail) << "a decryption never writes";
+            EXPECT_EQ(warnings, std::vector<std::string>{"The data in the clicked window is not recognized as being "
+                                                         "Marrowvane encrypted\r\ndata or the header, version, "
+                                                         "and/or trailer records are not correct."});
+        } else {
+            const std::string beginLine = SplitLines(Text(mail)).at(0);
+            EXPECT_TRUE(beginLine.starts_with("*** Begin Marrowvane Message ***")) << beginLine;
+            EXPECT_TRUE(beginLine.ends_with("alice")) << beginLine;
+        }
+    }
+}
+
 TEST(HotkeySetting, OffByDefaultAndRegisteredByTheCheckBox) {
     ProgramFixture fixture;
     fixture.StartWith({"alice"});
