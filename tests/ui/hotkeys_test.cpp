@@ -121,6 +121,36 @@ TEST_F(HotkeyTest, ADecryptedSelectionReturnsInPlaceOfTheBlockAlone) {
     EXPECT_EQ(Text(mail), kQuoted + kReply + kSignature);
 }
 
+// Return replaces the block only where Decrypt found it selected.
+TEST_F(HotkeyTest, ReturnLeavesASelectionOrTextChangedSinceDecryptAsItIs) {
+    SetEntries({"Mail"});
+    SetPlusButton(true);
+    Operation().hotkeyPosition = 1;
+    const std::function<void(SimulatedWindow&)> changes[] = {
+        [](SimulatedWindow& w) { w.selectionEnd = w.selectionStart; },
+        [](SimulatedWindow& w) { w.text += " MY REPLY DRAFT"; },
+    };
+    for (const auto& change : changes) {
+        const WindowHandle mail = AddReplyWindow("MailWindow", false, true);
+        Press(Hotkey::Encrypt);
+        SelectBlock(mail);
+        std::string changed;
+        ExpectDisplay([&](ui::TMVDisplay& display) {
+            change(fixture.desktop.Window(mail));
+            changed = Text(mail);
+            fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+            display.BitBtn4.Click();
+            EXPECT_TRUE(display.Visible());
+            display.Close();
+        });
+        Press(Hotkey::Decrypt);
+        ASSERT_FALSE(fixture.toolkit.Messages().empty());
+        EXPECT_TRUE(fixture.toolkit.Messages().back().request.text.starts_with(
+            "The message was not returned: the window's text has changed since Decrypt read it"));
+        EXPECT_EQ(Text(mail), changed);
+    }
+}
+
 TEST_F(HotkeyTest, TextChangedDuringTheDelayKeepsItsTextAndTheBlockIsShown) {
     SetEntries({"Mail"});
     Operation().hotkeyPosition = 0;

@@ -476,7 +476,7 @@ TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
         EXPECT_EQ(decltype(expected)(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end()), expected);
         if (returnable) {
             // The clear message deletes the window's selection, which the set-text left empty.
-            EXPECT_EQ(Text(mail), "the edited message");
+            EXPECT_EQ(Text(mail), "\r\n  the edited message\r\n");
         } else {
             EXPECT_EQ(Text(mail), "block");
             display.BitBtn6.Click();
@@ -515,6 +515,46 @@ TEST_F(OperationFlowTest, ReturnThatDidNotArriveKeepsTheMessage) {
         fixture.toolkit.Advance(10000);
     }
     EXPECT_EQ(fixture.toolkit.Messages().back().request.text.substr(0, 28), "The message was not returned");
+}
+
+// Blanks at either end of a message are the user's: Return gives back every
+// line as it was decrypted.
+TEST_F(OperationFlowTest, ReturnPutsTheMessageBackExactlyAsDecrypted) {
+    SetPlusButton(true);
+    const std::string message = "   Dear Bob,\r\n\r\n  the meeting is at noon.\r\n\r\n\r\n  ";
+    const WindowHandle mail = AddMailWindow("Edit", message);
+    EncryptFor(mail);
+    ASSERT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+    ExpectDisplay([](TMVDisplay& display) { display.BitBtn4.Click(); });
+    DecryptFrom(mail);
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_EQ(Text(mail), message);
+}
+
+// Return writes only into the window as Decrypt read it: a draft typed there
+// since stays, the user is told, and the message stays in the display window.
+TEST_F(OperationFlowTest, ReturnLeavesAWindowChangedSinceDecryptAsItIs) {
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    EncryptFor(mail);
+    const std::string block = Text(mail);
+    TMVDisplay& display = fixture.program->MVDisplay();
+    fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+        fixture.desktop.Window(mail).text += " MY REPLY DRAFT";
+        fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+        display.BitBtn4.Click();
+        ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+        EXPECT_EQ(fixture.toolkit.Messages()[0].request.text,
+                  "The message was not returned: the window's text has changed since Decrypt read it, and "
+                  "returning would overwrite what is there now. It is still here to copy, save or print.");
+        EXPECT_EQ(display.Memo1.Text(), kMail + "\r\n");
+        EXPECT_TRUE(display.Visible());
+        display.Close();
+    });
+    const std::size_t sentBefore = fixture.desktop.SentMessages().size();
+    DecryptFrom(mail);
+    EXPECT_EQ(Text(mail), block + " MY REPLY DRAFT");
+    EXPECT_EQ(fixture.desktop.SentMessages().size(), sentBefore) << "nothing sent to change the window";
 }
 
 // The text view has no undo: an edit stays what Clipboard, Save and Return use.
