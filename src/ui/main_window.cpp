@@ -133,6 +133,8 @@ void TForm1::ConnectEvents() {
     OnActivate = [this] { FormActivate(); };
     OnDestroy = [this] { FormDestroy(); };
     OnEscape = [this] { FormEscape(); };
+    // Alt+F4 is Quit: nothing while armed, the preferences saved.
+    OnCloseRequest = [this] { SpeedButton3Click(); };
     OnMessage = [this](std::uint32_t message, std::uintptr_t first, std::intptr_t second) {
         if (message == program_.Services().hook.ReportMessage()) {
             ClickHandler(static_cast<forms::WindowHandle>(second));
