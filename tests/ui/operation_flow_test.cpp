@@ -21,6 +21,7 @@ namespace {
 using ui::IndicatorMode;
 using ui::TForm1;
 using ui::TMVDisplay;
+using ui::TParameters;
 using ui::TWarnMessages;
 
 // Every capture method, encrypting and then decrypting what it wrote, with
@@ -75,6 +76,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) {
         return std::string(std::get<0>(param.param).what) + (std::get<1>(param.param) ? "PlusDown" : "PlusUp");
     });
+
+// "Add 'Identification' to message." names, in the block's begin line, the
+// identification the encryption was armed with.
+TEST_F(OperationFlowTest, IdentificationOptionNamesTheArmedIdentification) {
+    SetPlusButton(true);
+    TParameters& parameters = fixture.program->Parameters();
+    for (const bool named : {true, false}) {
+        if (parameters.CheckBox3.Checked() != named) parameters.CheckBox3.Click();
+        const WindowHandle mail = AddMailWindow("Edit", kMail);
+        EncryptFor(mail);
+        EXPECT_EQ(SplitLines(Text(mail)).at(0),
+                  named ? "*** Begin Marrowvane Message ***    bob" : "*** Begin Marrowvane Message ***");
+    }
+}
+
+// The run comes one operation delay after a get-text capture, two after a
+// keystroke capture, whose copy the window makes in its own time.
+TEST_F(OperationFlowTest, RunComesOneDelayAfterGetTextAndTwoAfterKeystrokes) {
+    SetPlusButton(true);
+    fixture.program->Model().settings.delayText = "2";
+    const struct {
+        const char* entry;
+        bool answersNoText;
+        int runAfter;
+    } cases[] = {{"Mail", false, 2000}, {"Mail\u00B2", false, 2000}, {"Mail", true, 4000}, {"Mail~", true, 4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.answersNoText ? " by keystrokes" : " by get-text"));
+        SetEntries({c.entry});
+        const WindowHandle mail = AddMailWindow("MailWindow", kMail, c.answersNoText);
+        if (std::string(c.entry) == "Mail" && c.answersNoText) ExpectDisplay();
+        form->ListBox1.ClickItem(1);
+        fixture.hook.Click(mail);
+        fixture.toolkit.Advance(c.runAfter - 1);
+        EXPECT_TRUE(fixture.program->Model().operation.encryptPending) << "the run came early";
+        fixture.toolkit.Advance(1);
+        EXPECT_FALSE(fixture.program->Model().operation.encryptPending) << "the run did not come";
+        fixture.toolkit.Advance(10000);
+    }
+}
 
 TEST_F(OperationFlowTest, AolFrameSendsPastedBlocksToTheDisplay) {
     SetEntries({"Mail\u00B9"});
@@ -574,12 +614,13 @@ TEST_F(OperationFlowTest, DisplayViewKeepsTheUsersEdits) {
 TEST_F(OperationFlowTest, DisplayFocusStepCopyAndClosing) {
     TMVDisplay& display = fixture.program->MVDisplay();
     fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
-        // At the first paint: a click, Ctrl+Home, and the pointer on Return.
-        EXPECT_EQ(fixture.desktop.SentButtons(), (std::vector{ButtonMotion::LeftDown, ButtonMotion::LeftUp}));
-        EXPECT_EQ(fixture.desktop.SentKeys(), (std::vector<std::pair<Key, KeyMotion>>{{Key::Control, KeyMotion::Down},
-                                                                                     {Key::Home, KeyMotion::Down},
-                                                                                     {Key::Control, KeyMotion::Up},
-                                                                                     {Key::Home, KeyMotion::Up}}));
+        // At the first paint: a click, then Ctrl+Home, and the pointer on Return.
+        EXPECT_EQ(fixture.desktop.SentInputs(),
+                  (std::vector<SimulatedDesktop::SentInput>{ButtonMotion::LeftDown, ButtonMotion::LeftUp,
+                                                            std::pair{Key::Control, KeyMotion::Down},
+                                                            std::pair{Key::Home, KeyMotion::Down},
+                                                            std::pair{Key::Control, KeyMotion::Up},
+                                                            std::pair{Key::Home, KeyMotion::Up}}));
         EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{display.Left() + 215 + 38, display.Top() + 337 + 12}));
         EXPECT_TRUE(display.Topmost());
         EXPECT_FALSE(form->Visible());
