@@ -101,6 +101,10 @@ void FlushFolderToDisk(const std::filesystem::path& folder) {
 
 void ReplaceFileSafely(const std::filesystem::path& target,
                        const std::function<void(const std::filesystem::path& temporary)>& writeTemporary) {
+    // The rename would fail only after the work, and say less.
+    std::error_code unknown;
+    if (std::filesystem::is_directory(target, unknown))
+        throw IoError(target, "cannot be written", std::make_error_code(std::errc::is_a_directory));
     RemoveStaleTemporaries(target);
     std::filesystem::path temporary;
     try {
