@@ -28,7 +28,7 @@ DeliveryRoute ChooseDeliveryRoute(Platform& platform, CaptureMethod method, bool
 std::string TrimControlsAndBlanks(std::string_view text);
 
 // What the window held when its text was captured, for the checks of the
-// set-text write-back.
+// set-text write-back and of the display window's Return.
 struct CapturedWindow {
     WindowHandle window = 0;
     const LineList& text;

@@ -45,7 +45,7 @@ const char* StdioModeFor(DataFileAccess access) {
 
 std::FILE* OpenData(const std::filesystem::path& path, DataFileAccess access) {
 #ifdef _WIN32
-    RefuseLinkAt(path);
+    RefuseLinkOrFolderAt(path);
     if (access == DataFileAccess::Write) {
         // "r+b" does not create: a missing file is created first.
         std::FILE* file = OpenStdio(path, "r+b");

@@ -17,11 +17,13 @@ namespace mv {
 
 #ifdef _WIN32
 
-void RefuseLinkAt(const std::filesystem::path& path) {
+void RefuseLinkOrFolderAt(const std::filesystem::path& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        throw IoError(path, "is a link, not a regular file: refused");
-    }
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) throw IoError(path, "is a link, not a regular file: refused");
+    // Windows refuses to open a folder as "access is denied", which says nothing of what is wrong.
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        throw IoError(path, "cannot open", std::make_error_code(std::errc::is_a_directory));
 }
 
 #else
@@ -60,6 +62,7 @@ int OpenDataFile(const std::filesystem::path& path, DataFileAccess access) {
     };
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) fail("cannot examine", LastErrnoCause());
+    if (S_ISDIR(status.st_mode)) fail("cannot open", std::make_error_code(std::errc::is_a_directory));
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);
         throw IoError(path, "is not a regular file: refused");

@@ -16,11 +16,12 @@ enum class DataFileAccess {
 #ifndef _WIN32
 // A descriptor of the regular file at `path`, opened with `access`; a new file
 // gets mode 600, and a file opened for writing is set to 600. Throws IoError
-// when the name is a link or not a regular file, or the open fails.
+// when the name is a link, a folder or not a regular file, or the open fails.
 int OpenDataFile(const std::filesystem::path& path, DataFileAccess access);
 #else
-// Throws IoError when the name is a link (a reparse point); a missing name is allowed.
-void RefuseLinkAt(const std::filesystem::path& path);
+// Throws IoError when the name is a link (a reparse point) or a folder; a
+// missing name is allowed.
+void RefuseLinkOrFolderAt(const std::filesystem::path& path);
 #endif
 
 }  // namespace mv

@@ -11,7 +11,7 @@ namespace mv {
 
 namespace {
 
-enum class Cause { AccessDenied, ReadOnlyDisk, Missing, FolderMissing, DiskFull, InUse, Other };
+enum class Cause { AccessDenied, ReadOnlyDisk, Missing, FolderMissing, IsFolder, DiskFull, InUse, Other };
 
 std::string_view Words(Cause cause) {
     switch (cause) {
@@ -19,6 +19,7 @@ std::string_view Words(Cause cause) {
         case Cause::ReadOnlyDisk: return "the disk is read-only";
         case Cause::Missing: return "it does not exist";
         case Cause::FolderMissing: return "its folder does not exist";
+        case Cause::IsFolder: return "it is a folder, not a file";
         case Cause::DiskFull: return "the disk is full";
         case Cause::InUse: return "another program is using it";
         case Cause::Other: break;
@@ -33,6 +34,7 @@ Cause CauseOfErrno(int value) {
         case EROFS: return Cause::ReadOnlyDisk;
         case ENOENT: return Cause::Missing;
         case ENOTDIR: return Cause::FolderMissing;
+        case EISDIR: return Cause::IsFolder;
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:

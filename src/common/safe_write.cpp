@@ -57,6 +57,21 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
     }
 }
 
+// Creating a file gives "no such file" when its folder is missing, and also
+// from a folder that takes no new files (Wine there, Linux's /proc).
+std::error_code CreationCause(const std::filesystem::path& target, std::error_code cause) {
+    if (cause != std::errc::no_such_file_or_directory) return cause;
+    std::error_code ignored;
+    const bool folderExists = std::filesystem::is_directory(target.parent_path().empty() ? "." : target.parent_path(), ignored);
+    return std::make_error_code(folderExists ? std::errc::permission_denied : std::errc::not_a_directory);
+}
+
+// The user knows the file by its own name, never by its temporary's.
+[[noreturn]] void ThrowForTarget(const std::filesystem::path& target, const IoError& failure) {
+    if (!failure.cause()) throw failure;
+    throw IoError(target, "cannot be written", CreationCause(target, failure.cause()));
+}
+
 #ifdef _WIN32
 
 // NTFS journals the rename itself; a folder cannot be flushed on Windows.
@@ -86,8 +101,21 @@ void FlushFolderToDisk(const std::filesystem::path& folder) {
 
 void ReplaceFileSafely(const std::filesystem::path& target,
                        const std::function<void(const std::filesystem::path& temporary)>& writeTemporary) {
+    // The rename would fail only after the work, and say less.
+    std::error_code unknown;
+    if (std::filesystem::is_directory(target, unknown))
+        throw IoError(target, "cannot be written", std::make_error_code(std::errc::is_a_directory));
     RemoveStaleTemporaries(target);
-    const std::filesystem::path temporary = CreateTemporaryBeside(target);
+    std::filesystem::path temporary;
+    try {
+        temporary = CreateTemporaryBeside(target);
+    } catch (const IoError& failure) {
+        ThrowForTarget(target, failure);
+    }
+    const auto discardTemporary = [&] {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    };
     try {
         writeTemporary(temporary);
         BinaryFile written = BinaryFile::OpenForOverwrite(temporary);
@@ -96,9 +124,12 @@ void ReplaceFileSafely(const std::filesystem::path& target,
         std::error_code error;
         std::filesystem::rename(temporary, target, error);
         if (error) throw IoError(target, "cannot replace with the new content", error);
+    } catch (const IoError& failure) {
+        discardTemporary();
+        if (failure.path() == temporary) ThrowForTarget(target, failure);
+        throw;
     } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        discardTemporary();
         throw;
     }
     FlushFolderToDisk(target.parent_path());

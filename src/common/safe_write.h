@@ -18,7 +18,9 @@ namespace mv {
 // fills it, opening it with BinaryFile::Create), flushes it to disk and renames
 // it over `target`. On any failure the temporary is removed, `target` keeps its
 // old content (or stays absent), and the error propagates: IoError for the
-// steps taken here, whatever `writeTemporary` threw otherwise.
+// steps taken here, whatever `writeTemporary` threw otherwise. An IoError of
+// the temporary names `target`, with the reason ("its folder does not
+// exist", "access is denied" for a folder that takes no new files).
 // Requires that no other save of `target`, in any process, runs at the same
 // time: the data folder's lock (store/data_folder_lock.h) sees to that.
 void ReplaceFileSafely(const std::filesystem::path& target,

@@ -63,6 +63,14 @@ void Form::Close() {
     }
 }
 
+void Form::RequestClose() {
+    if (OnCloseRequest) {
+        RunEvent(OnCloseRequest);
+    } else {
+        Close();
+    }
+}
+
 // An activation that fails reports its error in a message box; the form is
 // activated again under it when the box closes, and must not run again then.
 void Form::Activated() {

@@ -87,6 +87,11 @@ public:
     // Runs OnClose; then a modal form closes (with kModalCancel unless it has a
     // result), the main form hides and ends the program, any other form hides.
     void Close();
+    // Runs in place of Close when the user asks the window to close (its close
+    // box, Alt+F4, the task bar's Close); unset, the form closes.
+    std::function<void()> OnCloseRequest;
+    // user, backend: the user asks the window to close.
+    void RequestClose();
 
     // backend: the form became the program's active form.
     void Activated();

@@ -119,6 +119,7 @@ void SimulatedDesktop::ReplaceSelectedText(SimulatedWindow& window, std::string_
 // Each key acts on its press, as an edit control handles WM_KEYDOWN.
 void SimulatedDesktop::SendKey(Key key, KeyMotion motion) {
     sentKeys_.emplace_back(key, motion);
+    sentInputs_.emplace_back(std::pair{key, motion});
     if (key == Key::Control) {
         controlDown_ = motion == KeyMotion::Down;
         return;
@@ -159,6 +160,7 @@ void SimulatedDesktop::SendKey(Key key, KeyMotion motion) {
 // A press in the focused window puts the caret where it was and drops the selection.
 void SimulatedDesktop::SendMouseButton(ButtonMotion motion) {
     sentButtons_.push_back(motion);
+    sentInputs_.emplace_back(motion);
     if (SimulatedWindow* window = Focused(); window != nullptr && motion == ButtonMotion::LeftDown) {
         window->selectionStart = window->selectionEnd;
     }

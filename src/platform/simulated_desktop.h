@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <variant>
 #include <vector>
 
 #include "platform/platform.h"
@@ -49,6 +50,9 @@ public:
     // What the program did, for the tests to check.
     const std::vector<std::pair<Key, KeyMotion>>& SentKeys() const { return sentKeys_; }
     const std::vector<ButtonMotion>& SentButtons() const { return sentButtons_; }
+    // Keys and buttons together, in the order sent.
+    using SentInput = std::variant<std::pair<Key, KeyMotion>, ButtonMotion>;
+    const std::vector<SentInput>& SentInputs() const { return sentInputs_; }
     const std::optional<ScreenRect>& Confinement() const { return confinement_; }
     Priority CurrentPriority() const { return priority_; }
     std::size_t LastSetTextParameter() const { return lastSetTextParameter_; }
@@ -106,6 +110,7 @@ private:
     std::vector<std::pair<Key, KeyMotion>> sentKeys_;
     std::vector<std::pair<WindowHandle, WindowMessage>> sentMessages_;
     std::vector<ButtonMotion> sentButtons_;
+    std::vector<SentInput> sentInputs_;
 };
 
 }  // namespace mv

@@ -33,7 +33,7 @@ std::string UnusableFolderSentence(const std::filesystem::path& folder, std::err
 using LockHandle = HANDLE;
 
 LockHandle OpenLockFile(const std::filesystem::path& folder, const std::filesystem::path& path) {
-    RefuseLinkAt(path);
+    RefuseLinkOrFolderAt(path);
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) throw DataFolderUnusable(folder, LastWindowsCause());

@@ -1,8 +1,7 @@
 #include "ui/display_window.h"
 
-#include "capture/click_capture.h"
+#include "capture/message_return.h"
 #include "capture/synthetic_input.h"
-#include "capture/write_back.h"
 #include "forms/toolkit.h"
 #include "ui/main_window.h"
 #include "ui/pictures/pictures.h"
@@ -14,6 +13,10 @@ namespace {
 constexpr const char* kNotReturnedMessage =
     "The message was not returned: the window is gone, is not responding, or did not take the text. "
     "It is still here to copy, save or print.";
+
+constexpr const char* kWindowChangedMessage =
+    "The message was not returned: the window's text has changed since Decrypt read it, "
+    "and returning would overwrite what is there now. It is still here to copy, save or print.";
 
 constexpr const char* kClipboardHeldMessage =
     "The text was not copied: another program holds the clipboard. Try again in a moment.";
@@ -131,31 +134,16 @@ void TMVDisplay::FormClose() {
 void TMVDisplay::BitBtn4Click() {
     const TForm1& main = program_.Form1();
     const CaptureMethod method = main.LastCaptureMethod();
-    if (!CanSetTextBack(method, main.CapturedTarget().copiedSelection)) {
+    const CapturedWindow target = main.CapturedTarget();
+    if (!CanSetTextBack(method, target.copiedSelection)) {
         Panel1.Show();
         return;
     }
     Memo1.SetWordWrap(false);
-    if (!ReturnIntoTarget(TrimControlsAndBlanks(Memo1.Text()), method)) {
-        program_.Warn(kNotReturnedMessage);
-        return;
-    }
-    BitBtn1Click();
-}
-
-// The message goes back only when the window shows it: a window that is
-// gone, hangs or refused it would otherwise take the decrypted text with it.
-bool TMVDisplay::ReturnIntoTarget(const std::string& text, CaptureMethod method) {
-    Platform& platform = program_.Services().platform;
-    const CapturedWindow target = program_.Form1().CapturedTarget();
-    try {
-        if (target.selection) return ReplaceSelectionWriteBack(platform, target.window, *target.selection, text);
-        if (ReadClassName(platform, target.window).empty()) return false;
-        platform.SetText(target.window, text, 0);
-        if (method == CaptureMethod::SetTextAlways) platform.Clear(target.window);
-        return WindowHoldsText(platform, target, SplitLines(text));
-    } catch (const WindowNotResponding&) {
-        return false;
+    switch (ReturnMessage(program_.Services().platform, target, method, ReturnedText(Memo1.Text()))) {
+        case ReturnOutcome::Returned: BitBtn1Click(); return;
+        case ReturnOutcome::WindowChanged: program_.Warn(kWindowChangedMessage); return;
+        case ReturnOutcome::NotTaken: program_.Warn(kNotReturnedMessage); return;
     }
 }
 

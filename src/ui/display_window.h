@@ -65,8 +65,6 @@ public:
 private:
     void LayOut();
     void ConnectEvents();
-    // Sets `text` into the captured window; true when the window shows it took it.
-    bool ReturnIntoTarget(const std::string& text, CaptureMethod method);
 
     Program& program_;
     // The save dialog's file name: the last one chosen, kept after a cancel.

@@ -135,6 +135,8 @@ void TForm1::ConnectEvents() {
     OnActivate = [this] { FormActivate(); };
     OnDestroy = [this] { FormDestroy(); };
     OnEscape = [this] { FormEscape(); };
+    // Alt+F4 is Quit: nothing while armed, the preferences saved.
+    OnCloseRequest = [this] { SpeedButton3Click(); };
     OnMessage = [this](std::uint32_t message, std::uintptr_t first, std::intptr_t second) {
         if (message == program_.Services().hook.ReportMessage()) {
             ClickHandler(static_cast<forms::WindowHandle>(second));
@@ -310,7 +312,7 @@ void TForm1::PasswordEnterClick() {
 }
 
 bool TForm1::Occupied() const {
-    const bool busy = operation_.operationArmed || operation_.registerMode || Timer3.Running() || Timer4.Running();
+    const bool busy = operation_.operationArmed || operation_.registerMode || RunWaiting();
     return busy || program_.DialogOpen() || program_.WarnMessages().Visible() || program_.MVDisplay().Visible();
 }
 

@@ -179,6 +179,9 @@ private:
     bool TakeIdentification(int position);
     // A hotkey's keystroke capture copied the selection alone.
     bool CopiedSelection() const { return captureScope_ == CaptureScope::Selection && !capturedByGetText_; }
+    // A captured operation waits for its run, or a hotkey's press for its
+    // capture: a new operation would take the waiting one's pending flag.
+    bool RunWaiting() const { return Timer3.Running() || Timer4.Running(); }
     ScreenRect CancelButtonRect() const;
     int DelaySeconds() const;
     // Clears the pending flags, scrubs the working store and releases the pointer.

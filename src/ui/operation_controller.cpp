@@ -12,10 +12,8 @@
 
 namespace mv::ui {
 
-// A new operation waits until the run of a captured one is over: the run
-// would take the new pending flag for its own.
 void TForm1::ListBox1Click() {
-    if (Timer3.Running() || !TakeIdentification(ListBox1.ItemIndex())) return;
+    if (RunWaiting() || !TakeIdentification(ListBox1.ItemIndex())) return;
     SpeedButton1.SetEnabled(false);
     ListBox1.SetColor(forms::kYellow);
     operation_.indicatorMode = IndicatorMode::Encrypt;
@@ -49,7 +47,7 @@ void TForm1::FormEscape() {
 }
 
 void TForm1::SpeedButton1Click() {
-    if (operation_.decryptRefusal || Timer3.Running()) return;
+    if (operation_.decryptRefusal || RunWaiting()) return;
     operation_.indicatorMode = IndicatorMode::Decrypt;
     operation_.firstBlinkPhase = true;
     Timer1.Start(kIndicatorInterval);

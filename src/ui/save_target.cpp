@@ -1,10 +1,20 @@
 #include "ui/save_target.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace mv::ui {
 namespace {
 
 constexpr std::string_view kSeparators = "/\\";
 constexpr std::string_view kTextExtension = ".txt";
+
+// Windows compares file names, and so extensions, without regard to case.
+bool IsTextExtension(std::string_view extension) {
+    return std::ranges::equal(extension, kTextExtension, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
 
 std::string_view FileNamePart(std::string_view path) {
     const std::size_t separator = path.find_last_of(kSeparators);
@@ -21,7 +31,7 @@ SaveTarget ChooseSaveTarget(const std::string& chosen, const std::function<bool(
     const std::size_t dot = fileName.find('.');
     if (dot == std::string_view::npos) {
         target.file = withExtension;
-    } else if (fileName.substr(dot) == kTextExtension) {
+    } else if (IsTextExtension(fileName.substr(dot))) {
         target.file = chosen;
     }
     return target;

@@ -14,7 +14,7 @@ struct SaveTarget {
     // The chosen file, or the chosen name with ".txt" added, exists already.
     bool replacesFile = false;
     // The file to write; nullopt when the extension is refused (only ".txt" is
-    // taken, exactly so, from the first dot of the file name on).
+    // taken, in any case, from the first dot of the file name on).
     std::optional<std::string> file;
 };
 

@@ -29,7 +29,9 @@ void TWarnMessages::LayOut() {
     SetTopmost(true);
     forms::PlaceControls({
         {Image1, {8, 8, 35, 35}},
-        {Label1, {58, 8, 361, 39},
+        // As wide as the dialog allows: Wine's substitute for MS Sans Serif
+        // draws its second line 10 pixels wider than 361.
+        {Label1, {52, 8, 375, 39},
          "Text in the clicked object is not accessible, or the window type is not known.\r\n"
          "If a valid text window was clicked, go to the 'Control' and 'Parameters' area\r\n"
          "and click 'Register A Non-Standard Window'."},

@@ -38,8 +38,13 @@ TEST_P(ClickCaptureTest, TakesTheTextByTheEntriesThatMatch) {
 
     EXPECT_EQ(capture.method, c.method);
     EXPECT_EQ(capture.captureList, c.captureList);
-    EXPECT_EQ(desktop.SentKeys(), c.byKeystrokes ? kSelectAllAndCopy : Keys{});
-    EXPECT_EQ(desktop.SentButtons(), c.byKeystrokes ? std::vector{ButtonMotion::LeftUp} : std::vector<ButtonMotion>{});
+    // The click's button, which may still be down, is released before the keys.
+    std::vector<SimulatedDesktop::SentInput> input;
+    if (c.byKeystrokes) {
+        input.emplace_back(ButtonMotion::LeftUp);
+        input.insert(input.end(), kSelectAllAndCopy.begin(), kSelectAllAndCopy.end());
+    }
+    EXPECT_EQ(desktop.SentInputs(), input);
     EXPECT_EQ(capture.clipboardTimerMilliseconds, c.byKeystrokes ? std::optional(3000) : std::nullopt);
     // Only what the window copied can be on the clipboard now.
     EXPECT_EQ(desktop.ClipboardText(), c.byKeystrokes && !c.window.ignoresKeys ? c.window.text : "");

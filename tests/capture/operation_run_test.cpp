@@ -59,7 +59,15 @@ TEST_F(OperationRunTest, GetTextCapturesAreSetBackWithoutBlanksAtTheEnds) {
     desktop.ConfineCursor(ScreenRect{0, 0, 10, 10});
     for (CaptureMethod method : {CaptureMethod::GetText, CaptureMethod::SetTextAlways}) {
         desktop.Window(mail).text = JoinLines(kMail);
+        const std::size_t keysBefore = desktop.SentKeys().size();
         outcome = Encrypt(method, kMail);
+        // A space typed and erased: the program sees a keyboard edit of the block.
+        const auto& keys = desktop.SentKeys();
+        EXPECT_EQ(std::vector(keys.begin() + static_cast<std::ptrdiff_t>(keysBefore), keys.end()),
+                  (std::vector<std::pair<Key, KeyMotion>>{{Key::Space, KeyMotion::Down},
+                                                          {Key::Space, KeyMotion::Up},
+                                                          {Key::Backspace, KeyMotion::Down},
+                                                          {Key::Backspace, KeyMotion::Up}}));
         EXPECT_FALSE(outcome.warning);
         EXPECT_FALSE(outcome.displayText);
         EXPECT_TRUE(outcome.closingSteps);

@@ -75,6 +75,18 @@ public:
     RichView view{this, "View"};
 };
 
+// Borderless, without a title bar or system menu, as the program's main window.
+class BorderlessForm : public Form {
+public:
+    explicit BorderlessForm(Toolkit& toolkit) : Form(toolkit, "BorderlessForm") {
+        borderless = true;
+        SetBounds({500, 300, 160, 120});
+        list.SetBounds({10, 10, 140, 100});
+    }
+
+    ListBox list{this, "List"};
+};
+
 // Controls in pairs: one as the control comes, one with its options off.
 class OptionsForm : public Form {
 public:
@@ -147,14 +159,16 @@ void TypeKeys(const char* keys) {
     }
 }
 
-void PressWithControl(char key) {
+void PressWith(WORD modifier, WORD key) {
     INPUT strokes[4] = {};
     for (INPUT& stroke : strokes) stroke.type = INPUT_KEYBOARD;
-    strokes[0].ki.wVk = strokes[3].ki.wVk = VK_CONTROL;
-    strokes[1].ki.wVk = strokes[2].ki.wVk = static_cast<WORD>(key);
+    strokes[0].ki.wVk = strokes[3].ki.wVk = modifier;
+    strokes[1].ki.wVk = strokes[2].ki.wVk = key;
     strokes[2].ki.dwFlags = strokes[3].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(4, strokes, sizeof(INPUT));
 }
+
+void PressWithControl(char key) { PressWith(VK_CONTROL, static_cast<WORD>(key)); }
 
 class Win32ToolkitTest : public ::testing::Test {
 protected:
@@ -453,6 +467,34 @@ TEST_F(Win32ToolkitTest, RichViewUndoesAndSelectsWordsOnlyWithItsOptions) {
         PumpUntil([&] { return view->Text() == "shown"; }, std::chrono::milliseconds(undoable ? 5000 : 300));
         EXPECT_EQ(view->Text(), undoable ? "shown" : "showna");
     }
+}
+
+// Alt+F4 reaches a borderless form too, from the control with the focus, as
+// a request to close, which OnCloseRequest answers; without one the form closes.
+TEST_F(Win32ToolkitTest, AltF4AsksTheFormToClose) {
+    BorderlessForm borderless(toolkit);
+    toolkit.Realize(borderless);
+    int requests = 0;
+    int closings = 0;
+    borderless.OnCloseRequest = [&] { ++requests; };
+    borderless.OnClose = [&] { ++closings; };
+    borderless.list.SetItems({"one"});
+    borderless.Show();
+    borderless.SetTopmost(true);
+    SetForegroundWindow(WindowOf(borderless));
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == WindowOf(borderless); }));
+    borderless.list.SetFocus();
+
+    PressWith(VK_MENU, VK_F4);
+    ASSERT_TRUE(PumpUntil([&] { return requests == 1; })) << closings << " closings without a request";
+    PumpAWhile();
+    EXPECT_EQ(closings, 0);
+    EXPECT_TRUE(IsWindowVisible(WindowOf(borderless)));
+
+    borderless.OnCloseRequest = nullptr;
+    PressWith(VK_MENU, VK_F4);
+    ASSERT_TRUE(PumpUntil([&] { return closings == 1; }));
+    EXPECT_FALSE(IsWindowVisible(WindowOf(borderless)));
 }
 
 TEST_F(Win32ToolkitTest, TabStripIsATabStopUnlessItSaysNot) {

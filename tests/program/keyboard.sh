@@ -1,7 +1,8 @@
 # The main window from the keyboard: Tab goes from the title panel down to the
 # list; Down there chooses a name without arming an operation (no hook is set,
 # and a click on notepad is not taken); Escape cancels an armed encryption and
-# leaves its name selected.
+# leaves its name selected; Alt+F4 is Quit: nothing while an operation is
+# armed, else the program ends and keeps its position in prefs.mvd.
 source "$(dirname "$0")/session.sh"
 
 start_target Notepad 0 notepad
@@ -39,3 +40,16 @@ click_at $(probe centre Notepad/Edit)
 sleep 1
 expect "Edit1 after Escape and a click on notepad" "" "$(probe text TForm1/Edit1)"
 expect "notepad's text after Escape" "a text to encrypt" "$(probe text Notepad/Edit)"
+
+arm_identification 1
+xdotool key alt+F4
+sleep 1
+expect "the hook after Alt+F4 while armed" 1 "$(probe enabled TForm1/RemoveHookBtn)"
+xdotool key Escape
+wait_until 5 "Escape removes the hook again" probe_says 0 enabled TForm1/RemoveHookBtn
+drag_main_window 40 30
+read -r left top _ <<<"$(probe geometry TForm1)"
+expect "position after the drag" "640 50" "$left $top"
+xdotool key alt+F4
+wait_for_exit "$program_pid" 30
+expect "position saved by Alt+F4 (prefs.mvd lines 5 and 6)" "640 50" "$(preference_line 5) $(preference_line 6)"

@@ -131,5 +131,27 @@ TEST(FailedSaveTest, AWriterThatFailsLeavesTheOldFileAndNoTemporary) {
     EXPECT_THROW(WriteFileSafely(dir / "no such folder" / "prefs.mvd", "new"), IoError);
 }
 
+// A save is reported under the file's own name, never its temporary's; a
+// folder that takes no new files answers "no such file" (Linux's /proc, and
+// Wine on such a folder), which is no reason the user can act on.
+TEST(FailedSaveTest, AFailedSaveNamesTheFileAndTheRealReason) {
+    test::TempDir dir;
+    const struct {
+        std::filesystem::path target;
+        std::string reason;
+    } cases[] = {
+        {dir / "no such folder" / "letter.txt", "its folder does not exist"},
+        {"/proc/letter.txt", "access is denied (it may be read-only, or you may lack the rights to it)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriteFileSafely(c.target, "the message");
+            ADD_FAILURE() << "saved " << c.target;
+        } catch (const IoError& error) {
+            EXPECT_EQ(std::string(error.what()), c.target.string() + ": cannot be written: " + c.reason);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mv

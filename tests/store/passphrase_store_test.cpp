@@ -93,6 +93,23 @@ TEST_F(PassphraseStoreTest, AMissingStoreIsAnIoErrorAndChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(StoreFile()));
 }
 
+// A folder at the store's name is named for what it is, at the load and the save.
+TEST_F(PassphraseStoreTest, AFolderAtTheStoresNameIsSaidToBeAFolder) {
+    std::filesystem::create_directory(StoreFile());
+    PassphraseTable table = SampleTable();
+    for (const bool loading : {true, false}) {
+        try {
+            loading ? store.LoadGrid(table) : store.SaveGrid(table);
+            ADD_FAILURE() << "used a folder as the store";
+        } catch (const IoError& error) {
+            EXPECT_NE(std::string(error.what()).find("is a folder, not a file"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(StoreFile().string()), std::string::npos) << error.what();
+        }
+        ExpectSameTable(table, SampleTable());
+        EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
+    }
+}
+
 TEST_F(PassphraseStoreTest, AMissingDataFolderIsNamedInASentence) {
     const std::filesystem::path missing = dir / "gone";
     PassphraseStore elsewhere(missing, std::string(kDefaultStoreKey));

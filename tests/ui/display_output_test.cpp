@@ -55,13 +55,14 @@ struct SaveCase {
     // The last save folder written to the preferences by the last click;
     // nullopt: the preferences were not written by it.
     std::optional<std::string> folder;
-    bool writeFails = false;
+    // The error reported, after the chosen folder; nullptr: none.
+    const char* failure = nullptr;
 };
 
 const SaveCase kSaveCases[] = {
     {"a name without a dot gets .txt", {}, {}, {"letter"}, 0, {}, "letter.txt", ""},
     {"a .txt name is taken as it is", {}, {}, {"letter.txt"}, 0, {}, "letter.txt", ""},
-    {"the extension is case-sensitive", {}, {}, {"letter.TXT"}, 0, {kExtensionWarning}, std::nullopt, ""},
+    {"the extension's case does not count, as on Windows", {}, {}, {"REPORT.TXT"}, 0, {}, "REPORT.TXT", ""},
     {"only .txt from the first dot on", {}, {}, {"letter.text"}, 0, {kExtensionWarning}, std::nullopt, ""},
     {"a second extension before .txt is refused", {}, {}, {"letter.old.txt"}, 0, {kExtensionWarning}, std::nullopt, ""},
     {"a dot in a folder name does not count",
@@ -74,8 +75,9 @@ const SaveCase kSaveCases[] = {
      {"older"}, {"older/letter.txt"}, {"older/letter"}, kModalNo, {kReplaceQuestion}, std::nullopt, std::nullopt},
     {"Cancel after an earlier save remembers its folder again",
      {"older"}, {}, {"older/letter", std::nullopt}, 0, {}, "older/letter.txt", "older/"},
-    {"a failed write is reported and remembers no folder",
-     {}, {}, {"missing/letter"}, 0, {}, std::nullopt, std::nullopt, true},
+    {"a failed write names the chosen file and why, and remembers no folder",
+     {}, {}, {"missing/letter"}, 0, {}, std::nullopt, std::nullopt,
+     "missing/letter.txt: cannot be written: its folder does not exist"},
 };
 
 TEST(DisplaySaveTest, ExtensionRuleReplaceQuestionAndLastSaveFolder) {
@@ -108,7 +110,8 @@ TEST(DisplaySaveTest, ExtensionRuleReplaceQuestionAndLastSaveFolder) {
         for (const forms::AskedMessage& message : fixture.toolkit.Messages())
             EXPECT_EQ(message.request.icon,
                       message.request.text == kReplaceQuestion ? forms::MessageIcon::Question : forms::MessageIcon::Warning);
-        EXPECT_EQ(fixture.toolkit.ErrorReports().size(), save.writeFails ? 1u : 0u);
+        EXPECT_EQ(fixture.toolkit.ErrorReports(),
+                  save.failure ? std::vector<std::string>{base + save.failure} : std::vector<std::string>{});
         if (save.written) {
             EXPECT_EQ(ReadFile(base + *save.written), kText);
         }

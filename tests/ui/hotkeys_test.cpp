@@ -121,6 +121,36 @@ TEST_F(HotkeyTest, ADecryptedSelectionReturnsInPlaceOfTheBlockAlone) {
     EXPECT_EQ(Text(mail), kQuoted + kReply + kSignature);
 }
 
+// Return replaces the block only where Decrypt found it selected.
+TEST_F(HotkeyTest, ReturnLeavesASelectionOrTextChangedSinceDecryptAsItIs) {
+    SetEntries({"Mail"});
+    SetPlusButton(true);
+    Operation().hotkeyPosition = 1;
+    const std::function<void(SimulatedWindow&)> changes[] = {
+        [](SimulatedWindow& w) { w.selectionEnd = w.selectionStart; },
+        [](SimulatedWindow& w) { w.text += " MY REPLY DRAFT"; },
+    };
+    for (const auto& change : changes) {
+        const WindowHandle mail = AddReplyWindow("MailWindow", false, true);
+        Press(Hotkey::Encrypt);
+        SelectBlock(mail);
+        std::string changed;
+        ExpectDisplay([&](ui::TMVDisplay& display) {
+            change(fixture.desktop.Window(mail));
+            changed = Text(mail);
+            fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+            display.BitBtn4.Click();
+            EXPECT_TRUE(display.Visible());
+            display.Close();
+        });
+        Press(Hotkey::Decrypt);
+        ASSERT_FALSE(fixture.toolkit.Messages().empty());
+        EXPECT_TRUE(fixture.toolkit.Messages().back().request.text.starts_with(
+            "The message was not returned: the window's text has changed since Decrypt read it"));
+        EXPECT_EQ(Text(mail), changed);
+    }
+}
+
 TEST_F(HotkeyTest, TextChangedDuringTheDelayKeepsItsTextAndTheBlockIsShown) {
     SetEntries({"Mail"});
     Operation().hotkeyPosition = 0;
@@ -168,6 +198,39 @@ TEST_F(HotkeyTest, APressWaitsItsTurnAndSaysWhatIsMissing) {
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warnings[1].starts_with("Text in the clicked object is not accessible"));
     EXPECT_EQ(fixture.toolkit.ModalShowings().size(), 2u);
+}
+
+// A press waits one delay before its capture, like a click's run: nothing is
+// armed meanwhile, and the run does what the key asked.
+TEST_F(HotkeyTest, NothingArmsDuringAHotkeysDelay) {
+    SetEntries({"Mail"});
+    SetPlusButton(true);
+    fixture.program->Model().settings.identificationOption = true;  // the begin line names whom it is for
+    Operation().hotkeyPosition = 0;
+    for (const Hotkey hotkey : {Hotkey::Decrypt, Hotkey::Encrypt}) {
+        SCOPED_TRACE(std::string(HotkeyName(hotkey)));
+        const WindowHandle mail = AddReplyWindow("MailWindow", false, false);
+        fixture.hotkeys.Press(hotkey);
+        ASSERT_TRUE(form->Timer4.Running());
+        form->ListBox1.ClickItem(1);
+        form->SpeedButton1.Click();
+        EXPECT_FALSE(Operation().operationArmed);
+        EXPECT_FALSE(fixture.hook.IsHookSet());
+        EXPECT_EQ(Operation().encryptPending, hotkey == Hotkey::Encrypt);
+        EXPECT_EQ(Operation().decryptPending, hotkey == Hotkey::Decrypt);
+        if (hotkey == Hotkey::Decrypt) ExpectWarning();
+        fixture.toolkit.Advance(20000);
+        if (hotkey == Hotkey::Decrypt) {
+            EXPECT_EQ(Text(mail), kReplyMail) << "a decryption never writes";
+            EXPECT_EQ(warnings, std::vector<std::string>{"The data in the clicked window is not recognized as being "
+                                                         "Marrowvane encrypted\r\ndata or the header, version, "
+                                                         "and/or trailer records are not correct."});
+        } else {
+            const std::string beginLine = SplitLines(Text(mail)).at(0);
+            EXPECT_TRUE(beginLine.starts_with("*** Begin Marrowvane Message ***")) << beginLine;
+            EXPECT_TRUE(beginLine.ends_with("alice")) << beginLine;
+        }
+    }
 }
 
 TEST(HotkeySetting, OffByDefaultAndRegisteredByTheCheckBox) {

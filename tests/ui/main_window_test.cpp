@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "common/file_io.h"
@@ -174,27 +175,33 @@ TEST(MainWindowTest, SecondInstanceShowsTheMessageAndEnds) {
     EXPECT_FALSE(form.Started());
 }
 
+// Quit, and the system's close request (Alt+F4) which acts as Quit.
 TEST(MainWindowTest, QuitSavesPositionAndPlusButton) {
-    ProgramFixture fixture;
-    TForm1& form = fixture.StartWith({"alice"}, 400, 200);
-    form.Panel1.MouseDown(forms::MouseButton::Right);
-    EXPECT_EQ(fixture.toolkit.MoveRequests(), 1);
-    form.BoundsChangedByUser({612, 48, 162, 294});  // where the drag ended
+    const std::function<void(TForm1&)> quits[] = {
+        [](TForm1& form) { form.SpeedButton3.Click(); },
+        [](TForm1& form) { form.RequestClose(); },
+    };
+    for (const auto& quit : quits) {
+        ProgramFixture fixture;
+        TForm1& form = fixture.StartWith({"alice"}, 400, 200);
+        form.SpeedButton10.Click();  // the plus button saves at once
+        EXPECT_TRUE(form.SpeedButton10.Down());
+        Settings saved;
+        EXPECT_FALSE(saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd").Found());
+        EXPECT_TRUE(saved.plusButtonDown);
 
-    form.SpeedButton10.Click();  // the plus button saves at once
-    EXPECT_TRUE(form.SpeedButton10.Down());
-    Settings saved;
-    EXPECT_FALSE(saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd").Found());
-    EXPECT_TRUE(saved.plusButtonDown);
-
-    form.SpeedButton3.Click();
-    EXPECT_TRUE(fixture.toolkit.Terminated());
-    EXPECT_FALSE(form.Visible());
-    EXPECT_TRUE(form.captureList.empty());
-    EXPECT_FALSE(saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd").Found());
-    EXPECT_EQ(saved.windowLeft, 612);
-    EXPECT_EQ(saved.windowTop, 48);
-    EXPECT_TRUE(saved.plusButtonDown);
+        form.Panel1.MouseDown(forms::MouseButton::Right);
+        EXPECT_EQ(fixture.toolkit.MoveRequests(), 1);
+        form.BoundsChangedByUser({612, 48, 162, 294});  // where the drag ended
+        quit(form);
+        EXPECT_TRUE(fixture.toolkit.Terminated());
+        EXPECT_FALSE(form.Visible());
+        EXPECT_TRUE(form.captureList.empty());
+        EXPECT_FALSE(saved.ApplyPreferencesText(fixture.PreferencesText(), "prefs.mvd").Found());
+        EXPECT_EQ(saved.windowLeft, 612);
+        EXPECT_EQ(saved.windowTop, 48);
+        EXPECT_TRUE(saved.plusButtonDown);
+    }
 }
 
 TEST(MainWindowTest, TrayQuitEndsWithoutSaving) {
@@ -217,6 +224,7 @@ TEST(MainWindowTest, OwnButtonsDoNothingWhileArmed) {
     for (forms::SpeedButton* button :
          {&form.SpeedButton4, &form.SpeedButton5, &form.SpeedButton8, &form.SpeedButton3, &form.SpeedButton7})
         button->Click();
+    form.RequestClose();  // Alt+F4
     EXPECT_TRUE(form.Visible());
     EXPECT_FALSE(fixture.toolkit.Terminated());
     EXPECT_TRUE(fixture.toolkit.ModalShowings().empty());

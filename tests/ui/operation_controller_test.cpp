@@ -303,10 +303,16 @@ TEST_F(OperationControllerTest, WarningModeRestacksOnceAndStops) {
     form->SetTopmost(false);
     fixture.program->Model().operation.indicatorMode = IndicatorMode::Warning;
     form->Timer1.Start(ui::kIndicatorInterval);
+    const std::size_t placedBefore = fixture.toolkit.TopmostPlacements().size();
     fixture.toolkit.Advance(400);
     EXPECT_TRUE(form->Topmost());
     EXPECT_TRUE(fixture.program->WarnMessages().Topmost());
     EXPECT_FALSE(form->Timer1.Running());
+    // The warning ends on top of the other two: each placed in the topmost band after the one before.
+    fixture.toolkit.Advance(2000);
+    const std::vector<std::string>& placed = fixture.toolkit.TopmostPlacements();
+    EXPECT_EQ(std::vector<std::string>(placed.begin() + static_cast<std::ptrdiff_t>(placedBefore), placed.end()),
+              (std::vector<std::string>{"Form1", "RegisterWindow", "WarnMessages"}));
 }
 
 }  // namespace

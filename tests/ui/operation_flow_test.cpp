@@ -21,6 +21,7 @@ namespace {
 using ui::IndicatorMode;
 using ui::TForm1;
 using ui::TMVDisplay;
+using ui::TParameters;
 using ui::TWarnMessages;
 
 // Every capture method, encrypting and then decrypting what it wrote, with
@@ -75,6 +76,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) {
         return std::string(std::get<0>(param.param).what) + (std::get<1>(param.param) ? "PlusDown" : "PlusUp");
     });
+
+// "Add 'Identification' to message." names, in the block's begin line, the
+// identification the encryption was armed with.
+TEST_F(OperationFlowTest, IdentificationOptionNamesTheArmedIdentification) {
+    SetPlusButton(true);
+    TParameters& parameters = fixture.program->Parameters();
+    for (const bool named : {true, false}) {
+        if (parameters.CheckBox3.Checked() != named) parameters.CheckBox3.Click();
+        const WindowHandle mail = AddMailWindow("Edit", kMail);
+        EncryptFor(mail);
+        EXPECT_EQ(SplitLines(Text(mail)).at(0),
+                  named ? "*** Begin Marrowvane Message ***    bob" : "*** Begin Marrowvane Message ***");
+    }
+}
+
+// The run comes one operation delay after a get-text capture, two after a
+// keystroke capture, whose copy the window makes in its own time.
+TEST_F(OperationFlowTest, RunComesOneDelayAfterGetTextAndTwoAfterKeystrokes) {
+    SetPlusButton(true);
+    fixture.program->Model().settings.delayText = "2";
+    const struct {
+        const char* entry;
+        bool answersNoText;
+        int runAfter;
+    } cases[] = {{"Mail", false, 2000}, {"Mail\u00B2", false, 2000}, {"Mail", true, 4000}, {"Mail~", true, 4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.answersNoText ? " by keystrokes" : " by get-text"));
+        SetEntries({c.entry});
+        const WindowHandle mail = AddMailWindow("MailWindow", kMail, c.answersNoText);
+        if (std::string(c.entry) == "Mail" && c.answersNoText) ExpectDisplay();
+        form->ListBox1.ClickItem(1);
+        fixture.hook.Click(mail);
+        fixture.toolkit.Advance(c.runAfter - 1);
+        EXPECT_TRUE(fixture.program->Model().operation.encryptPending) << "the run came early";
+        fixture.toolkit.Advance(1);
+        EXPECT_FALSE(fixture.program->Model().operation.encryptPending) << "the run did not come";
+        fixture.toolkit.Advance(10000);
+    }
+}
 
 TEST_F(OperationFlowTest, AolFrameSendsPastedBlocksToTheDisplay) {
     SetEntries({"Mail\u00B9"});
@@ -497,7 +537,7 @@ TEST_F(OperationFlowTest, DisplayReturnsOnlyGetTextCaptures) {
         EXPECT_EQ(decltype(expected)(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end()), expected);
         if (returnable) {
             // The clear message deletes the window's selection, which the set-text left empty.
-            EXPECT_EQ(Text(mail), "the edited message");
+            EXPECT_EQ(Text(mail), "\r\n  the edited message\r\n");
         } else {
             EXPECT_EQ(Text(mail), "block");
             display.BitBtn6.Click();
@@ -538,6 +578,46 @@ TEST_F(OperationFlowTest, ReturnThatDidNotArriveKeepsTheMessage) {
     EXPECT_EQ(fixture.toolkit.Messages().back().request.text.substr(0, 28), "The message was not returned");
 }
 
+// Blanks at either end of a message are the user's: Return gives back every
+// line as it was decrypted.
+TEST_F(OperationFlowTest, ReturnPutsTheMessageBackExactlyAsDecrypted) {
+    SetPlusButton(true);
+    const std::string message = "   Dear Bob,\r\n\r\n  the meeting is at noon.\r\n\r\n\r\n  ";
+    const WindowHandle mail = AddMailWindow("Edit", message);
+    EncryptFor(mail);
+    ASSERT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+    ExpectDisplay([](TMVDisplay& display) { display.BitBtn4.Click(); });
+    DecryptFrom(mail);
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_EQ(Text(mail), message);
+}
+
+// Return writes only into the window as Decrypt read it: a draft typed there
+// since stays, the user is told, and the message stays in the display window.
+TEST_F(OperationFlowTest, ReturnLeavesAWindowChangedSinceDecryptAsItIs) {
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    EncryptFor(mail);
+    const std::string block = Text(mail);
+    TMVDisplay& display = fixture.program->MVDisplay();
+    fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
+        fixture.desktop.Window(mail).text += " MY REPLY DRAFT";
+        fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+        display.BitBtn4.Click();
+        ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+        EXPECT_EQ(fixture.toolkit.Messages()[0].request.text,
+                  "The message was not returned: the window's text has changed since Decrypt read it, and "
+                  "returning would overwrite what is there now. It is still here to copy, save or print.");
+        EXPECT_EQ(display.Memo1.Text(), kMail + "\r\n");
+        EXPECT_TRUE(display.Visible());
+        display.Close();
+    });
+    const std::size_t sentBefore = fixture.desktop.SentMessages().size();
+    DecryptFrom(mail);
+    EXPECT_EQ(Text(mail), block + " MY REPLY DRAFT");
+    EXPECT_EQ(fixture.desktop.SentMessages().size(), sentBefore) << "nothing sent to change the window";
+}
+
 // The text view has no undo: an edit stays what Clipboard, Save and Return use.
 TEST_F(OperationFlowTest, DisplayViewKeepsTheUsersEdits) {
     TMVDisplay& display = fixture.program->MVDisplay();
@@ -555,12 +635,13 @@ TEST_F(OperationFlowTest, DisplayViewKeepsTheUsersEdits) {
 TEST_F(OperationFlowTest, DisplayFocusStepCopyAndClosing) {
     TMVDisplay& display = fixture.program->MVDisplay();
     fixture.toolkit.ScriptModal("MVDisplay", [&](forms::Form&) {
-        // At the first paint: a click, Ctrl+Home, and the pointer on Return.
-        EXPECT_EQ(fixture.desktop.SentButtons(), (std::vector{ButtonMotion::LeftDown, ButtonMotion::LeftUp}));
-        EXPECT_EQ(fixture.desktop.SentKeys(), (std::vector<std::pair<Key, KeyMotion>>{{Key::Control, KeyMotion::Down},
-                                                                                     {Key::Home, KeyMotion::Down},
-                                                                                     {Key::Control, KeyMotion::Up},
-                                                                                     {Key::Home, KeyMotion::Up}}));
+        // At the first paint: a click, then Ctrl+Home, and the pointer on Return.
+        EXPECT_EQ(fixture.desktop.SentInputs(),
+                  (std::vector<SimulatedDesktop::SentInput>{ButtonMotion::LeftDown, ButtonMotion::LeftUp,
+                                                            std::pair{Key::Control, KeyMotion::Down},
+                                                            std::pair{Key::Home, KeyMotion::Down},
+                                                            std::pair{Key::Control, KeyMotion::Up},
+                                                            std::pair{Key::Home, KeyMotion::Up}}));
         EXPECT_EQ(fixture.desktop.CursorPosition(), (ScreenPoint{display.Left() + 215 + 38, display.Top() + 337 + 12}));
         EXPECT_TRUE(display.Topmost());
         EXPECT_FALSE(form->Visible());

@@ -6,13 +6,16 @@ namespace mv::forms {
 namespace {
 
 // Holds a handle; a form becomes the active form, and is painted, whenever it
-// is shown. Counts the changes of content that a window would redraw.
+// is shown. Counts the changes of content that a window would redraw, and
+// records each form placed in the topmost band.
 class HeadlessPeer : public Peer {
 public:
-    HeadlessPeer(Control& control, WindowHandle handle, int& contentChanges)
-        : control_(control), handle_(handle), contentChanges_(contentChanges) {}
+    HeadlessPeer(Control& control, WindowHandle handle, int& contentChanges, std::vector<std::string>& topmostPlacements)
+        : control_(control), handle_(handle), contentChanges_(contentChanges), topmostPlacements_(topmostPlacements) {}
     void Update(Change change) override {
         if (change == Change::Content) ++contentChanges_;
+        if (change == Change::State && !control_.Parent() && static_cast<Form&>(control_).Topmost())
+            topmostPlacements_.push_back(control_.Name());
         if (change == Change::Visible && control_.Visible() && !control_.Parent()) {
             static_cast<Form&>(control_).Activated();
             static_cast<Form&>(control_).Painted();
@@ -24,6 +27,7 @@ private:
     Control& control_;
     WindowHandle handle_;
     int& contentChanges_;
+    std::vector<std::string>& topmostPlacements_;
 };
 
 // Takes the next scripted answer of `answers`, or fails the test when there is none.
@@ -50,7 +54,7 @@ void HeadlessToolkit::RealizeControl(Control& control) {
     if (!control.nativeWindow) return;
     const WindowHandle handle = nextHandle_++;
     handles_.insert(handle);
-    control.AttachPeer(std::make_unique<HeadlessPeer>(control, handle, contentChanges_[&control]));
+    control.AttachPeer(std::make_unique<HeadlessPeer>(control, handle, contentChanges_[&control], topmostPlacements_));
     for (Control* child : control.Children()) RealizeControl(*child);
 }
 

@@ -86,6 +86,9 @@ public:
         return found == contentChanges_.end() ? 0 : found->second;
     }
     int MoveRequests() const { return moveRequests_; }
+    // The names of the forms placed in the topmost band of the window order,
+    // in the order placed (a form is placed again each time it is made topmost).
+    const std::vector<std::string>& TopmostPlacements() const { return topmostPlacements_; }
 
     void Realize(Form& form) override;
     void StartTimer(Timer& timer) override;
@@ -137,6 +140,7 @@ private:
     std::set<TrayIcon*> trayIcons_;
     std::set<WindowHandle> handles_;
     std::map<const Control*, int> contentChanges_;
+    std::vector<std::string> topmostPlacements_;
     std::map<WindowHandle, Form*> forms_;
     WindowHandle nextHandle_ = 0x10000;
     int now_ = 0;

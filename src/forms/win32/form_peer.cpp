@@ -144,7 +144,9 @@ private:
             case WM_SETFOCUS:
                 if (RestoreFocusedChild()) return 0;
                 break;
-            case WM_CLOSE: form_.Close(); return 0;  // the form decides what closing means
+            // The close box, Alt+F4 (which reaches a borderless window too, as
+            // SC_CLOSE), the task bar: the form decides what closing means.
+            case WM_CLOSE: form_.RequestClose(); return 0;
             case WM_COMMAND:
                 // Escape, from the dialog navigation, when the form has no
                 // Cancel button of its own to press (which comes with its window).
