@@ -31,6 +31,9 @@ enum class Warning {
     NotResponding = 9,    // the clicked window did not answer in time
     NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
     NoNameSelected = 11,  // the encrypt hotkey, with no name chosen in the list
+    ClipboardInUse = 12,  // the user's clipboard cannot be saved: held open, or its owner does not answer
+    NotReadWhole = 13,    // the window's text cannot be read whole
+    FieldTakesNoBlock = 14,  // a read-only field to encrypt, or a password field
 };
 
 // The operation that the run carries out; None after Cancel came between the

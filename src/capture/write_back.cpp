@@ -32,9 +32,10 @@ std::string TrimControlsAndBlanks(std::string_view text) {
 // Windows hand back their text with line breaks of their own.
 bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const LineList& expected) {
     if (ReadClassName(platform, captured.window).empty()) return false;
-    const std::string windowText = platform.GetText(captured.window, kCaptureBufferSize);
-    if (windowText.empty()) return !captured.answeredGetText;
-    return SplitLines(windowText) == expected;
+    const std::optional<std::string> windowText = platform.GetText(captured.window);
+    if (!windowText) return false;
+    if (windowText->empty()) return !captured.answeredGetText;
+    return SplitLines(*windowText) == expected;
 }
 
 bool CanSetTextBack(CaptureMethod method, bool copiedSelection) {
@@ -63,8 +64,8 @@ bool ReplaceSelectionWriteBack(Platform& platform, WindowHandle window, const Te
     if (ReadClassName(platform, window).empty() || platform.Selection(window) != captured) return false;
     const std::string placed = OnLinesOfItsOwn(captured, replacement);
     platform.ReplaceSelection(window, placed);
-    return SplitLines(platform.GetText(window, kCaptureBufferSize)) ==
-           SplitLines(captured.before + placed + captured.after);
+    const std::optional<std::string> written = platform.GetText(window);
+    return written && SplitLines(*written) == SplitLines(captured.before + placed + captured.after);
 }
 
 bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::string_view block) {

@@ -29,8 +29,6 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
     captureScope_ = scope;
     const std::string className = ReadClassName(platform, target);
     Edit1.SetText(className);
-    if (!userClipboard_) userClipboard_ = platform.SaveClipboard();
-    platform.EmptyClipboard();
     captureList.clear();
     if (operation_.registerMode) {
         RegisterStep(className);
@@ -40,7 +38,7 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
     ClickCapture capture;
     try {
         capture = CaptureWindowText(platform, target, className, program_.Model().registeredEntries,
-                                    DelaySeconds(), scope);
+                                    DelaySeconds(), scope, userClipboard_);
     } catch (const std::exception& failure) {
         RemoveHookBtnClick();
         EndRun(failure);
@@ -56,7 +54,6 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
     if (scope == CaptureScope::WholeText)
         TakePointerSteps(platform, captureMethod_, operation_.encryptPending, CancelButtonRect());
     if (captureMethod_ == CaptureMethod::None) {
-        PutBackUserClipboard();
         program_.WarnMessages().Raise(Warning::NotAccessible);
         return;
     }
@@ -68,7 +65,6 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
 
 void TForm1::RegisterStep(const std::string& className) {
     RemoveHookBtnClick();
-    PutBackUserClipboard();
     TRegisterWindow& dialog = program_.RegisterWindow();
     dialog.RestoreFindButton();
     operation_.registerMode = false;
@@ -161,6 +157,19 @@ void TForm1::PutBackUserClipboard() {
     userClipboard_.reset();
 }
 
+namespace {
+
+// The failures of other programs' windows and of the clipboard, which the
+// warning dialog reports; the others are errors.
+std::optional<Warning> WarningFor(const std::exception& failure) {
+    if (dynamic_cast<const WindowNotResponding*>(&failure) != nullptr) return Warning::NotResponding;
+    if (dynamic_cast<const ClipboardUnavailable*>(&failure) != nullptr) return Warning::ClipboardInUse;
+    if (dynamic_cast<const TextNotReadWhole*>(&failure) != nullptr) return Warning::NotReadWhole;
+    return std::nullopt;
+}
+
+}  // namespace
+
 // Nothing was written into the window when a run fails: the capture and the
 // run write only after everything else has succeeded.
 void TForm1::EndRun(const std::exception& failure) {
@@ -168,8 +177,8 @@ void TForm1::EndRun(const std::exception& failure) {
     Timer3.Stop();
     EndOperation();
     PutBackUserClipboard();
-    if (dynamic_cast<const WindowNotResponding*>(&failure) != nullptr) {
-        program_.WarnMessages().Raise(Warning::NotResponding);
+    if (const std::optional<Warning> warning = WarningFor(failure)) {
+        program_.WarnMessages().Raise(*warning);
         return;
     }
     GetToolkit().ReportError(std::string(failure.what()));

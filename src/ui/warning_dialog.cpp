@@ -50,6 +50,13 @@ void TWarnMessages::LayOut() {
          "No name is selected for the hotkey Ctrl+Alt+E.\r\n"
          "Choose the name in Marrowvane's list with the arrow keys, then press\r\n"
          "Ctrl+Alt+E again in the window whose text is to be encrypted."},
+        {Label12, {52, 15, 375, 26},
+         "The clipboard is held by another program, or its owner is not responding.\r\n"
+         "Nothing was changed."},
+        {Label13, {52, 15, 375, 26}, "The text in the clicked window could not be read whole.\r\nNothing was changed."},
+        {Label14, {52, 15, 375, 26},
+         "The field is read-only or holds a password: Marrowvane leaves it alone.\r\n"
+         "Nothing was read or changed."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -58,7 +65,8 @@ void TWarnMessages::LayOut() {
         label->SetFontColor(forms::kNavy);
         label->Hide();
     }
-    for (forms::Label* label : {&Label6, &Label7, &Label8, &Label9}) label->alignment = forms::Alignment::Centre;
+    for (forms::Label* label : {&Label6, &Label7, &Label8, &Label9, &Label12, &Label13, &Label14})
+        label->alignment = forms::Alignment::Centre;
     Label10.wordWrap = true;
     for (forms::BitBtn* button : {&BitBtn1, &BitBtn2}) {
         button->SetFontColor(forms::kNavy);
@@ -73,8 +81,9 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 9> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
+std::array<forms::Label*, 12> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11,
+            &Label12, &Label13, &Label14};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -93,6 +102,9 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::NothingCaptured: return Label8;
         case Warning::NotResponding: return Label9;
         case Warning::NoNameSelected: return Label11;
+        case Warning::ClipboardInUse: return Label12;
+        case Warning::NotReadWhole: return Label13;
+        case Warning::FieldTakesNoBlock: return Label14;
         case Warning::NeedsUnicode: break;
     }
     return Label10;

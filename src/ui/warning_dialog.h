@@ -41,6 +41,9 @@ public:
     forms::Label Label9{this, "Label9"};
     forms::Label Label10{this, "Label10"};  // the question of the Unicode form
     forms::Label Label11{this, "Label11"};  // the encrypt hotkey without a chosen name
+    forms::Label Label12{this, "Label12"};  // the user's clipboard cannot be saved
+    forms::Label Label13{this, "Label13"};  // the window's text cannot be read whole
+    forms::Label Label14{this, "Label14"};  // a read-only or password field
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
@@ -48,7 +51,7 @@ private:
     void LayOut();
     void ConnectEvents();
     // Every warning's label, one of them shown at a time.
-    std::array<forms::Label*, 9> Labels();
+    std::array<forms::Label*, 12> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;
