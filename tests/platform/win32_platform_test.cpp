@@ -3,10 +3,12 @@
 #include "platform/win32_platform.h"
 
 #include <windows.h>
+#include <richedit.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -102,6 +104,12 @@ TEST_F(NotepadTest, FindsTheFocusedControlAndReadsAndReplacesItsSelection) {
     EXPECT_EQ(platform.Selection(Edit()), (TextAroundSelection{"> old\r\n", "new \u041F", "\r\n> older"}));
     platform.ReplaceSelection(Edit(), "BLOCK\r\nLINES");
     EXPECT_EQ(platform.GetText(Edit()), "> old\r\nBLOCK\r\nLINES\r\n> older");
+
+    // Past 65,535 the ends are still the selection's, not the wrapped 16-bit ones.
+    const std::string before(72100, 'x');
+    platform.SetText(Edit(), before + "the phrase" + "\r\n> older", 0);
+    SendMessageW(edit, EM_SETSEL, 72100, 72110);
+    EXPECT_EQ(platform.Selection(Edit()), (TextAroundSelection{before, "the phrase", "\r\n> older"}));
 }
 
 // A rich edit control counts a line break as one character of its selection.
@@ -115,6 +123,16 @@ TEST(Win32Platform, ReadsARichEditSelectionAroundLineBreaks) {
     platform.SetText(window, "> old\r\nnew\r\n> older", 0);
     SendMessageW(rich, EM_SETSEL, 6, 9);
     EXPECT_EQ(platform.Selection(window), (TextAroundSelection{"> old\r\n", "new", "\r\n> older"}));
+
+    // Past 65,535, in a rich edit that holds that much.
+    SendMessageW(rich, EM_EXLIMITTEXT, 0, 1 << 20);
+    std::string before;
+    while (before.size() < 72000) before += "> an older line\r\n";
+    platform.SetText(window, before + "new\r\n> older", 0);
+    const auto lineBreaks = static_cast<LPARAM>(std::count(before.begin(), before.end(), '\n'));
+    const LPARAM start = static_cast<LPARAM>(before.size()) - lineBreaks;
+    SendMessageW(rich, EM_SETSEL, start, start + 3);
+    EXPECT_EQ(platform.Selection(window), (TextAroundSelection{before, "new", "\r\n> older"}));
     DestroyWindow(rich);
 }
 

@@ -135,6 +135,24 @@ TEST_F(HotkeyTest, TextChangedDuringTheDelayKeepsItsTextAndTheBlockIsShown) {
     EXPECT_NE(displayed[0].find("*** Begin Marrowvane Message ***"), std::string::npos);
 }
 
+// Far beyond 65,535 characters of quoted history after it, the selection is
+// replaced in place, the rest kept, and the block not also shown.
+TEST_F(HotkeyTest, SelectionInALongTextIsReplacedInPlaceAndNotShown) {
+    SetEntries({"Mail"});
+    SetPlusButton(true);
+    Operation().hotkeyPosition = 1;
+    std::string history;
+    while (history.size() < 70000) history += "\r\n> an older message, quoted";
+    const WindowHandle mail = AddReplyWindow("MailWindow", false, true);
+    fixture.desktop.Window(mail).text += history;
+    ExpectDisplay();
+    Press(Hotkey::Encrypt);
+    EXPECT_TRUE(displayed.empty());
+    const std::string text = Text(mail);
+    EXPECT_TRUE(text.starts_with(kQuoted + "*** Begin Marrowvane Message ***"));
+    EXPECT_TRUE(text.ends_with("*** End Marrowvane Message ***" + kSignature + history));
+}
+
 // A press does nothing while another operation, the password lock or one of
 // the program's windows holds the program; no name chosen, or no focused
 // control of another program, is a warning.
