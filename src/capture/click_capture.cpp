@@ -45,6 +45,10 @@ std::string ReadClassName(Platform& platform, WindowHandle window) {
     return name;
 }
 
+bool LeavesControlAlone(const ControlStyle& style, bool encrypting) {
+    return style.password || (encrypting && style.readOnly);
+}
+
 void SendCopyKeys(Platform& platform, CaptureScope scope) {
     if (scope == CaptureScope::Selection) {
         SendWithControl(platform, {Key::C});

@@ -87,6 +87,11 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
                                const std::vector<std::string>& entries, int delaySeconds, CaptureScope scope,
                                std::optional<ClipboardContents>& userClipboard);
 
+// Whether the operation leaves the control alone, before anything is read: a
+// password field is never read, and a read-only field takes no block (a
+// block that it shows can still be decrypted).
+bool LeavesControlAlone(const ControlStyle& style, bool encrypting);
+
 // The keystroke capture's keys for `scope`: copy alone, which takes the
 // selection, or select-all and copy. The caller sends select-all and copy
 // after a copy that brought nothing (nothing was selected).

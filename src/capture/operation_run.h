@@ -51,6 +51,8 @@ struct RunRequest {
     std::optional<TextAroundSelection> selection = std::nullopt;
     bool copiedSelection = false;
     WindowHandle target = 0;
+    // The target holds one line only: a block, which has many, is shown instead.
+    bool singleLineTarget = false;
     std::size_t selectedPosition = 0;
     bool identificationOption = false;
     bool browserOption = false;

@@ -70,6 +70,15 @@ struct TextAroundSelection {
     bool operator==(const TextAroundSelection&) const = default;
 };
 
+// What a control's styles say about the text it takes; all false for a
+// window that is no edit control, combo box or rich edit.
+struct ControlStyle {
+    bool readOnly = false;    // its user cannot change the text
+    bool password = false;    // it hides its text behind a password character
+    bool singleLine = false;  // one line only: a single-line edit, or a combo box
+    bool operator==(const ControlStyle&) const = default;
+};
+
 // Other programs' windows and their texts.
 class ForeignWindows {
 public:
@@ -77,6 +86,8 @@ public:
 
     // ClassName is "" for a window that does not exist.
     virtual std::string ClassName(WindowHandle window) = 0;
+    // Read from the window's styles: no message is sent.
+    virtual ControlStyle TextControlStyle(WindowHandle window) = 0;
     // The messages below wait at most kWindowAnswerTimeout for the window's
     // answer, and throw WindowNotResponding when it does not come. A window
     // that does not exist takes them as a window that ignores them.

@@ -14,6 +14,11 @@ std::string SimulatedDesktop::ClassName(WindowHandle window) {
     return found == windows_.end() ? std::string() : found->second.className;
 }
 
+ControlStyle SimulatedDesktop::TextControlStyle(WindowHandle window) {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? ControlStyle{} : found->second.style;
+}
+
 SimulatedWindow* SimulatedDesktop::Answering(WindowHandle window) {
     const auto found = windows_.find(window);
     if (found == windows_.end()) return nullptr;
@@ -25,6 +30,7 @@ SimulatedWindow* SimulatedDesktop::Answering(WindowHandle window) {
 }
 
 std::optional<std::string> SimulatedDesktop::GetText(WindowHandle window) {
+    ++textReads_;
     SimulatedWindow* answering = Answering(window);
     if (answering == nullptr || answering->answersNoText) return std::string();
     if (answering->cannotBeReadWhole) return std::nullopt;
@@ -50,6 +56,7 @@ void SimulatedDesktop::Clear(WindowHandle window) {
 }
 
 std::optional<TextAroundSelection> SimulatedDesktop::Selection(WindowHandle window) {
+    ++textReads_;
     SimulatedWindow* answering = Answering(window);
     // The selection is placed in the text that the get-text message gives.
     if (answering == nullptr || answering->answersNoSelection || answering->answersNoText ||

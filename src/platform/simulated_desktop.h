@@ -34,6 +34,7 @@ struct SimulatedWindow {
     std::deque<std::string> getTextAnswers{};
     std::size_t selectionStart = 0;
     std::size_t selectionEnd = 0;  // == selectionStart: no selection; the caret stands there
+    ControlStyle style{};
 };
 
 // The messages that change a window's text, as the program sent them.
@@ -70,8 +71,11 @@ public:
     Priority CurrentPriority() const { return priority_; }
     std::size_t LastSetTextParameter() const { return lastSetTextParameter_; }
     const std::vector<std::pair<WindowHandle, WindowMessage>>& SentMessages() const { return sentMessages_; }
+    // The get-text and selection messages answered.
+    std::size_t TextReads() const { return textReads_; }
 
     std::string ClassName(WindowHandle window) override;
+    ControlStyle TextControlStyle(WindowHandle window) override;
     std::optional<std::string> GetText(WindowHandle window) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
@@ -119,6 +123,7 @@ private:
     std::size_t refusalsLeft_ = 0;
     std::optional<std::uint32_t> hungFormat_;
     std::size_t clipboardUses_ = 0;
+    std::size_t textReads_ = 0;
     bool controlDown_ = false;
     ScreenPoint cursor_;
     std::optional<ScreenRect> confinement_;

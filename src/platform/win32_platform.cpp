@@ -223,6 +223,41 @@ std::string Win32Platform::ClassName(WindowHandle window) {
 
 namespace {
 
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The class a control was made from: a program's own edit (a superclass
+// such as "TMemo") answers with the system's "Edit".
+std::string BaseClassName(HWND window) {
+    wchar_t name[256] = {};
+    const UINT length = RealGetWindowClassW(window, name, 255);
+    return Narrow(std::wstring_view(name, length));
+}
+
+}  // namespace
+
+// The edit styles mean what they say only in the edit controls and rich
+// edits; in other classes the same bits are other styles.
+ControlStyle Win32Platform::TextControlStyle(WindowHandle window) {
+    const HWND control = Hwnd(window);
+    const std::string name = Lowered(ClassName(window));
+    const std::string base = Lowered(BaseClassName(control));
+    ControlStyle style;
+    if (base == "combobox" || name == "comboboxex32") {
+        style.singleLine = true;
+    } else if (base == "edit" || name.starts_with("richedit") || base.starts_with("richedit")) {
+        const auto bits = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+        style.readOnly = (bits & ES_READONLY) != 0;
+        style.password = (bits & ES_PASSWORD) != 0;
+        style.singleLine = (bits & ES_MULTILINE) == 0;
+    }
+    return style;
+}
+
+namespace {
+
 // The window's whole text in UTF-16; nullopt when it cannot be read whole.
 std::optional<std::wstring> WindowTextOf(HWND window) {
     std::wstring buffer;
@@ -247,8 +282,7 @@ std::optional<std::wstring> WindowTextOf(HWND window) {
 // in their selection, and write it CR LF in their get-text answer; edit
 // controls and rich edit 1 count the CR LF as two.
 bool CountsLineBreakAsOne(std::string_view className) {
-    std::string lower(className);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = Lowered(std::string(className));
     return lower.starts_with("richedit") && lower != "richedit";
 }
 

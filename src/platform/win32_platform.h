@@ -12,6 +12,7 @@ public:
     ~Win32Platform() override;
 
     std::string ClassName(WindowHandle window) override;
+    ControlStyle TextControlStyle(WindowHandle window) override;
     std::optional<std::string> GetText(WindowHandle window) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;

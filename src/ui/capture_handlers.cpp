@@ -35,6 +35,14 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
         return;
     }
 
+    const ControlStyle style = platform.TextControlStyle(target);
+    if (LeavesControlAlone(style, operation_.encryptPending)) {
+        RemoveHookBtnClick();
+        program_.WarnMessages().Raise(Warning::FieldTakesNoBlock);
+        return;
+    }
+    singleLineTarget_ = style.singleLine;
+
     ClickCapture capture;
     try {
         capture = CaptureWindowText(platform, target, className, program_.Model().registeredEntries,
@@ -118,6 +126,7 @@ void TForm1::Timer3Timer() {
                        .selection = capturedSelection_,
                        .copiedSelection = CopiedSelection(),
                        .target = targetWindow_,
+                       .singleLineTarget = singleLineTarget_,
                        .selectedPosition = 0,
                        .identificationOption = settings.identificationOption,
                        .browserOption = settings.browserOption,

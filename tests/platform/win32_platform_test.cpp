@@ -136,6 +136,36 @@ TEST(Win32Platform, ReadsARichEditSelectionAroundLineBreaks) {
     DestroyWindow(rich);
 }
 
+// What the styles of a control say about the text it takes; another program's too.
+TEST_F(NotepadTest, TellsReadOnlyPasswordAndSingleLineControls) {
+    EXPECT_EQ(platform.TextControlStyle(Edit()), ControlStyle{}) << "notepad's text area";
+
+    ASSERT_NE(LoadLibraryW(L"riched20.dll"), nullptr);
+    struct Case {
+        const wchar_t* className;
+        DWORD style;
+        ControlStyle expected;
+    };
+    const Case cases[] = {
+        {L"EDIT", ES_MULTILINE, {}},
+        {L"EDIT", ES_MULTILINE | ES_READONLY, {.readOnly = true}},
+        {L"EDIT", ES_PASSWORD, {.password = true, .singleLine = true}},
+        {L"EDIT", 0, {.singleLine = true}},
+        {L"COMBOBOX", CBS_DROPDOWN, {.singleLine = true}},
+        {L"RichEdit20W", ES_MULTILINE | ES_READONLY, {.readOnly = true}},
+        {L"RichEdit20W", 0, {.singleLine = true}},
+        {L"STATIC", SS_CENTER | 0x20, {}},  // the same bits mean other styles here
+    };
+    for (const Case& c : cases) {
+        HWND control = CreateWindowExW(0, c.className, L"", WS_POPUP | c.style, 0, 0, 200, 100, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(platform.TextControlStyle(reinterpret_cast<WindowHandle>(control)), c.expected)
+            << platform.ClassName(reinterpret_cast<WindowHandle>(control)) << " " << c.style;
+        DestroyWindow(control);
+    }
+}
+
 // The capture's and write-back's own sequences, as the simulated desktop runs them too.
 TEST_F(NotepadTest, CaptureAndWriteBackSequencesWorkOnARealEditWindow) {
     ClickIntoText();
