@@ -48,6 +48,13 @@ void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::
     if (answering == nullptr || answering->refusesSetText) return;
     answering->text = text;
     answering->selectionStart = answering->selectionEnd = 0;
+    AnswerWrite(*answering);
+}
+
+void SimulatedDesktop::AnswerWrite(const SimulatedWindow& window) {
+    if (!window.slowToWrite) return;
+    now_ += kWindowAnswerTimeout;
+    throw WindowNotResponding();
 }
 
 void SimulatedDesktop::Clear(WindowHandle window) {
@@ -71,7 +78,9 @@ std::optional<TextAroundSelection> SimulatedDesktop::Selection(WindowHandle wind
 void SimulatedDesktop::ReplaceSelection(WindowHandle window, std::string_view text) {
     sentMessages_.emplace_back(window, WindowMessage::ReplaceSelection);
     SimulatedWindow* answering = Answering(window);
-    if (answering != nullptr && !answering->refusesSetText) ReplaceSelectedText(*answering, text);
+    if (answering == nullptr || answering->refusesSetText) return;
+    ReplaceSelectedText(*answering, text);
+    AnswerWrite(*answering);
 }
 
 bool SimulatedDesktop::OpenClipboard() {

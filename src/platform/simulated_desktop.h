@@ -28,6 +28,9 @@ struct SimulatedWindow {
     bool refusesSetText = false;  // a window that ignores the set-text and replace-selection messages
     bool answersNoSelection = false;  // a window that does not answer the selection message
     bool hangs = false;           // a window that answers no message: each one times out
+    // Takes the set-text and replace-selection messages, but answers them
+    // only after the timeout, as a rich edit replacing a long text does.
+    bool slowToWrite = false;
     bool cannotBeReadWhole = false;  // a text that grows at every read, or a window that says too little of it
     // Answers to the next get-text messages, one each, before `text` answers
     // again: a window whose text changes between two reads.
@@ -111,6 +114,8 @@ private:
     // Throws WindowNotResponding for a hung one, after the timeout has passed.
     SimulatedWindow* Answering(WindowHandle window);
     void ReplaceSelectedText(SimulatedWindow& window, std::string_view text);
+    // After a write message: a window slow to write answers too late.
+    void AnswerWrite(const SimulatedWindow& window);
     void PutClipboardText(std::string_view text);
     // Counts a use of the clipboard; false when it is held.
     bool OpenClipboard();

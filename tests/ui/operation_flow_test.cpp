@@ -354,6 +354,23 @@ TEST_F(OperationFlowTest, WindowThatStopsAnsweringGetsTheWarningAndNothingChange
     EXPECT_FALSE(fixture.toolkit.Terminated());
 }
 
+// A window that takes the block but answers the write only after the
+// timeout (wordpad replacing 17,000 short lines was busy for 11 seconds):
+// whether the block went in is not known, so it is shown too, and no warning
+// says that nothing was changed.
+TEST_F(OperationFlowTest, WindowTooBusyToAnswerTheWriteHasTheBlockShown) {
+    SetPlusButton(true);
+    const WindowHandle slow = AddMailWindow("Edit", kMail);
+    fixture.desktop.Window(slow).slowToWrite = true;
+    ExpectDisplay();
+    EncryptFor(slow);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_TRUE(displayed[0].starts_with("*** Begin Marrowvane Message ***"));
+    EXPECT_TRUE(Text(slow).starts_with("*** Begin Marrowvane Message ***"));
+    EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
+}
+
 // The hook's report of a click that the user made while the program waited
 // for a window arrives only afterwards: it is not a new target.
 TEST_F(OperationFlowTest, ReportArrivingAfterTheCountedClickIsNoNewTarget) {
