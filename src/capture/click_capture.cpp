@@ -22,8 +22,13 @@ namespace {
 // The text that a get-text capture takes, with its selection when only that is taken.
 void ReadWindowText(Platform& platform, WindowHandle window, CaptureScope scope, ClickCapture& capture) {
     capture.selection = scope == CaptureScope::Selection ? platform.Selection(window) : std::nullopt;
-    capture.captureList =
-        SplitLines(capture.selection ? capture.selection->selected : platform.GetText(window, kCaptureBufferSize));
+    if (capture.selection) {
+        capture.captureList = SplitLines(capture.selection->selected);
+        return;
+    }
+    const std::optional<std::string> text = platform.GetText(window);
+    if (!text) throw TextNotReadWhole();
+    capture.captureList = SplitLines(*text);
 }
 
 CaptureMethod KeystrokeMethod(const std::string& entry) {
@@ -40,6 +45,10 @@ std::string ReadClassName(Platform& platform, WindowHandle window) {
     return name;
 }
 
+bool LeavesControlAlone(const ControlStyle& style, bool encrypting) {
+    return style.password || (encrypting && style.readOnly);
+}
+
 void SendCopyKeys(Platform& platform, CaptureScope scope) {
     if (scope == CaptureScope::Selection) {
         SendWithControl(platform, {Key::C});
@@ -48,10 +57,24 @@ void SendCopyKeys(Platform& platform, CaptureScope scope) {
     }
 }
 
-ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
-                               const std::vector<std::string>& entries, int delaySeconds, CaptureScope scope) {
-    const bool clipboardReady = platform.EmptyClipboard() && platform.SetClipboardText("");
+namespace {
 
+// The keystroke capture's clipboard: the user's saved whole, then emptied
+// but for an empty text. A clipboard left as it was would hand the run the
+// user's own text; one emptied without a saving would lose it.
+void PrepareClipboard(Platform& platform, std::optional<ClipboardContents>& userClipboard) {
+    if (!userClipboard) {
+        userClipboard = platform.SaveClipboard();
+        if (!userClipboard) throw ClipboardUnavailable();
+    }
+    if (!platform.EmptyClipboard() || !platform.SetClipboardText("")) throw ClipboardUnavailable();
+}
+
+}  // namespace
+
+ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
+                               const std::vector<std::string>& entries, int delaySeconds, CaptureScope scope,
+                               std::optional<ClipboardContents>& userClipboard) {
     ClickCapture capture;
     for (const std::string& entry : entries) {
         if (!EntryMatches(entry, className)) continue;
@@ -67,8 +90,7 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
 
     for (const std::string& entry : entries) {
         if (!EntryMatches(entry, className)) continue;
-        // A clipboard left as it was would hand the run the user's own text.
-        if (!clipboardReady) throw ClipboardUnavailable();
+        PrepareClipboard(platform, userClipboard);
         // The keys go to whichever window has the keyboard focus, and the click
         // gives it to the clicked window only when that window's program has
         // handled the click: wait for it, within the delay, then send the keys

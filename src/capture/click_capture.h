@@ -31,16 +31,23 @@ enum class CaptureMethod {
 // text too.
 enum class CaptureScope { WholeText, Selection };
 
-// The get-text message's buffer, in characters, terminating NUL included.
-inline constexpr std::size_t kCaptureBufferSize = 50000;
 // The class name's buffer, terminating NUL included.
 inline constexpr std::size_t kClassNameBufferSize = 255;
 
-// The clipboard could not be opened or written: another program holds it.
+// The clipboard could not be saved, opened or written: another program holds
+// it, or its owner does not answer.
 class ClipboardUnavailable : public std::runtime_error {
 public:
     ClipboardUnavailable()
         : std::runtime_error("The clipboard cannot be used now: another program holds it. Nothing was changed.") {}
+};
+
+// The window's text could not be read whole (whole_text.h): a part of it
+// would be taken as all of it, and the rest lost at the write-back.
+class TextNotReadWhole : public std::runtime_error {
+public:
+    TextNotReadWhole()
+        : std::runtime_error("The text of the clicked window cannot be read whole. Nothing was changed.") {}
 };
 
 struct ClickCapture {
@@ -66,15 +73,24 @@ bool AwaitKeyboardFocus(Platform& platform, WindowHandle window, std::chrono::mi
 // get-text message, a later match replacing an earlier one, until an entry
 // with superscript two ends the scan; when none gave text, the first matching
 // entry captures by keystrokes, sent once the window has the keyboard focus
-// (waiting for it at most the delay). Empties the clipboard and puts an empty
-// text on it first, so that only text the window copies is found there later;
-// throws ClipboardUnavailable when that fails before a keystroke capture, and
-// WindowNotResponding for a window that does not answer. With the selection
-// scope, a get-text capture takes the selection when the window reports one,
-// and the keystrokes copy without selecting all.
+// (waiting for it at most the delay). Only a keystroke capture touches the
+// clipboard: it saves the user's clipboard whole into `userClipboard` (unless
+// that holds a saving already), before anything changes it, so that the caller
+// can put it back whatever follows; then it empties the clipboard and puts an
+// empty text on it, so that only text the window copies is found there later.
+// Throws ClipboardUnavailable when the clipboard cannot be saved or emptied
+// (nothing more is done), TextNotReadWhole for a text that cannot be read
+// whole, and WindowNotResponding for a window that does not answer. With the
+// selection scope, a get-text capture takes the selection when the window
+// reports one, and the keystrokes copy without selecting all.
 ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const std::string& className,
-                               const std::vector<std::string>& entries, int delaySeconds,
-                               CaptureScope scope = CaptureScope::WholeText);
+                               const std::vector<std::string>& entries, int delaySeconds, CaptureScope scope,
+                               std::optional<ClipboardContents>& userClipboard);
+
+// Whether the operation leaves the control alone, before anything is read: a
+// password field is never read, and a read-only field takes no block (a
+// block that it shows can still be decrypted).
+bool LeavesControlAlone(const ControlStyle& style, bool encrypting);
 
 // The keystroke capture's keys for `scope`: copy alone, which takes the
 // selection, or select-all and copy. The caller sends select-all and copy

@@ -8,7 +8,11 @@ namespace {
 RunOutcome Deliver(Platform& platform, const RunRequest& request, const LineList& block) {
     const std::string blockText = JoinLines(block);
     RunOutcome outcome;
-    switch (ChooseDeliveryRoute(platform, request.method, request.browserOption, request.copiedSelection)) {
+    const DeliveryRoute route =
+        request.singleLineTarget
+            ? DeliveryRoute::DisplayWindow
+            : ChooseDeliveryRoute(platform, request.method, request.browserOption, request.copiedSelection);
+    switch (route) {
         case DeliveryRoute::SetText: {
             const std::string trimmed = TrimControlsAndBlanks(blockText);
             const bool written =

@@ -32,6 +32,9 @@ enum class Warning {
     NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
     NoNameSelected = 11,  // the encrypt hotkey, with no name chosen in the list
     DamagedMessage = 12,  // a passphrase fits, but the message is not whole
+    ClipboardInUse = 13,  // the user's clipboard cannot be saved: held open, or its owner does not answer
+    NotReadWhole = 14,    // the window's text cannot be read whole
+    FieldTakesNoBlock = 15,  // a read-only field to encrypt, or a password field
 };
 
 // The operation that the run carries out; None after Cancel came between the
@@ -49,6 +52,8 @@ struct RunRequest {
     std::optional<TextAroundSelection> selection = std::nullopt;
     bool copiedSelection = false;
     WindowHandle target = 0;
+    // The target holds one line only: a block, which has many, is shown instead.
+    bool singleLineTarget = false;
     std::size_t selectedPosition = 0;
     bool identificationOption = false;
     bool browserOption = false;

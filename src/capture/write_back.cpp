@@ -1,5 +1,7 @@
 #include "capture/write_back.h"
 
+#include <functional>
+
 #include "capture/synthetic_input.h"
 #include "common/line_list.h"
 #include "ops/operations.h"
@@ -32,9 +34,10 @@ std::string TrimControlsAndBlanks(std::string_view text) {
 // Windows hand back their text with line breaks of their own.
 bool WindowHoldsText(Platform& platform, const CapturedWindow& captured, const LineList& expected) {
     if (ReadClassName(platform, captured.window).empty()) return false;
-    const std::string windowText = platform.GetText(captured.window, kCaptureBufferSize);
-    if (windowText.empty()) return !captured.answeredGetText;
-    return SplitLines(windowText) == expected;
+    const std::optional<std::string> windowText = platform.GetText(captured.window);
+    if (!windowText) return false;
+    if (windowText->empty()) return !captured.answeredGetText;
+    return SplitLines(*windowText) == expected;
 }
 
 bool CanSetTextBack(CaptureMethod method, bool copiedSelection) {
@@ -54,20 +57,33 @@ std::string OnLinesOfItsOwn(const TextAroundSelection& around, std::string_view 
     return placed;
 }
 
+// Sends a message that writes into the window; false when the window did not
+// answer it in time. It may have taken the text all the same and still be
+// busy with it (wordpad replacing 17,000 short lines was measured busy for 11
+// seconds), or not: nothing tells which.
+bool WriteAnswered(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const WindowNotResponding&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool ReplaceSelectionWriteBack(Platform& platform, WindowHandle window, const TextAroundSelection& captured,
                                std::string_view replacement) {
     if (ReadClassName(platform, window).empty() || platform.Selection(window) != captured) return false;
     const std::string placed = OnLinesOfItsOwn(captured, replacement);
-    platform.ReplaceSelection(window, placed);
-    return SplitLines(platform.GetText(window, kCaptureBufferSize)) ==
-           SplitLines(captured.before + placed + captured.after);
+    if (!WriteAnswered([&] { platform.ReplaceSelection(window, placed); })) return false;
+    const std::optional<std::string> written = platform.GetText(window);
+    return written && SplitLines(*written) == SplitLines(captured.before + placed + captured.after);
 }
 
 bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::string_view block) {
     if (!WindowHoldsText(platform, captured, captured.text)) return false;
-    platform.SetText(captured.window, block, kMessageLimit);
+    if (!WriteAnswered([&] { platform.SetText(captured.window, block, kMessageLimit); })) return false;
     // Read back before the keys, which the window handles in its own time.
     if (!WindowHoldsText(platform, captured, SplitLines(block))) return false;
     SendKeystroke(platform, Key::Space);

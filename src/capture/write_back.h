@@ -55,9 +55,12 @@ bool CanSetTextBack(CaptureMethod method, bool copiedSelection);
 //   typed meanwhile: nothing is written, the new text stays), or is gone;
 // - after writing, the window shows it did not take the block (it is gone,
 //   it answers the get-text message with another text, or with none after it
-//   answered the capture): the user's text may be gone.
+//   answered the capture): the user's text may be gone;
+// - the window did not answer the set-text message in time: it may take the
+//   block yet, or not.
 // A window that answered the capture with no text cannot be checked, and is
-// taken at its word. Throws WindowNotResponding.
+// taken at its word. Throws WindowNotResponding when the window does not
+// answer before the write or at the read-back.
 bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::string_view block);
 
 // Replaces only the captured selection with `replacement`, by the
@@ -67,7 +70,10 @@ bool SetTextWriteBack(Platform& platform, const CapturedWindow& captured, std::s
 //   same selection (the user typed or selected meanwhile: nothing is
 //   written), or is gone;
 // - after writing, the window's text is not the text around the selection
-//   with the replacement in its place. Throws WindowNotResponding.
+//   with the replacement in its place;
+// - the window did not answer the replace-selection message in time.
+// Throws WindowNotResponding when the window does not answer before the write
+// or at the read-back.
 bool ReplaceSelectionWriteBack(Platform& platform, WindowHandle window, const TextAroundSelection& captured,
                                std::string_view replacement);
 

@@ -50,13 +50,17 @@ public:
 // How long a message to another program's window may wait for its answer.
 inline constexpr std::chrono::milliseconds kWindowAnswerTimeout{5000};
 
-// What the clipboard held, kept to be put back: each text format with its bytes.
+// What the clipboard held, kept to be put back: each format with its bytes.
 struct ClipboardFormat {
     std::uint32_t format = 0;
     std::string bytes;
     bool operator==(const ClipboardFormat&) const = default;
 };
 using ClipboardContents = std::vector<ClipboardFormat>;
+
+// How long the clipboard's owner may take to hand over one format that it
+// promised and renders only when asked.
+inline constexpr std::chrono::milliseconds kClipboardFormatTimeout = kWindowAnswerTimeout;
 
 // A control's text split at its selection.
 struct TextAroundSelection {
@@ -66,6 +70,15 @@ struct TextAroundSelection {
     bool operator==(const TextAroundSelection&) const = default;
 };
 
+// What a control's styles say about the text it takes; all false for a
+// window that is no edit control, combo box or rich edit.
+struct ControlStyle {
+    bool readOnly = false;    // its user cannot change the text
+    bool password = false;    // it hides its text behind a password character
+    bool singleLine = false;  // one line only: a single-line edit, or a combo box
+    bool operator==(const ControlStyle&) const = default;
+};
+
 // Other programs' windows and their texts.
 class ForeignWindows {
 public:
@@ -73,12 +86,16 @@ public:
 
     // ClassName is "" for a window that does not exist.
     virtual std::string ClassName(WindowHandle window) = 0;
+    // Read from the window's styles: no message is sent.
+    virtual ControlStyle TextControlStyle(WindowHandle window) = 0;
     // The messages below wait at most kWindowAnswerTimeout for the window's
     // answer, and throw WindowNotResponding when it does not come. A window
     // that does not exist takes them as a window that ignores them.
-    // The get-text message with room for `capacity` characters: the text up
-    // to its first NUL; empty when the window answers with no text.
-    virtual std::string GetText(WindowHandle window, std::size_t capacity) = 0;
+    // The window's whole text up to its first NUL, however long: its length
+    // asked first by the get-text-length message, then the get-text message
+    // with room for it (whole_text.h). Empty when the window answers with no
+    // text; nullopt when it cannot be read whole.
+    virtual std::optional<std::string> GetText(WindowHandle window) = 0;
     // The set-text message; `firstParameter` is passed on and not used by the window.
     virtual void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) = 0;
     // The clear message: deletes the window's selection.
@@ -102,9 +119,10 @@ public:
     virtual WindowHandle FindTopLevelWindow(std::string_view className) = 0;
 };
 
-// The clipboard as text. EmptyClipboard and SetClipboardText return false
-// when the clipboard cannot be opened or written. What the program puts there
-// is marked for clipboard history and cloud clipboards to skip.
+// The clipboard as text, and saved and put back whole. EmptyClipboard and
+// SetClipboardText return false when the clipboard cannot be opened or
+// written. What the program puts there is marked for clipboard history and
+// cloud clipboards to skip.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -113,9 +131,16 @@ public:
     virtual bool SetClipboardText(std::string_view text) = 0;
     // nullopt when the clipboard holds no text.
     virtual std::optional<std::string> ClipboardText() = 0;
-    // The clipboard's text formats as they are, and put back as they were
-    // (an empty clipboard when it held none); false when it cannot be written.
-    virtual ClipboardContents SaveClipboard() = 0;
+    // Every format the clipboard holds, byte for byte, but those that are
+    // handles of the system's drawing objects: the system makes them again
+    // from the formats kept (a bitmap and its palette from the device-
+    // independent bitmap; an old-style metafile from the enhanced one, which
+    // is kept by its bytes). Empty for an empty clipboard; nullopt when it
+    // cannot be saved whole: another program holds it open, or its owner does
+    // not render a format within kClipboardFormatTimeout.
+    virtual std::optional<ClipboardContents> SaveClipboard() = 0;
+    // Puts back what SaveClipboard kept, every format; false when the
+    // clipboard cannot be written.
     virtual bool RestoreClipboard(const ClipboardContents& contents) = 0;
 };
 

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace mv {
-namespace {
-
-constexpr std::uint32_t kTextFormat = 1;
-
-}  // namespace
-
 WindowHandle SimulatedDesktop::AddWindow(SimulatedWindow window) {
     const WindowHandle handle = nextHandle_++;
     windows_.emplace(handle, std::move(window));
@@ -18,6 +12,11 @@ WindowHandle SimulatedDesktop::AddWindow(SimulatedWindow window) {
 std::string SimulatedDesktop::ClassName(WindowHandle window) {
     const auto found = windows_.find(window);
     return found == windows_.end() ? std::string() : found->second.className;
+}
+
+ControlStyle SimulatedDesktop::TextControlStyle(WindowHandle window) {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? ControlStyle{} : found->second.style;
 }
 
 SimulatedWindow* SimulatedDesktop::Answering(WindowHandle window) {
@@ -30,14 +29,16 @@ SimulatedWindow* SimulatedDesktop::Answering(WindowHandle window) {
     return &found->second;
 }
 
-std::string SimulatedDesktop::GetText(WindowHandle window, std::size_t capacity) {
+std::optional<std::string> SimulatedDesktop::GetText(WindowHandle window) {
+    ++textReads_;
     SimulatedWindow* answering = Answering(window);
-    if (answering == nullptr || answering->answersNoText || capacity == 0) return {};
+    if (answering == nullptr || answering->answersNoText) return std::string();
+    if (answering->cannotBeReadWhole) return std::nullopt;
     std::deque<std::string>& answers = answering->getTextAnswers;
     std::string text = answers.empty() ? answering->text : std::move(answers.front());
     if (!answers.empty()) answers.pop_front();
-    // Room for the terminating NUL; the text counts up to its first NUL.
-    return text.substr(0, std::min({text.size(), capacity - 1, text.find('\0')}));
+    // The text counts up to its first NUL.
+    return text.substr(0, std::min(text.size(), text.find('\0')));
 }
 
 void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) {
@@ -47,6 +48,13 @@ void SimulatedDesktop::SetText(WindowHandle window, std::string_view text, std::
     if (answering == nullptr || answering->refusesSetText) return;
     answering->text = text;
     answering->selectionStart = answering->selectionEnd = 0;
+    AnswerWrite(*answering);
+}
+
+void SimulatedDesktop::AnswerWrite(const SimulatedWindow& window) {
+    if (!window.slowToWrite) return;
+    now_ += kWindowAnswerTimeout;
+    throw WindowNotResponding();
 }
 
 void SimulatedDesktop::Clear(WindowHandle window) {
@@ -55,10 +63,11 @@ void SimulatedDesktop::Clear(WindowHandle window) {
 }
 
 std::optional<TextAroundSelection> SimulatedDesktop::Selection(WindowHandle window) {
+    ++textReads_;
     SimulatedWindow* answering = Answering(window);
     // The selection is placed in the text that the get-text message gives.
     if (answering == nullptr || answering->answersNoSelection || answering->answersNoText ||
-        answering->selectionEnd <= answering->selectionStart)
+        answering->cannotBeReadWhole || answering->selectionEnd <= answering->selectionStart)
         return std::nullopt;
     const std::string& text = answering->text;
     const std::size_t start = answering->selectionStart;
@@ -69,33 +78,53 @@ std::optional<TextAroundSelection> SimulatedDesktop::Selection(WindowHandle wind
 void SimulatedDesktop::ReplaceSelection(WindowHandle window, std::string_view text) {
     sentMessages_.emplace_back(window, WindowMessage::ReplaceSelection);
     SimulatedWindow* answering = Answering(window);
-    if (answering != nullptr && !answering->refusesSetText) ReplaceSelectedText(*answering, text);
+    if (answering == nullptr || answering->refusesSetText) return;
+    ReplaceSelectedText(*answering, text);
+    AnswerWrite(*answering);
+}
+
+bool SimulatedDesktop::OpenClipboard() {
+    ++clipboardUses_;
+    if (!clipboardHeld_) return true;
+    if (--refusalsLeft_ == 0) clipboardHeld_ = false;
+    return false;
 }
 
 bool SimulatedDesktop::EmptyClipboard() {
-    if (clipboardHeld_) return false;
-    clipboard_.reset();
+    if (!OpenClipboard()) return false;
+    clipboard_.clear();
     return true;
 }
+
+void SimulatedDesktop::PutClipboardText(std::string_view text) { clipboard_ = {{kClipboardTextFormat, std::string(text)}}; }
 
 bool SimulatedDesktop::SetClipboardText(std::string_view text) {
-    if (clipboardHeld_) return false;
-    clipboard_ = std::string(text);
+    if (!OpenClipboard()) return false;
+    PutClipboardText(text);
     return true;
 }
 
-// The simulated clipboard has one text format.
-ClipboardContents SimulatedDesktop::SaveClipboard() {
-    if (!clipboard_) return {};
-    return {{kTextFormat, *clipboard_}};
+std::optional<std::string> SimulatedDesktop::ClipboardText() {
+    if (!OpenClipboard()) return std::nullopt;
+    for (const ClipboardFormat& format : clipboard_)
+        if (format.format == kClipboardTextFormat) return format.bytes;
+    return std::nullopt;
+}
+
+std::optional<ClipboardContents> SimulatedDesktop::SaveClipboard() {
+    if (!OpenClipboard()) return std::nullopt;
+    for (const ClipboardFormat& format : clipboard_) {
+        if (format.format == hungFormat_) {
+            now_ += kClipboardFormatTimeout;
+            return std::nullopt;
+        }
+    }
+    return clipboard_;
 }
 
 bool SimulatedDesktop::RestoreClipboard(const ClipboardContents& contents) {
-    if (clipboardHeld_) return false;
-    clipboard_.reset();
-    for (const ClipboardFormat& format : contents) {
-        if (format.format == kTextFormat) clipboard_ = format.bytes;
-    }
+    if (!OpenClipboard()) return false;
+    clipboard_ = contents;
     return true;
 }
 
@@ -137,10 +166,13 @@ void SimulatedDesktop::SendKey(Key key, KeyMotion motion) {
             }
             break;
         case Key::C:
-            if (controlDown_ && window->selectionEnd > window->selectionStart) clipboard_ = selected();
+            if (controlDown_ && window->selectionEnd > window->selectionStart) PutClipboardText(selected());
             break;
         case Key::V:
-            if (controlDown_ && clipboard_) ReplaceSelectedText(*window, *clipboard_);
+            if (controlDown_) {
+                for (const ClipboardFormat& format : clipboard_)
+                    if (format.format == kClipboardTextFormat) ReplaceSelectedText(*window, format.bytes);
+            }
             break;
         case Key::Home:
             window->selectionStart = window->selectionEnd = 0;

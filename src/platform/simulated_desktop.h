@@ -7,6 +7,7 @@
 // by the window with the keyboard focus.
 
 #include <deque>
+#include <limits>
 #include <map>
 #include <set>
 #include <variant>
@@ -15,6 +16,9 @@
 #include "platform/platform.h"
 
 namespace mv {
+
+// The clipboard's text format, as the Windows clipboard numbers its Unicode text.
+inline constexpr std::uint32_t kClipboardTextFormat = 13;
 
 struct SimulatedWindow {
     std::string className{};
@@ -25,11 +29,16 @@ struct SimulatedWindow {
     bool refusesSetText = false;  // a window that ignores the set-text and replace-selection messages
     bool answersNoSelection = false;  // a window that does not answer the selection message
     bool hangs = false;           // a window that answers no message: each one times out
+    // Takes the set-text and replace-selection messages, but answers them
+    // only after the timeout, as a rich edit replacing a long text does.
+    bool slowToWrite = false;
+    bool cannotBeReadWhole = false;  // a text that grows at every read, or a window that says too little of it
     // Answers to the next get-text messages, one each, before `text` answers
     // again: a window whose text changes between two reads.
     std::deque<std::string> getTextAnswers{};
     std::size_t selectionStart = 0;
     std::size_t selectionEnd = 0;  // == selectionStart: no selection; the caret stands there
+    ControlStyle style{};
 };
 
 // The messages that change a window's text, as the program sent them.
@@ -41,8 +50,20 @@ public:
     SimulatedWindow& Window(WindowHandle window) { return windows_.at(window); }
     // The window is closed: it no longer exists.
     void CloseWindow(WindowHandle window) { windows_.erase(window); }
-    // Another program holds the clipboard open: it cannot be opened or written.
-    void HoldClipboard(bool held) { clipboardHeld_ = held; }
+    // Another program holds the clipboard open: it cannot be opened or
+    // written, for the next `refusals` uses or until released.
+    void HoldClipboard(bool held, std::size_t refusals = std::numeric_limits<std::size_t>::max()) {
+        clipboardHeld_ = held;
+        refusalsLeft_ = refusals;
+    }
+    // The clipboard with formats of every kind, as another program left it;
+    // the text format (kClipboardTextFormat) holds UTF-8.
+    void SetClipboardFormats(ClipboardContents formats) { clipboard_ = std::move(formats); }
+    const ClipboardContents& ClipboardFormats() const { return clipboard_; }
+    // The clipboard's owner promised `format` and hangs when asked for it.
+    void HangOnFormat(std::uint32_t format) { hungFormat_ = format; }
+    // Every use of the clipboard, to read it or to write it.
+    std::size_t ClipboardUses() const { return clipboardUses_; }
     // The window that takes the keyboard, as after a click on it.
     void Focus(WindowHandle window) { focus_ = window; }
     void AdvanceClock(std::chrono::milliseconds duration) { now_ += duration; }
@@ -57,9 +78,12 @@ public:
     Priority CurrentPriority() const { return priority_; }
     std::size_t LastSetTextParameter() const { return lastSetTextParameter_; }
     const std::vector<std::pair<WindowHandle, WindowMessage>>& SentMessages() const { return sentMessages_; }
+    // The get-text and selection messages answered.
+    std::size_t TextReads() const { return textReads_; }
 
     std::string ClassName(WindowHandle window) override;
-    std::string GetText(WindowHandle window, std::size_t capacity) override;
+    ControlStyle TextControlStyle(WindowHandle window) override;
+    std::optional<std::string> GetText(WindowHandle window) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
     std::optional<TextAroundSelection> Selection(WindowHandle window) override;
@@ -74,8 +98,8 @@ public:
     }
     bool EmptyClipboard() override;
     bool SetClipboardText(std::string_view text) override;
-    std::optional<std::string> ClipboardText() override { return clipboard_; }
-    ClipboardContents SaveClipboard() override;
+    std::optional<std::string> ClipboardText() override;
+    std::optional<ClipboardContents> SaveClipboard() override;
     bool RestoreClipboard(const ClipboardContents& contents) override;
     void SendKey(Key key, KeyMotion motion) override;
     void SendMouseButton(ButtonMotion motion) override;
@@ -94,12 +118,21 @@ private:
     // Throws WindowNotResponding for a hung one, after the timeout has passed.
     SimulatedWindow* Answering(WindowHandle window);
     void ReplaceSelectedText(SimulatedWindow& window, std::string_view text);
+    // After a write message: a window slow to write answers too late.
+    void AnswerWrite(const SimulatedWindow& window);
+    void PutClipboardText(std::string_view text);
+    // Counts a use of the clipboard; false when it is held.
+    bool OpenClipboard();
 
     std::map<WindowHandle, SimulatedWindow> windows_;
     WindowHandle nextHandle_ = 0x100;
     WindowHandle focus_ = 0;
-    std::optional<std::string> clipboard_;
+    ClipboardContents clipboard_;
     bool clipboardHeld_ = false;
+    std::size_t refusalsLeft_ = 0;
+    std::optional<std::uint32_t> hungFormat_;
+    std::size_t clipboardUses_ = 0;
+    std::size_t textReads_ = 0;
     bool controlDown_ = false;
     ScreenPoint cursor_;
     std::optional<ScreenRect> confinement_;

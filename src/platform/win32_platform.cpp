@@ -3,13 +3,19 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <cwchar>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "platform/win32_screen.h"
 #include "platform/win32_utf16.h"
+#include "platform/whole_text.h"
 
 namespace mv {
 
@@ -36,6 +42,21 @@ DWORD WINAPI SendFromHelperThread(void* parameter) {
     return 0;
 }
 
+// Waits for `object` at most `milliseconds`; meanwhile this thread paints its
+// windows and answers messages sent to them, but takes no input. True when
+// `object` was signalled.
+bool WaitWhilePainting(HANDLE object, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    while (true) {
+        const ULONGLONG now = GetTickCount64();
+        const DWORD left = milliseconds == INFINITE ? INFINITE : static_cast<DWORD>(deadline > now ? deadline - now : 0);
+        const DWORD woken = MsgWaitForMultipleObjects(1, &object, FALSE, left, QS_PAINT | QS_SENDMESSAGE);
+        if (woken != WAIT_OBJECT_0 + 1) return woken == WAIT_OBJECT_0;
+        MSG paint;
+        while (PeekMessageW(&paint, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT)) DispatchMessageW(&paint);
+    }
+}
+
 // Sends with a timeout. Meanwhile this thread paints its windows and answers
 // messages sent to them, but takes no input: a click made while a window
 // hangs must not be acted on as if the user had made it afterwards. A window
@@ -47,10 +68,7 @@ LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (helper == nullptr) {
         SendFromHelperThread(&sent);
     } else {
-        while (MsgWaitForMultipleObjects(1, &helper, FALSE, INFINITE, QS_PAINT | QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
-            MSG paint;
-            while (PeekMessageW(&paint, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT)) DispatchMessageW(&paint);
-        }
+        WaitWhilePainting(helper, INFINITE);
         CloseHandle(helper);
     }
     if (sent.answered || !IsWindow(window)) return static_cast<LRESULT>(sent.result);
@@ -88,12 +106,57 @@ private:
     bool open_ = false;
 };
 
-// The text formats that are kept and put back; the system offers the others
-// converted from them.
-constexpr UINT kKeptFormats[] = {CF_UNICODETEXT, CF_LOCALE};
+bool IsEnhancedMetafile(UINT format) { return format == CF_ENHMETAFILE || format == CF_DSPENHMETAFILE; }
+
+// Formats whose data is a handle of a drawing object, or of the owner's own
+// (the private and GDI-object ranges): no bytes to copy. The system makes
+// the bitmap, the palette and the old-style metafile again from the
+// device-independent bitmap and the enhanced metafile that are kept; an
+// owner-display clipboard has no data at all.
+bool HeldAsHandle(UINT format) {
+    switch (format) {
+        case CF_BITMAP:
+        case CF_METAFILEPICT:
+        case CF_PALETTE:
+        case CF_OWNERDISPLAY:
+        case CF_DSPBITMAP:
+        case CF_DSPMETAFILEPICT:
+            return true;
+        default:
+            return (format >= CF_PRIVATEFIRST && format <= CF_PRIVATELAST) ||
+                   (format >= CF_GDIOBJFIRST && format <= CF_GDIOBJLAST);
+    }
+}
+
+// One format of the opened clipboard, byte for byte; nullopt when it holds
+// no data in that format, or its data is a handle.
+std::optional<ClipboardFormat> CopyFormat(UINT format) {
+    if (HeldAsHandle(format)) return std::nullopt;
+    HANDLE data = GetClipboardData(format);
+    if (data == nullptr) return std::nullopt;
+    ClipboardFormat kept{format, {}};
+    if (IsEnhancedMetafile(format)) {
+        const auto metafile = static_cast<HENHMETAFILE>(data);
+        kept.bytes.resize(GetEnhMetaFileBits(metafile, 0, nullptr));
+        GetEnhMetaFileBits(metafile, static_cast<UINT>(kept.bytes.size()), reinterpret_cast<BYTE*>(kept.bytes.data()));
+        return kept;
+    }
+    const char* bytes = static_cast<const char*>(GlobalLock(data));
+    if (bytes == nullptr) return std::nullopt;
+    kept.bytes.assign(bytes, GlobalSize(data));
+    GlobalUnlock(data);
+    return kept;
+}
 
 // Puts `bytes` on the opened clipboard as `format`; false when it cannot.
 bool PutOnClipboard(UINT format, std::string_view bytes) {
+    if (IsEnhancedMetafile(format)) {
+        HENHMETAFILE metafile =
+            SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
+        if (metafile != nullptr && SetClipboardData(format, metafile) != nullptr) return true;
+        if (metafile != nullptr) DeleteEnhMetaFile(metafile);
+        return false;
+    }
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, std::max<std::size_t>(bytes.size(), 1));
     if (memory == nullptr) return false;
     void* locked = GlobalLock(memory);
@@ -102,6 +165,37 @@ bool PutOnClipboard(UINT format, std::string_view bytes) {
     if (locked != nullptr && SetClipboardData(format, memory) != nullptr) return true;
     GlobalFree(memory);
     return false;
+}
+
+// A saving of the clipboard under way on a thread of its own: an owner that
+// renders a format only when asked may take any time, and holds that thread,
+// not ours. The thread signals `progress` after each format and at the end.
+struct ClipboardSaving {
+    ClipboardSaving() : progress(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    ~ClipboardSaving() {
+        if (progress != nullptr) CloseHandle(progress);
+    }
+    HANDLE progress;
+    std::mutex guard;
+    ClipboardContents contents;  // under guard, as are the two below
+    bool finished = false;
+    bool saved = false;
+};
+
+void SaveOnThisThread(ClipboardSaving& saving) {
+    OpenedClipboard clipboard;
+    ClipboardContents contents;
+    if (clipboard) {
+        for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+            if (std::optional<ClipboardFormat> kept = CopyFormat(format)) contents.push_back(std::move(*kept));
+            SetEvent(saving.progress);
+        }
+    }
+    const std::lock_guard lock(saving.guard);
+    saving.contents = std::move(contents);
+    saving.saved = static_cast<bool>(clipboard);
+    saving.finished = true;
+    SetEvent(saving.progress);
 }
 
 // Asks clipboard history, cloud clipboards and clipboard monitors to leave
@@ -129,14 +223,57 @@ std::string Win32Platform::ClassName(WindowHandle window) {
 
 namespace {
 
-// The window's text as the get-text message gives it, in UTF-16.
-std::wstring WindowTextOf(HWND window, std::size_t capacity) {
-    if (capacity == 0) return {};
-    std::wstring buffer(capacity, L'\0');
-    // Only the characters the window says it copied: across processes the
-    // rest of the buffer may come back with anything in it.
-    const LRESULT copied = SendWithTimeout(window, WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
-    buffer.resize(std::min(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)), capacity - 1));
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The class a control was made from: a program's own edit (a superclass
+// such as "TMemo") answers with the system's "Edit".
+std::string BaseClassName(HWND window) {
+    wchar_t name[256] = {};
+    const UINT length = RealGetWindowClassW(window, name, 255);
+    return Narrow(std::wstring_view(name, length));
+}
+
+}  // namespace
+
+// The edit styles mean what they say only in the edit controls and rich
+// edits; in other classes the same bits are other styles.
+ControlStyle Win32Platform::TextControlStyle(WindowHandle window) {
+    const HWND control = Hwnd(window);
+    const std::string name = Lowered(ClassName(window));
+    const std::string base = Lowered(BaseClassName(control));
+    ControlStyle style;
+    if (base == "combobox" || name == "comboboxex32") {
+        style.singleLine = true;
+    } else if (base == "edit" || name.starts_with("richedit") || base.starts_with("richedit")) {
+        const auto bits = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+        style.readOnly = (bits & ES_READONLY) != 0;
+        style.password = (bits & ES_PASSWORD) != 0;
+        style.singleLine = (bits & ES_MULTILINE) == 0;
+    }
+    return style;
+}
+
+namespace {
+
+// The window's whole text in UTF-16; nullopt when it cannot be read whole.
+std::optional<std::wstring> WindowTextOf(HWND window) {
+    std::wstring buffer;
+    const auto askLength = [window] {
+        return static_cast<std::size_t>(std::max<LRESULT>(SendWithTimeout(window, WM_GETTEXTLENGTH, 0, 0), 0));
+    };
+    const auto read = [window, &buffer](std::size_t capacity) {
+        buffer.assign(capacity, L'\0');
+        // Only the characters the window says it copied: across processes the
+        // rest of the buffer may come back with anything in it.
+        const LRESULT copied = SendWithTimeout(window, WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data()));
+        return std::min(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)), capacity - 1);
+    };
+    const std::optional<std::size_t> copied = ReadWholeText(askLength, read);
+    if (!copied) return std::nullopt;
+    buffer.resize(*copied);
     buffer.resize(std::wcslen(buffer.c_str()));
     return buffer;
 }
@@ -145,8 +282,7 @@ std::wstring WindowTextOf(HWND window, std::size_t capacity) {
 // in their selection, and write it CR LF in their get-text answer; edit
 // controls and rich edit 1 count the CR LF as two.
 bool CountsLineBreakAsOne(std::string_view className) {
-    std::string lower(className);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = Lowered(std::string(className));
     return lower.starts_with("richedit") && lower != "richedit";
 }
 
@@ -160,26 +296,34 @@ std::size_t IndexCountingBreakAsOne(const std::wstring& text, std::size_t positi
 
 }  // namespace
 
-std::string Win32Platform::GetText(WindowHandle window, std::size_t capacity) {
-    return Narrow(WindowTextOf(Hwnd(window), capacity));
+std::optional<std::string> Win32Platform::GetText(WindowHandle window) {
+    const std::optional<std::wstring> text = WindowTextOf(Hwnd(window));
+    if (!text) return std::nullopt;
+    return Narrow(*text);
 }
 
-// The ends come back in the answer as two 16-bit numbers, which covers the
-// capture's buffer; no pointer has to cross into the other process.
+// The ends come back through pointers, as 32-bit numbers: the 16-bit halves
+// of the answer wrap beyond 65,535. The system carries them across processes
+// for the selection message of edit and rich edit controls alike (the rich
+// edits' own extended message it does not carry).
 std::optional<TextAroundSelection> Win32Platform::Selection(WindowHandle window) {
-    const auto answer = static_cast<DWORD>(SendWithTimeout(Hwnd(window), EM_GETSEL, 0, 0));
-    std::size_t start = LOWORD(answer);
-    std::size_t end = HIWORD(answer);
+    DWORD selectionStart = 0;
+    DWORD selectionEnd = 0;
+    SendWithTimeout(Hwnd(window), EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                    reinterpret_cast<LPARAM>(&selectionEnd));
+    std::size_t start = selectionStart;
+    std::size_t end = selectionEnd;
     if (end <= start) return std::nullopt;
-    const std::wstring text = WindowTextOf(Hwnd(window), kSelectionTextCapacity);
+    const std::optional<std::wstring> text = WindowTextOf(Hwnd(window));
+    if (!text) return std::nullopt;
     if (CountsLineBreakAsOne(ClassName(window))) {
-        start = IndexCountingBreakAsOne(text, start);
-        end = IndexCountingBreakAsOne(text, end);
+        start = IndexCountingBreakAsOne(*text, start);
+        end = IndexCountingBreakAsOne(*text, end);
     }
-    if (end > text.size() || end <= start) return std::nullopt;
-    return TextAroundSelection{Narrow(std::wstring_view(text).substr(0, start)),
-                               Narrow(std::wstring_view(text).substr(start, end - start)),
-                               Narrow(std::wstring_view(text).substr(end))};
+    if (end > text->size() || end <= start) return std::nullopt;
+    const std::wstring_view whole(*text);
+    return TextAroundSelection{Narrow(whole.substr(0, start)), Narrow(whole.substr(start, end - start)),
+                               Narrow(whole.substr(end))};
 }
 
 void Win32Platform::ReplaceSelection(WindowHandle window, std::string_view text) {
@@ -243,18 +387,24 @@ std::optional<std::string> Win32Platform::ClipboardText() {
     return text;
 }
 
-ClipboardContents Win32Platform::SaveClipboard() {
-    OpenedClipboard clipboard;
-    ClipboardContents contents;
-    if (!clipboard) return contents;
-    for (UINT format : kKeptFormats) {
-        HANDLE memory = GetClipboardData(format);
-        if (memory == nullptr) continue;
-        const char* bytes = static_cast<const char*>(GlobalLock(memory));
-        if (bytes != nullptr) contents.push_back({format, std::string(bytes, GlobalSize(memory))});
-        GlobalUnlock(memory);
+// Each format has its time: an owner that does not render one within it is
+// taken as a window that does not answer, and the saving is given up. Its
+// thread goes on alone and lets the clipboard go when the owner answers.
+std::optional<ClipboardContents> Win32Platform::SaveClipboard() {
+    const auto saving = std::make_shared<ClipboardSaving>();
+    if (saving->progress == nullptr) return std::nullopt;
+    try {
+        std::thread([saving] { SaveOnThisThread(*saving); }).detach();
+    } catch (const std::system_error&) {
+        return std::nullopt;
     }
-    return contents;
+    while (WaitWhilePainting(saving->progress, static_cast<DWORD>(kClipboardFormatTimeout.count()))) {
+        const std::lock_guard lock(saving->guard);
+        if (!saving->finished) continue;
+        if (!saving->saved) return std::nullopt;
+        return std::move(saving->contents);
+    }
+    return std::nullopt;
 }
 
 bool Win32Platform::RestoreClipboard(const ClipboardContents& contents) {

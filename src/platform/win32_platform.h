@@ -12,7 +12,8 @@ public:
     ~Win32Platform() override;
 
     std::string ClassName(WindowHandle window) override;
-    std::string GetText(WindowHandle window, std::size_t capacity) override;
+    ControlStyle TextControlStyle(WindowHandle window) override;
+    std::optional<std::string> GetText(WindowHandle window) override;
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override;
     void Clear(WindowHandle window) override;
     std::optional<TextAroundSelection> Selection(WindowHandle window) override;
@@ -24,7 +25,7 @@ public:
     bool EmptyClipboard() override;
     bool SetClipboardText(std::string_view text) override;
     std::optional<std::string> ClipboardText() override;
-    ClipboardContents SaveClipboard() override;
+    std::optional<ClipboardContents> SaveClipboard() override;
     bool RestoreClipboard(const ClipboardContents& contents) override;
     void SendKey(Key key, KeyMotion motion) override;
     void SendMouseButton(ButtonMotion motion) override;
@@ -36,10 +37,6 @@ public:
     std::uint32_t CurrentThreadId() override;
     std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override;
     void Sleep(std::chrono::milliseconds duration) override;
-
-    // The text read around a selection, in characters: the 16-bit ends of the
-    // selection message reach no further.
-    static constexpr std::size_t kSelectionTextCapacity = 65536;
 
 private:
     void* instanceMutex_ = nullptr;  // kept open while the program runs

@@ -29,18 +29,24 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
     captureScope_ = scope;
     const std::string className = ReadClassName(platform, target);
     Edit1.SetText(className);
-    if (!userClipboard_) userClipboard_ = platform.SaveClipboard();
-    platform.EmptyClipboard();
     captureList.clear();
     if (operation_.registerMode) {
         RegisterStep(className);
         return;
     }
 
+    const ControlStyle style = platform.TextControlStyle(target);
+    if (LeavesControlAlone(style, operation_.encryptPending)) {
+        RemoveHookBtnClick();
+        program_.WarnMessages().Raise(Warning::FieldTakesNoBlock);
+        return;
+    }
+    singleLineTarget_ = style.singleLine;
+
     ClickCapture capture;
     try {
         capture = CaptureWindowText(platform, target, className, program_.Model().registeredEntries,
-                                    DelaySeconds(), scope);
+                                    DelaySeconds(), scope, userClipboard_);
     } catch (const std::exception& failure) {
         RemoveHookBtnClick();
         EndRun(failure);
@@ -56,7 +62,6 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
     if (scope == CaptureScope::WholeText)
         TakePointerSteps(platform, captureMethod_, operation_.encryptPending, CancelButtonRect());
     if (captureMethod_ == CaptureMethod::None) {
-        PutBackUserClipboard();
         program_.WarnMessages().Raise(Warning::NotAccessible);
         return;
     }
@@ -68,7 +73,6 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
 
 void TForm1::RegisterStep(const std::string& className) {
     RemoveHookBtnClick();
-    PutBackUserClipboard();
     TRegisterWindow& dialog = program_.RegisterWindow();
     dialog.RestoreFindButton();
     operation_.registerMode = false;
@@ -123,6 +127,7 @@ void TForm1::Timer3Timer() {
                        .selection = capturedSelection_,
                        .copiedSelection = CopiedSelection(),
                        .target = targetWindow_,
+                       .singleLineTarget = singleLineTarget_,
                        .selectedPosition = 0,
                        .identificationOption = settings.identificationOption,
                        .browserOption = settings.browserOption,
@@ -162,6 +167,19 @@ void TForm1::PutBackUserClipboard() {
     userClipboard_.reset();
 }
 
+namespace {
+
+// The failures of other programs' windows and of the clipboard, which the
+// warning dialog reports; the others are errors.
+std::optional<Warning> WarningFor(const std::exception& failure) {
+    if (dynamic_cast<const WindowNotResponding*>(&failure) != nullptr) return Warning::NotResponding;
+    if (dynamic_cast<const ClipboardUnavailable*>(&failure) != nullptr) return Warning::ClipboardInUse;
+    if (dynamic_cast<const TextNotReadWhole*>(&failure) != nullptr) return Warning::NotReadWhole;
+    return std::nullopt;
+}
+
+}  // namespace
+
 // Nothing was written into the window when a run fails: the capture and the
 // run write only after everything else has succeeded.
 void TForm1::EndRun(const std::exception& failure) {
@@ -169,8 +187,8 @@ void TForm1::EndRun(const std::exception& failure) {
     Timer3.Stop();
     EndOperation();
     PutBackUserClipboard();
-    if (dynamic_cast<const WindowNotResponding*>(&failure) != nullptr) {
-        program_.WarnMessages().Raise(Warning::NotResponding);
+    if (const std::optional<Warning> warning = WarningFor(failure)) {
+        program_.WarnMessages().Raise(*warning);
         return;
     }
     GetToolkit().ReportError(std::string(failure.what()));

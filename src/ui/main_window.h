@@ -199,6 +199,7 @@ private:
     CaptureScope captureScope_ = CaptureScope::WholeText;
     // A hotkey's get-text capture of the selection alone: the text around it.
     std::optional<TextAroundSelection> capturedSelection_;
+    bool singleLineTarget_ = false;
     forms::WindowHandle targetWindow_ = 0;
     // The identification and passphrase that the encryption was armed with:
     // the run uses them whatever happens to the list meanwhile.

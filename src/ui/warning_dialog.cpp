@@ -55,6 +55,13 @@ void TWarnMessages::LayOut() {
         {Label12, {52, 15, 375, 26},
          "This Marrowvane message was damaged on its way: its text is not whole.\r\n"
          "Nothing of it is shown. Please ask the sender to send it again."},
+        {Label13, {52, 15, 375, 26},
+         "The clipboard is held by another program, or its owner is not responding.\r\n"
+         "Nothing was changed."},
+        {Label14, {52, 15, 375, 26}, "The text in the clicked window could not be read whole.\r\nNothing was changed."},
+        {Label15, {52, 15, 375, 26},
+         "The field is read-only or holds a password: Marrowvane leaves it alone.\r\n"
+         "Nothing was read or changed."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -63,7 +70,8 @@ void TWarnMessages::LayOut() {
         label->SetFontColor(forms::kNavy);
         label->Hide();
     }
-    for (forms::Label* label : {&Label6, &Label7, &Label8, &Label9}) label->alignment = forms::Alignment::Centre;
+    for (forms::Label* label : {&Label6, &Label7, &Label8, &Label9, &Label12, &Label13, &Label14})
+        label->alignment = forms::Alignment::Centre;
     Label10.wordWrap = true;
     for (forms::BitBtn* button : {&BitBtn1, &BitBtn2}) {
         button->SetFontColor(forms::kNavy);
@@ -78,8 +86,9 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 10> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
+std::array<forms::Label*, 13> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11,
+            &Label12, &Label13, &Label14, &Label15};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -99,6 +108,9 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::NotResponding: return Label9;
         case Warning::NoNameSelected: return Label11;
         case Warning::DamagedMessage: return Label12;
+        case Warning::ClipboardInUse: return Label13;
+        case Warning::NotReadWhole: return Label14;
+        case Warning::FieldTakesNoBlock: return Label15;
         case Warning::NeedsUnicode: break;
     }
     return Label10;

@@ -42,6 +42,9 @@ public:
     forms::Label Label10{this, "Label10"};  // the question of the Unicode form
     forms::Label Label11{this, "Label11"};  // the encrypt hotkey without a chosen name
     forms::Label Label12{this, "Label12"};  // a damaged message
+    forms::Label Label13{this, "Label13"};  // the user's clipboard cannot be saved
+    forms::Label Label14{this, "Label14"};  // the window's text cannot be read whole
+    forms::Label Label15{this, "Label15"};  // a read-only or password field
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
@@ -49,7 +52,7 @@ private:
     void LayOut();
     void ConnectEvents();
     // Every warning's label, one of them shown at a time.
-    std::array<forms::Label*, 10> Labels();
+    std::array<forms::Label*, 13> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;

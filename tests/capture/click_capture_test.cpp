@@ -32,9 +32,11 @@ TEST_P(ClickCaptureTest, TakesTheTextByTheEntriesThatMatch) {
     SimulatedDesktop desktop;
     const WindowHandle window = desktop.AddWindow(c.window);
     desktop.Focus(window);
-    desktop.SetClipboardText("left over from before");
+    desktop.SetClipboardText("the user's clipboard");
+    std::optional<ClipboardContents> userClipboard;
 
-    const ClickCapture capture = CaptureWindowText(desktop, window, c.window.className, c.entries, 3);
+    const ClickCapture capture =
+        CaptureWindowText(desktop, window, c.window.className, c.entries, 3, CaptureScope::WholeText, userClipboard);
 
     EXPECT_EQ(capture.method, c.method);
     EXPECT_EQ(capture.captureList, c.captureList);
@@ -46,8 +48,15 @@ TEST_P(ClickCaptureTest, TakesTheTextByTheEntriesThatMatch) {
     }
     EXPECT_EQ(desktop.SentInputs(), input);
     EXPECT_EQ(capture.clipboardTimerMilliseconds, c.byKeystrokes ? std::optional(3000) : std::nullopt);
-    // Only what the window copied can be on the clipboard now.
-    EXPECT_EQ(desktop.ClipboardText(), c.byKeystrokes && !c.window.ignoresKeys ? c.window.text : "");
+    // Keystrokes: the user's clipboard saved, and only what the window copied
+    // can be on the clipboard now. The get-text route leaves it alone.
+    if (c.byKeystrokes) {
+        EXPECT_EQ(userClipboard, (ClipboardContents{{kClipboardTextFormat, "the user's clipboard"}}));
+        EXPECT_EQ(desktop.ClipboardText(), c.window.ignoresKeys ? "" : c.window.text);
+    } else {
+        EXPECT_FALSE(userClipboard);
+        EXPECT_EQ(desktop.ClipboardUses(), 1u) << "only the test's own";
+    }
 }
 
 const std::vector<std::string> kInstalled = {"Memo",           "RichEdit",  "Edit",
@@ -104,7 +113,9 @@ TEST(ClickCapture, LaterMatchesReplaceEarlierOnesUntilSuperscriptTwo) {
         SimulatedDesktop desktop;
         const WindowHandle window = desktop.AddWindow(
             {.className = "RichEdit20A", .text = "later reads", .getTextAnswers = {"first read", "second read"}});
-        const ClickCapture capture = CaptureWindowText(desktop, window, "RichEdit20A", c.entries, 1);
+        std::optional<ClipboardContents> userClipboard;
+        const ClickCapture capture =
+            CaptureWindowText(desktop, window, "RichEdit20A", c.entries, 1, CaptureScope::WholeText, userClipboard);
         EXPECT_EQ(capture.method, c.method);
         EXPECT_EQ(capture.captureList, c.captureList);
     }
@@ -127,14 +138,14 @@ TEST(ClickCapture, SelectionScopeTakesTheSelectionWhereTheRouteCanReadIt) {
     const Case cases[] = {
         {"get-text route, a selection", {.className = "Edit", .text = "> old\r\nnew\r\n> old", .selectionStart = 7,
                                           .selectionEnd = 10},
-         {"new"}, TextAroundSelection{"> old\r\n", "new", "\r\n> old"}, {}, ""},
+         {"new"}, TextAroundSelection{"> old\r\n", "new", "\r\n> old"}, {}, std::nullopt},
         {"get-text route, no selection", {.className = "Edit", .text = "all\r\nof it", .selectionStart = 2,
                                            .selectionEnd = 2},
-         {"all", "of it"}, std::nullopt, {}, ""},
+         {"all", "of it"}, std::nullopt, {}, std::nullopt},
         {"get-text route, no answer to the selection message",
          {.className = "Edit", .text = "all of it", .answersNoSelection = true, .selectionStart = 0,
           .selectionEnd = 3},
-         {"all of it"}, std::nullopt, {}, ""},
+         {"all of it"}, std::nullopt, {}, std::nullopt},
         {"keystroke route, a selection",
          {.className = "Edit", .text = "old new", .answersNoText = true, .selectionStart = 4, .selectionEnd = 7},
          {}, std::nullopt, copy, "new"},
@@ -146,8 +157,9 @@ TEST(ClickCapture, SelectionScopeTakesTheSelectionWhereTheRouteCanReadIt) {
         SimulatedDesktop desktop;
         const WindowHandle window = desktop.AddWindow(c.window);
         desktop.Focus(window);
+        std::optional<ClipboardContents> userClipboard;
         const ClickCapture capture =
-            CaptureWindowText(desktop, window, "Edit", kInstalled, 1, CaptureScope::Selection);
+            CaptureWindowText(desktop, window, "Edit", kInstalled, 1, CaptureScope::Selection, userClipboard);
         EXPECT_EQ(capture.captureList, c.captureList);
         EXPECT_EQ(capture.selection, c.selection);
         EXPECT_EQ(desktop.SentKeys(), c.keys);

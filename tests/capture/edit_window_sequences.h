@@ -31,16 +31,20 @@ inline constexpr const char* kWorldLine = "the caf\u00E9 at ten, \u041F\u0440\u0
 inline void ExpectGetTextCaptureAndSetTextWriteBack(const EditWindowUnderTest& target) {
     Platform& platform = target.platform;
     platform.SetText(target.edit, std::string("Dear Bob,\r\n") + kWorldLine + "\r\n", 0);
-    const ClickCapture capture = CaptureWindowText(platform, target.edit, "Edit", {"Memo", "Edit"}, 1);
+    platform.SetClipboardText("the user's clipboard");
+    std::optional<ClipboardContents> userClipboard;
+    const ClickCapture capture =
+        CaptureWindowText(platform, target.edit, "Edit", {"Memo", "Edit"}, 1, CaptureScope::WholeText, userClipboard);
     EXPECT_EQ(capture.method, CaptureMethod::GetText);
     EXPECT_EQ(capture.captureList, (LineList{"Dear Bob,", kWorldLine}));
-    EXPECT_EQ(platform.ClipboardText(), "") << "only the window's own copy may be found there later";
+    EXPECT_EQ(platform.ClipboardText(), "the user's clipboard") << "the get-text route leaves the clipboard alone";
+    EXPECT_FALSE(userClipboard);
 
     const std::string block = "*** Begin Marrowvane Message ***\r\nAbCd\r\n*** End Marrowvane Message ***";
     EXPECT_TRUE(SetTextWriteBack(platform, {target.edit, capture.captureList, true}, block));
     // The space typed and erased leaves the block as it was set.
-    EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit, kCaptureBufferSize) == block; }))
-        << platform.GetText(target.edit, kCaptureBufferSize);
+    EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit).value_or("") == block; }))
+        << platform.GetText(target.edit).value_or("");
 }
 
 // The keystrokes of a capture copy the whole text; the block is then pasted
@@ -53,8 +57,8 @@ inline void ExpectKeystrokeCaptureAndPasteWriteBack(const EditWindowUnderTest& t
     EXPECT_EQ(platform.ClipboardText(), std::string("captured by keystrokes: ") + kWorldLine);
 
     EXPECT_TRUE(PasteWriteBack(platform, target.edit, "*** the block ***"));
-    EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit, kCaptureBufferSize) == "*** the block ***"; }))
-        << platform.GetText(target.edit, kCaptureBufferSize);
+    EXPECT_TRUE(target.eventually([&] { return platform.GetText(target.edit).value_or("") == "*** the block ***"; }))
+        << platform.GetText(target.edit).value_or("");
 }
 
 }  // namespace mv::test

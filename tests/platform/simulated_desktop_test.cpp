@@ -75,10 +75,12 @@ TEST_F(SimulatedDesktopTest, GetTextAnswersLikeTheMessage) {
     const WindowHandle plain = desktop.AddWindow({.className = "Edit", .text = std::string("abc\0def", 7)});
     const WindowHandle silent = desktop.AddWindow({.className = "Silent", .text = "hidden", .answersNoText = true});
 
-    EXPECT_EQ(desktop.GetText(plain, 50000), "abc") << "up to the first NUL";
-    EXPECT_EQ(desktop.GetText(plain, 3), "ab") << "room for the terminating NUL";
-    EXPECT_EQ(desktop.GetText(silent, 50000), "");
-    EXPECT_EQ(desktop.GetText(0x9999, 50000), "");
+    const WindowHandle growing = desktop.AddWindow({.className = "Edit", .text = "x", .cannotBeReadWhole = true});
+
+    EXPECT_EQ(desktop.GetText(plain), "abc") << "up to the first NUL";
+    EXPECT_EQ(desktop.GetText(silent), "");
+    EXPECT_EQ(desktop.GetText(0x9999), "");
+    EXPECT_EQ(desktop.GetText(growing), std::nullopt);
     EXPECT_EQ(desktop.ClassName(0x9999), "");
 }
 

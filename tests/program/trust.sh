@@ -4,6 +4,8 @@
 # - lose the block of a notepad closed during the delay;
 # - hang on a window that stops answering, or take a click made meanwhile as
 #   a new target (the warning comes within seconds, the program answers);
+# - touch the clipboard on the get-text route (killed during the delay, it
+#   leaves the user's clipboard as it was);
 # - leave a decrypted message in its folder when it is killed while showing it.
 # Each program it kills is its own, though programs of the same names run
 # elsewhere on the machine, started later.
@@ -83,6 +85,21 @@ start_stranger marrowvane.exe
 kill -9 "$program_pid"
 wait_for_exit "$program_pid" 10
 ! grep -rl "the secret plan" "$program" || fail "the decrypted message was left in the program's folder"
+
+# Killed during the delay of a get-text capture: that route never touches
+# the clipboard, which is the user's still.
+printf "the user's clipboard" >"$work/clipboard.txt"
+probe set-clipboard "$(windows_path "$work/clipboard.txt")"
+open_main_window
+encrypt_from 1 Notepad/Edit
+sleep 1
+kill -9 "$program_pid"  # the program this scenario started, no other
+wait_for_exit "$program_pid" 10
+wait_until 10 "the killed program's window is gone" probe_says 0 count TForm1
+expect "the clipboard after a kill during the delay" "the user's clipboard" "$(probe clipboard)"
+expect "no mark of the program's on it" 0 "$(probe clipboard-has CanIncludeInClipboardHistory)"
+expect "notepad after a kill during the delay" "$(tr -d '\r' <"$work/secret-block.txt")" \
+  "$(probe text Notepad/Edit | tr -d '\r')"
 for pid in "${stranger_pids[@]}"; do
   kill -0 "$pid" || fail "process $pid, a program of another prefix, was ended"
 done

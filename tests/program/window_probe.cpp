@@ -35,6 +35,14 @@
 //                            milliseconds from the start until the program
 //                            answers that the list holds COUNT items
 //   select-text WINDOW FILE  selects the first place of FILE's UTF-8 text in it
+//   clipboard                the clipboard's Unicode text
+//   set-clipboard FILE [FORMAT FILE]...
+//                            FILE's UTF-8 text on the clipboard, in Unicode,
+//                            and beside it each registered FORMAT with the
+//                            bytes of its FILE
+//   clipboard-format FORMAT  the bytes of a registered format, as they are
+//   clipboard-has FORMAT     1 when the clipboard holds FORMAT, else 0
+//   hold-clipboard SECONDS   holds the clipboard open as another program, prints "held"
 //   hold-hotkey SECONDS      holds Ctrl+Alt+E as another program, prints "held"
 //   memory CLASS             working set and peak working set of the process
 //                            owning the window CLASS, in bytes
@@ -322,14 +330,43 @@ void PrintClipboard() {
     CloseClipboard();
 }
 
-void SetClipboard(const std::wstring& text) {
+void PutOnClipboard(UINT format, const void* bytes, std::size_t size) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(memory), bytes, size);
+    GlobalUnlock(memory);
+    SetClipboardData(format, memory);
+}
+
+// The Unicode text, and beside it each registered format of `formats` (name,
+// then the file of its bytes).
+void SetClipboard(const std::wstring& text, const std::vector<std::string>& formats) {
     if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
     EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
+    PutOnClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    for (std::size_t index = 0; index + 1 < formats.size(); index += 2) {
+        const std::string bytes = ReadFileText(formats[index + 1]);
+        PutOnClipboard(RegisterClipboardFormatW(Widen(formats[index]).c_str()), bytes.data(), bytes.size());
+    }
+    CloseClipboard();
+}
+
+// The bytes of a registered format, as they are; nothing when it is not there.
+void PrintClipboardFormat(const std::wstring& name) {
+    if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
+    if (HANDLE memory = GetClipboardData(RegisterClipboardFormatW(name.c_str()))) {
+        std::fwrite(GlobalLock(memory), 1, GlobalSize(memory), stdout);
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+}
+
+// Holds the clipboard open for a window of its own, as another program does.
+void HoldClipboard(int seconds) {
+    HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!OpenClipboard(window)) throw std::runtime_error("cannot open the clipboard");
+    PrintLine("held");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
     CloseClipboard();
 }
 
@@ -443,7 +480,11 @@ int Run(const std::vector<std::string>& arguments) {
     } else if (command == "clipboard") {
         PrintClipboard();
     } else if (command == "set-clipboard") {
-        SetClipboard(Widen(ReadFileText(argument(1))));
+        SetClipboard(Widen(ReadFileText(argument(1))), std::vector<std::string>(arguments.begin() + 2, arguments.end()));
+    } else if (command == "clipboard-format") {
+        PrintClipboardFormat(Widen(argument(1)));
+    } else if (command == "hold-clipboard") {
+        HoldClipboard(std::stoi(argument(1)));
     } else if (command == "clipboard-has") {
         PrintLine(IsClipboardFormatAvailable(RegisterClipboardFormatW(Widen(argument(1)).c_str())) ? "1" : "0");
     } else if (command == "select-text") {

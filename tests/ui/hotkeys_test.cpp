@@ -165,6 +165,103 @@ TEST_F(HotkeyTest, TextChangedDuringTheDelayKeepsItsTextAndTheBlockIsShown) {
     EXPECT_NE(displayed[0].find("*** Begin Marrowvane Message ***"), std::string::npos);
 }
 
+// Far beyond 65,535 characters of quoted history after it, the selection is
+// replaced in place, the rest kept, and the block not also shown.
+TEST_F(HotkeyTest, SelectionInALongTextIsReplacedInPlaceAndNotShown) {
+    SetEntries({"Mail"});
+    SetPlusButton(true);
+    Operation().hotkeyPosition = 1;
+    std::string history;
+    while (history.size() < 70000) history += "\r\n> an older message, quoted";
+    const WindowHandle mail = AddReplyWindow("MailWindow", false, true);
+    fixture.desktop.Window(mail).text += history;
+    ExpectDisplay();
+    Press(Hotkey::Encrypt);
+    EXPECT_TRUE(displayed.empty());
+    const std::string text = Text(mail);
+    EXPECT_TRUE(text.starts_with(kQuoted + "*** Begin Marrowvane Message ***"));
+    EXPECT_TRUE(text.ends_with("*** End Marrowvane Message ***" + kSignature + history));
+}
+
+// Controls that must not take a block, by a hotkey or a click: a password
+// field is never read; a read-only field is not encrypted, though a block it
+// shows is decrypted; a single-line field gets its block in the display
+// window, since its lines would run together.
+TEST_F(HotkeyTest, FieldsThatTakeNoBlockAreLeftAlone) {
+    enum class Outcome { Refused, BlockShown, Decrypted };
+    struct Case {
+        const char* what;
+        ControlStyle style;
+        std::string entry;
+        bool answersNoText;
+        bool byHotkey;
+        bool encrypt;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"password, encrypt hotkey", {.password = true}, "Mail", false, true, true, Outcome::Refused},
+        {"password, decrypt hotkey", {.password = true}, "Mail", false, true, false, Outcome::Refused},
+        {"password, encrypt click", {.password = true}, "Mail", false, false, true, Outcome::Refused},
+        {"read-only, encrypt hotkey", {.readOnly = true}, "Mail", false, true, true, Outcome::Refused},
+        {"read-only, encrypt click", {.readOnly = true}, "Mail", false, false, true, Outcome::Refused},
+        {"read-only, decrypt click", {.readOnly = true}, "Mail", false, false, false, Outcome::Decrypted},
+        {"single line, encrypt hotkey", {.singleLine = true}, "Mail", false, true, true, Outcome::BlockShown},
+        {"single line, pasted by keystrokes", {.singleLine = true}, "Mail~", true, false, true, Outcome::BlockShown},
+    };
+    SetPlusButton(true);
+    Operation().hotkeyPosition = 1;
+    SetEntries({"Mail"});
+    const WindowHandle plain = AddReplyWindow("MailWindow", false, false);
+    Press(Hotkey::Encrypt);
+    const std::string block = Text(plain);
+    ASSERT_TRUE(block.starts_with("*** Begin Marrowvane Message ***"));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        displayed.clear();
+        SetEntries({c.entry});
+        const std::string text = c.encrypt ? kReplyMail : block;
+        const WindowHandle field = fixture.desktop.AddWindow(
+            {.className = "MailWindow", .text = text, .answersNoText = c.answersNoText, .style = c.style});
+        fixture.desktop.Focus(field);
+        const std::size_t readsBefore = fixture.desktop.TextReads();
+        if (c.outcome == Outcome::Refused) {
+            ExpectWarning();
+        } else {
+            ExpectDisplay();
+        }
+        if (c.byHotkey) {
+            Press(c.encrypt ? Hotkey::Encrypt : Hotkey::Decrypt);
+        } else if (c.encrypt) {
+            EncryptFor(field);
+        } else {
+            DecryptFrom(field);
+        }
+        EXPECT_EQ(Text(field), text);
+        switch (c.outcome) {
+            case Outcome::Refused:
+                EXPECT_EQ(warnings, (std::vector<std::string>{"The field is read-only or holds a password: Marrowvane "
+                                                              "leaves it alone.\r\nNothing was read or changed."}));
+                EXPECT_EQ(fixture.desktop.TextReads(), readsBefore) << "nothing read";
+                EXPECT_TRUE(displayed.empty());
+                break;
+            case Outcome::BlockShown:
+                EXPECT_TRUE(warnings.empty());
+                ASSERT_EQ(displayed.size(), 1u);
+                EXPECT_TRUE(displayed[0].starts_with("*** Begin Marrowvane Message ***"));
+                break;
+            case Outcome::Decrypted:
+                ASSERT_EQ(displayed.size(), 1u);
+                EXPECT_EQ(displayed[0], kReplyMail + "\r\n");
+                break;
+        }
+        EXPECT_FALSE(Operation().encryptPending || Operation().decryptPending);
+        EXPECT_FALSE(fixture.hook.IsHookSet());
+        EXPECT_FALSE(fixture.desktop.Confinement());
+    }
+}
+
 // A press does nothing while another operation, the password lock or one of
 // the program's windows holds the program; no name chosen, or no focused
 // control of another program, is a warning.

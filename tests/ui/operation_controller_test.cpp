@@ -187,7 +187,7 @@ TEST_F(OperationControllerTest, CountedClickReadsTheClassNameAndDisarms) {
 
     fixture.hook.Click(notepad);
     EXPECT_EQ(form->Edit1.Text(), "Edit");
-    EXPECT_EQ(fixture.desktop.ClipboardText(), "") << "the old clipboard is gone";
+    EXPECT_EQ(fixture.desktop.ClipboardText(), "old clipboard") << "the get-text route leaves the clipboard alone";
     EXPECT_FALSE(fixture.hook.IsHookSet());
     EXPECT_EQ(fixture.program->Model().operation, (OperationState{.encryptPending = true, .selectedPosition = 0, .indicatorMode = IndicatorMode::Encrypt}));
     ExpectIdleLook();

@@ -141,6 +141,8 @@ TEST_F(OperationFlowTest, WarningsSayWhatWentWrongAndWhetherTheProgramEnds) {
     const WindowHandle silent = fixture.desktop.AddWindow({.className = "Edit", .text = "x", .ignoresKeys = true, .answersNoText = true});
     const WindowHandle plain = fixture.desktop.AddWindow({.className = "Edit", .text = kMail});
     const WindowHandle huge = fixture.desktop.AddWindow({.className = "Edit", .text = std::string(19501, 'x')});
+    const WindowHandle unreadable =
+        fixture.desktop.AddWindow({.className = "Edit", .text = kMail, .cannotBeReadWhole = true});
 
     struct Case {
         WindowHandle window;
@@ -157,6 +159,7 @@ TEST_F(OperationFlowTest, WarningsSayWhatWentWrongAndWhetherTheProgramEnds) {
         {plain, false,
          "The data in the clicked window is not recognized as being Marrowvane encrypted\r\n"
          "data or the header, version, and/or trailer records are not correct."},
+        {unreadable, true, "The text in the clicked window could not be read whole.\r\nNothing was changed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -174,6 +177,26 @@ TEST_F(OperationFlowTest, WarningsSayWhatWentWrongAndWhetherTheProgramEnds) {
         EXPECT_TRUE(form->Visible());
         EXPECT_FALSE(fixture.desktop.Confinement());
     }
+    EXPECT_EQ(Text(unreadable), kMail);
+}
+
+// Far longer than the message limit counts, since line breaks do not count:
+// the whole text is encrypted, its block (longer still) goes back whole, and
+// Decrypt reads all of it.
+TEST_F(OperationFlowTest, LongTextIsEncryptedWholeAndItsBlockDecrypts) {
+    SetPlusButton(true);
+    std::string text;
+    for (int line = 0; line < 17000; ++line) text += "x\r\n";
+    text += "the last line";
+    const WindowHandle mail = AddMailWindow("Edit", text);
+    EncryptFor(mail);
+    ASSERT_GT(Text(mail).size(), 65536u);
+    EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
+
+    ExpectDisplay();
+    DecryptFrom(mail);
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_EQ(displayed[0], text + "\r\n");
 }
 
 // A text outside Windows-1252 is encrypted only after the user agrees to the
@@ -392,6 +415,23 @@ TEST_F(OperationFlowTest, WindowThatStopsAnsweringGetsTheWarningAndNothingChange
     EXPECT_FALSE(fixture.toolkit.Terminated());
 }
 
+// A window that takes the block but answers the write only after the
+// timeout (wordpad replacing 17,000 short lines was busy for 11 seconds):
+// whether the block went in is not known, so it is shown too, and no warning
+// says that nothing was changed.
+TEST_F(OperationFlowTest, WindowTooBusyToAnswerTheWriteHasTheBlockShown) {
+    SetPlusButton(true);
+    const WindowHandle slow = AddMailWindow("Edit", kMail);
+    fixture.desktop.Window(slow).slowToWrite = true;
+    ExpectDisplay();
+    EncryptFor(slow);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_TRUE(displayed[0].starts_with("*** Begin Marrowvane Message ***"));
+    EXPECT_TRUE(Text(slow).starts_with("*** Begin Marrowvane Message ***"));
+    EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
+}
+
 // The hook's report of a click that the user made while the program waited
 // for a window arrives only afterwards: it is not a new target.
 TEST_F(OperationFlowTest, ReportArrivingAfterTheCountedClickIsNoNewTarget) {
@@ -406,25 +446,54 @@ TEST_F(OperationFlowTest, ReportArrivingAfterTheCountedClickIsNoNewTarget) {
     EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
 }
 
+// What another program left on the clipboard: text beside its HTML and rich
+// text forms, a picture, a file list with its drop effect, a private format.
+const ClipboardContents kUsersClipboard = {{kClipboardTextFormat, "the user's clipboard"},
+                                           {0xC001, "Version:0.9\r\n<b>the user's</b>"},
+                                           {0xC002, "{\\rtf1 the user's}"},
+                                           {8, std::string("\x28\0\0\0\x01\0\0\0", 8)},
+                                           {15, std::string("\x14\0\0\0C:\\a.txt\0\0", 16)},
+                                           {0xC003, std::string("\x01\0\0\0", 4)},
+                                           {0xC0FF, std::string("\0private\xFF", 9)}};
+
 TEST_F(OperationFlowTest, ClipboardIsTheUsers) {
     SetEntries({"MailWindow~"});  // keystrokes, pasted back
     SetPlusButton(true);
     const WindowHandle mail = AddMailWindow("MailWindow", kMail, true);
-    fixture.desktop.SetClipboardText("the user's clipboard");
+    fixture.desktop.SetClipboardFormats(kUsersClipboard);
     EncryptFor(mail);
     EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");
-    EXPECT_EQ(fixture.desktop.ClipboardText(), "the user's clipboard") << "neither lost nor the plain text left";
+    EXPECT_EQ(fixture.desktop.ClipboardFormats(), kUsersClipboard) << "every format back, neither the plain text left";
+}
 
-    // Another program holds the clipboard: a keystroke capture would find the
-    // user's own text there, so it is refused and said.
-    fixture.desktop.Window(mail).text = kMail;
-    fixture.desktop.HoldClipboard(true);
-    EncryptFor(mail);
-    EXPECT_EQ(Text(mail), kMail);
-    ASSERT_EQ(fixture.toolkit.ErrorReports().size(), 1u);
-    EXPECT_NE(fixture.toolkit.ErrorReports()[0].find("clipboard"), std::string::npos);
-    EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
-    EXPECT_FALSE(fixture.desktop.Confinement());
+// A clipboard that cannot be saved whole is never emptied: another program
+// holds it open at the click (and lets it go at once after), or its owner
+// hangs when asked for a format it promised. Nothing goes on, and it is said.
+TEST_F(OperationFlowTest, ClipboardThatCannotBeSavedStopsTheOperation) {
+    SetEntries({"MailWindow~"});
+    SetPlusButton(true);
+    const WindowHandle mail = AddMailWindow("MailWindow", kMail, true);
+    const std::vector<std::function<void()>> failures = {
+        [&] { fixture.desktop.HoldClipboard(true, 1); },
+        [&] { fixture.desktop.HoldClipboard(true); },
+        [&] { fixture.desktop.HangOnFormat(0xC0FF); },
+    };
+    for (std::size_t failure = 0; failure < failures.size(); ++failure) {
+        SCOPED_TRACE(failure);
+        warnings.clear();
+        fixture.desktop.HoldClipboard(false);
+        fixture.desktop.SetClipboardFormats(kUsersClipboard);
+        failures[failure]();
+        ExpectWarning();
+        EncryptFor(mail);
+        EXPECT_EQ(warnings, (std::vector<std::string>{"The clipboard is held by another program, or its owner is not "
+                                                      "responding.\r\nNothing was changed."}));
+        EXPECT_EQ(Text(mail), kMail);
+        EXPECT_TRUE(fixture.desktop.SentKeys().empty()) << "no keystrokes either";
+        EXPECT_EQ(fixture.desktop.ClipboardFormats(), kUsersClipboard);
+        EXPECT_FALSE(fixture.program->Model().operation.encryptPending);
+        EXPECT_FALSE(fixture.desktop.Confinement());
+    }
 }
 
 // The run waits while a dialog is open, and encrypts for the name it was
