@@ -185,9 +185,13 @@ void TPassphrase::LoadListBoxs() {
 }
 
 void TPassphrase::ShowTable() {
+    // Copied straight into their rows: a braced list would first make
+    // copies of its own and release them unwiped.
     std::vector<std::vector<std::string>> cells(table_.RowCount());
-    for (std::size_t row = 0; row < table_.RowCount(); ++row)
-        cells[row] = {table_.Cell(row, kIdentificationColumn), table_.Cell(row, kPassphraseColumn)};
+    for (std::size_t row = 0; row < table_.RowCount(); ++row) {
+        cells[row].reserve(2);
+        for (const std::size_t column : {kIdentificationColumn, kPassphraseColumn}) cells[row].push_back(table_.Cell(row, column));
+    }
     StringGrid1.SetCells(2, std::move(cells));
     CheckBox1.SetChecked(table_.lock.passwordProtect);
     umEdit1.SetText(table_.lock.password);

@@ -41,15 +41,20 @@ std::string FindAnySecret(std::string_view bytes, const std::vector<std::string>
     return {};
 }
 
-std::string FindAnySecretPiece(std::string_view bytes, const std::vector<std::string>& secrets, std::size_t pieceSize) {
+std::vector<std::string> SecretPieces(const std::vector<std::string>& secrets, std::size_t pieceSize) {
+    std::vector<std::string> pieces;
     for (const std::string& secret : secrets) {
         for (const std::string& encoding : SecretEncodings(secret)) {
-            for (std::size_t offset = 0; offset + pieceSize <= encoding.size(); offset += pieceSize) {
-                const std::string_view piece = std::string_view(encoding).substr(offset, pieceSize);
-                if (bytes.find(piece) != std::string_view::npos) return std::string(piece);
-            }
+            for (std::size_t offset = 0; offset + pieceSize <= encoding.size(); offset += pieceSize)
+                pieces.push_back(encoding.substr(offset, pieceSize));
         }
     }
+    return pieces;
+}
+
+std::string FindAnySecretPiece(std::string_view bytes, const std::vector<std::string>& secrets, std::size_t pieceSize) {
+    for (const std::string& piece : SecretPieces(secrets, pieceSize))
+        if (bytes.find(piece) != std::string_view::npos) return piece;
     return {};
 }
 

@@ -15,6 +15,10 @@ std::vector<std::string> SecretEncodings(std::string_view windows1252);
 // The first encoding of one of `secrets` that `bytes` holds, or empty.
 std::string FindAnySecret(std::string_view bytes, const std::vector<std::string>& secrets);
 
+// The pieces of `pieceSize` bytes at every multiple of `pieceSize` in every
+// encoding of `secrets`.
+std::vector<std::string> SecretPieces(const std::vector<std::string>& secrets, std::size_t pieceSize);
+
 // The first piece of `pieceSize` bytes, at a multiple of `pieceSize` in an
 // encoding of one of `secrets`, that `bytes` holds; or empty. For memory, where
 // a released copy may have lost its first bytes to the allocator's bookkeeping.

@@ -13,6 +13,7 @@
 
 #include "common/secret_text.h"
 #include "program_fixture.h"
+#include "released_secret_watch.h"
 #include "store/passphrase_generator.h"
 #include "store/passphrase_store.h"
 #include "support/child_process.h"
@@ -137,6 +138,42 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordStaysInMemoryAfterTheLock) {
     EXPECT_NE(FindAnySecret(unlocked, {password}), "");
     EXPECT_EQ(FindAnySecretPiece(locked, passphrases, kPiece), "");
     EXPECT_EQ(FindAnySecretPiece(locked, {password}, kPiece), "");
+}
+
+// Whether a temporary copy survives in a later dump depends on how the
+// allocator happens to reuse its block; a copy released unwiped is found here
+// every time. High characters make the UTF-8 copies differ from the stored form.
+TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordIsReleasedUnwipedWhileTheStoreIsOpenedAndLocked) {
+    ProgramFixture fixture;
+    const std::string password = "open sesame, and more";
+    const std::vector<std::string> passphrases = {"Zw\xF6lf Boxk\xE4" "mpfer jagen Viktor quer \xFC" "ber den gro\xDF" "en Deich",
+                                                  "\xC6\xD8\xC5 \xE9t\xE9 \xE0 la plage, o\xF9 l'on ne go\xFBte pas 0123456789"};
+    {
+        PassphraseTable table;
+        table.SetCell(1, kIdentificationColumn, "alice");
+        table.SetCell(1, kPassphraseColumn, passphrases[0]);
+        table.SetCell(2, kIdentificationColumn, "bob");
+        table.SetCell(2, kPassphraseColumn, passphrases[1]);
+        table.lock = {true, password, true};
+        PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).SaveGrid(table);
+    }
+    std::vector<std::string> secrets = passphrases;
+    secrets.push_back(password);
+    WatchReleasedBlocksFor(SecretPieces(secrets, kPiece));
+    ui::TForm1& form = fixture.Start();
+    {
+        SecretText typed;
+        typed.text = password;
+        form.umEdit2.Type(typed.text);
+    }
+    form.umEdit2.PressEnter();
+    const bool opened = form.ListBox1.Items().size() == 2;
+    form.RxTrayIcon1.menu.ChooseItem(0);  // Lock
+    const bool locked = form.Panel3.Visible();
+    const std::string released = StopWatchingReleasedBlocks();
+    ASSERT_TRUE(opened) << "the password opens the store";
+    ASSERT_TRUE(locked) << "the lock came back";
+    EXPECT_EQ(released, "");
 }
 
 }  // namespace
