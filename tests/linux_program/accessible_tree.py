@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Prints what other programs on the session bus can read of one program's
 windows: every accessible object's role, name, description and text, one
-object a line, indented by depth; or presses a message box's button.
-Usage: accessible_tree.py APPLICATION-NAME [--press BUTTON-CAPTION]"""
+object a line, indented by depth; or where a button that shows lies, as
+"X Y" in screen pixels, for a click on it.
+Usage: accessible_tree.py APPLICATION-NAME [--locate BUTTON-CAPTION]"""
 import sys
 import warnings
 
@@ -31,21 +32,25 @@ def walk(node, depth, out):
         walk(node.get_child_at_index(index), depth + 1, out)
 
 
-def press(node, caption, inside_box=False):
-    """Presses each button captioned `caption` inside an alert or dialog."""
+def locate(node, caption):
+    """The screen point at the middle of the first button captioned `caption`
+    that shows, or None."""
     if node is None:
-        return 0
-    role = node.get_role()
-    inside_box = inside_box or role in (Atspi.Role.ALERT, Atspi.Role.DIALOG)
-    if inside_box and role == Atspi.Role.PUSH_BUTTON and node.get_name() == caption:
-        node.get_action_iface().do_action(0)
-        return 1
-    return sum(press(node.get_child_at_index(i), caption, inside_box) for i in range(node.get_child_count()))
+        return None
+    if (node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == caption
+            and node.get_state_set().contains(Atspi.StateType.SHOWING)):
+        box = node.get_extents(Atspi.CoordType.SCREEN)
+        return box.x + box.width // 2, box.y + box.height // 2
+    for index in range(node.get_child_count()):
+        point = locate(node.get_child_at_index(index), caption)
+        if point is not None:
+            return point
+    return None
 
 
 def main():
     wanted = sys.argv[1]
-    caption = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--press" else None
+    caption = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--locate" else None
     desktop = Atspi.get_desktop(0)
     found = False
     for index in range(desktop.get_child_count()):
@@ -53,13 +58,15 @@ def main():
         if application is not None and application.get_name() == wanted:
             found = True
             if caption is not None:
-                pressed = press(application, caption)
-                found = pressed > 0
+                point = locate(application, caption)
+                if point is not None:
+                    print(*point)
+                    return
                 continue
             lines = []
             walk(application, 0, lines)
             print("\n".join(lines))
-    if not found:
+    if not found or caption is not None:
         sys.exit("nothing of " + wanted + " found on the accessibility bus")
 
 

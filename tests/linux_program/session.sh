@@ -67,8 +67,13 @@ start_program() {
 # accessible_tree: what other programs can read of the program's windows.
 accessible_tree() { timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop; }
 tree_holds() { accessible_tree 2>/dev/null | grep -qF -- "$1"; }
-# press BUTTON: presses the button of that caption in the message boxes shown.
-press() { timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop --press "$1"; }
+# press BUTTON: clicks a button of that caption that shows on the screen.
+press() {
+  local point
+  point=$(timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop --locate "$1") ||
+    fail "no button '$1' shows"
+  click_screen $point
+}
 # wait_for_text TEXT: until an object of the program shows TEXT.
 wait_for_text() { wait_until 15 "the program shows '$1'" tree_holds "$1"; }
 
