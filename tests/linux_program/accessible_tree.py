@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints what other programs on the session bus can read of one program's
-windows: every accessible object's role, name, description and text, one
-object a line, indented by depth; or where a button that shows lies, as
+windows: every accessible object's role, name, description and text (and
+"selected" where it is), one object a line, indented by depth; or where a button that shows lies, as
 "X Y" in screen pixels, for a click on it.
 Usage: accessible_tree.py APPLICATION-NAME [--locate BUTTON-CAPTION]"""
 import sys
@@ -27,6 +27,8 @@ def walk(node, depth, out):
     if node is None or depth > 40:
         return
     fields = [node.get_role_name(), node.get_name() or "", node.get_description() or "", text_of(node)]
+    if node.get_state_set().contains(Atspi.StateType.SELECTED):
+        fields.append("selected")
     out.append("  " * depth + " | ".join(fields).replace("\n", "\\n"))
     for index in range(node.get_child_count()):
         walk(node.get_child_at_index(index), depth + 1, out)
