@@ -8,3 +8,7 @@ install(TARGETS marrowvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/man/marrowvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/completion/marrowvane.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME marrowvane)
+# The desktop program, where it was built (GTK 3 found).
+if(MV_GTK3)
+  install(TARGETS marrowvane_desktop_gtk3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()

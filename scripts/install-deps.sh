@@ -9,8 +9,10 @@
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
 #   linux-desktop GTK 3 to build the Linux desktop program and its forms
-#   backend natively, and to test them a virtual display, xdotool to drive it
-#   and Ghostscript to read back what it printed;
+#   backend natively, and to test them a virtual display, xdotool to drive it,
+#   Ghostscript to read back what it printed, and a session bus with the
+#   accessibility bus and Python's AT-SPI bindings to read the program's
+#   windows as another program would;
 #   release the cross compiler, Wine, the virtual display, zip, NSIS for the
 #   installer and groff, and to make the Debian package, check it and try it
 #   installed: dpkg-dev, lintian, man-db and bash-completion; sodium-windows
@@ -26,7 +28,8 @@ case "${1:-build}" in
         lean+=(python3 tmux mutt neomutt alpine procmail maildrop s-nail less w3m lynx elinks links html2text pandoc par vim-nox emacs-nox) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
-  linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript) ;;
+  linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
+                            python3-pyatspi) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base
                       dpkg-dev lintian man-db bash-completion) ;;

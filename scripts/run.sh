@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the desktop program for Windows and starts
-# it under Wine on this display. Without a display it says so and runs the
-# command-line tool's demo instead.
+# Installs what is missing, builds the desktop program and starts it on this
+# display: the Linux program marrowvane-desktop, or with --wine the Windows
+# program under Wine. Without a display it says so and runs the command-line
+# tool's demo instead.
+# Usage: scripts/run.sh [--wine]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -14,6 +16,14 @@ if [ -z "${DISPLAY:-}" ]; then
   cmake --preset dev -B build/tool -DMV_BUILD_TESTS=OFF >/dev/null
   cmake --build build/tool --target marrowvane
   exec scripts/demo.sh build/tool/src/cli/marrowvane
+fi
+
+if [ "${1:-}" != --wine ]; then
+  scripts/install-deps.sh linux-desktop
+  cmake --preset dev -B build/desktop -DMV_BUILD_TESTS=OFF >/dev/null
+  cmake --build build/desktop --target marrowvane_desktop_gtk3
+  echo "Starting build/desktop/src/ui/marrowvane-desktop (its data folder is the command-line tool's)."
+  exec build/desktop/src/ui/marrowvane-desktop
 fi
 
 scripts/install-deps.sh desktop

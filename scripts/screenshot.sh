@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Takes a picture of the program's main window, as a new installation shows it
-# with three identifications, on a virtual display under Wine.
-# Usage: scripts/screenshot.sh [OUTPUT.png]   (default docs/main-window.png)
+# with three identifications, on a virtual display: the Windows program under
+# Wine, or with --linux the Linux program.
+# Usage: scripts/screenshot.sh [OUTPUT.png]           (default docs/main-window.png)
+#        scripts/screenshot.sh --linux [OUTPUT.png]   (default docs/linux-main-window.png)
 set -euo pipefail
+if [ "${1:-}" = --linux ]; then
+  output=$(realpath -m "${2:-$(dirname "$0")/../docs/linux-main-window.png}")
+  cd "$(dirname "$0")/.."
+  source scripts/common.sh
+  exec scripts/linux-screenshot.sh "$output"
+fi
 output=$(realpath -m "${1:-$(dirname "$0")/../docs/main-window.png}")
 cd "$(dirname "$0")/.."
 source scripts/common.sh

@@ -4,6 +4,7 @@
 // message ReportMessage(), whose second parameter is the clicked window.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -18,6 +19,11 @@ public:
     virtual void RemoveHook() = 0;
     virtual bool IsHookSet() = 0;
     virtual std::uint32_t ReportMessage() = 0;
+    // The warning shown when InstallHook returns false.
+    virtual std::string RefusalWarning(bool systemWide) const {
+        return systemWide ? "Could not install mouse hook.  SetWindowsHookEx() failed."
+                          : "Could not install task hook.  SetWindowsHookEx() failed.";
+    }
 };
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 // before the first run.
 
 #include <filesystem>
+#include <string>
 
 namespace mv {
 
@@ -12,5 +13,10 @@ namespace mv {
 // the default settings. Throws IoError for the first file that cannot be
 // written.
 void WriteNewInstallation(const std::filesystem::path& folder);
+
+// Writes into the existing folder `folder` those of the three files that are
+// missing, as a new installation has them, the store under `storeKey`; the
+// files there are kept as they are. Throws IoError as above.
+void CompleteInstallation(const std::filesystem::path& folder, const std::string& storeKey);
 
 }  // namespace mv

@@ -15,7 +15,7 @@ void TForm1::InstallSystemHook() {
     // The click must be seen before anything else runs.
     services.platform.SetPriority(Priority::RealTime);
     if (!services.hook.InstallHook(true, 0, Handle()))
-        program_.Warn("Could not install mouse hook.  SetWindowsHookEx() failed.", forms::MessageIcon::None);
+        program_.Warn(services.hook.RefusalWarning(true), forms::MessageIcon::None);
     RefreshHookControls();
 }
 
@@ -24,7 +24,7 @@ void TForm1::SysHookBtnClick() { InstallSystemHook(); }
 void TForm1::TaskHookBtnClick() {
     const ProgramServices& services = program_.Services();
     if (!services.hook.InstallHook(false, services.platform.CurrentThreadId(), Handle()))
-        program_.Warn("Could not install task hook.  SetWindowsHookEx() failed.", forms::MessageIcon::None);
+        program_.Warn(services.hook.RefusalWarning(false), forms::MessageIcon::None);
     RefreshHookControls();
 }
 

@@ -269,6 +269,13 @@ TEST_F(Gtk3ToolkitTest, ControlsLieAtTheirBoundsInDesktopPixels) {
     EXPECT_EQ(gtk_widget_get_allocated_height(WidgetOf(form)), 250);
     EXPECT_EQ(form.GetBounds(), (Bounds{200, 150, 330, 250})) << "the window's own report agrees";
 
+    // Smaller than its controls reach, as the main window is beside its hidden
+    // hook buttons: they are cut off and the window keeps the model's size.
+    form.SetBounds({200, 150, 150, 90});
+    PumpUntil([&] { return gtk_widget_get_allocated_width(WidgetOf(form)) == 150; });
+    EXPECT_EQ(gtk_widget_get_allocated_width(WidgetOf(form)), 150);
+    EXPECT_EQ(gtk_widget_get_allocated_height(WidgetOf(form)), 90);
+
     form.edit.SetVisible(false);
     form.box.SetEnabled(false);
     EXPECT_FALSE(gtk_widget_get_visible(WidgetOf(form.edit)));

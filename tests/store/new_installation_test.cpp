@@ -61,5 +61,33 @@ TEST(NewInstallationTest, AMissingFolderIsAnError) {
     EXPECT_THROW(WriteNewInstallation(dir / "missing"), IoError);
 }
 
+// A folder that the command-line tool began holds only the store: the rest
+// is added and the store stays as it was; an empty folder gets all three,
+// the store under the key it was given.
+TEST(NewInstallationTest, CompletingAddsOnlyTheMissingFilesAndKeepsTheStore) {
+    test::TempDir dir;
+    const std::string key = "a site's own store key";
+    PassphraseStore store(dir.path(), key);
+    const PassphraseTable begun = test::TableWithRows({{"Alice", "alice's mutual passphrase"}});
+    store.SaveGrid(begun);
+
+    CompleteInstallation(dir.path(), key);
+
+    PassphraseTable loaded;
+    store.LoadGrid(loaded);
+    test::ExpectSameTable(loaded, begun);
+    Settings read;
+    EXPECT_FALSE(read.PgmStart(dir.path()).Found()) << "a whole prefs.mvd";
+    RegisteredWindows windows;
+    windows.Load(dir.path());
+    EXPECT_EQ(windows.entries.size(), std::size(kStandardEntries));
+
+    test::TempDir empty;
+    CompleteInstallation(empty.path(), key);
+    PassphraseTable fresh = begun;
+    PassphraseStore(empty.path(), key).LoadGrid(fresh);
+    test::ExpectSameTable(fresh, PassphraseTable{});
+}
+
 }  // namespace
 }  // namespace mv

@@ -40,7 +40,20 @@ void AllocateExactly(GtkWidget* widget, GtkAllocation* allocation) {
     g_list_free(children);
 }
 
-void exact_fixed_class_init(ExactFixedClass* type) { GTK_WIDGET_CLASS(type)->size_allocate = AllocateExactly; }
+// The area is as large as its bounds make it, never as far as its children
+// reach: a control placed past the edge is cut off, as on Windows, instead of
+// growing the window to show it.
+void MeasureNothing(GtkWidget*, int* smallest, int* natural) {
+    *smallest = 0;
+    *natural = 0;
+}
+
+void exact_fixed_class_init(ExactFixedClass* type) {
+    GtkWidgetClass* widget = GTK_WIDGET_CLASS(type);
+    widget->size_allocate = AllocateExactly;
+    widget->get_preferred_width = MeasureNothing;
+    widget->get_preferred_height = MeasureNothing;
+}
 void exact_fixed_init(ExactFixed*) {}
 
 }  // namespace

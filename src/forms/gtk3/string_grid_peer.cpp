@@ -2,8 +2,8 @@
 // the heading rows shaded and always at the top, the other rows scrolling by
 // the wheel. A click on an editable cell opens an edit field over it: Enter
 // or leaving it commits the text through EditCell, Escape drops it. The
-// painted cells give other programs no text to read; only the open edit
-// field holds one.
+// painted cells give other programs no text to read, and neither does the
+// open edit field (a passphrase is edited there).
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "forms/gtk3/look_css.h"
 #include "forms/gtk3/painted_peer.h"
 #include "forms/gtk3/peer_kinds.h"
+#include "forms/gtk3/secret_entry.h"
 
 namespace mv::forms {
 namespace {
@@ -123,7 +124,7 @@ private:
     void OpenEditor(CellPlace place) {
         CloseEditor(true);
         const Area cell = CellArea(place.column, place.row < FixedRows() ? place.row : place.row - firstRow_);
-        editor_ = GTK_WIDGET(g_object_ref_sink(gtk_entry_new()));
+        editor_ = GTK_WIDGET(g_object_ref_sink(SecretEntryNew()));
         gtk_entry_set_width_chars(GTK_ENTRY(editor_), 0);
         gtk_entry_set_has_frame(GTK_ENTRY(editor_), FALSE);
         gtk_entry_set_text(GTK_ENTRY(editor_), grid_.Cell(place.row, place.column).c_str());

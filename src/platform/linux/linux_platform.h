@@ -1,0 +1,50 @@
+#pragma once
+// The platform on the Linux desktop, on GTK 3: the clipboard as text, the
+// pointer, one running copy per user and display, the clock. Other programs'
+// windows cannot be reached yet: they answer as windows that do not exist,
+// and synthetic keys go nowhere.
+
+#include "platform/linux/instance_lock.h"
+#include "platform/platform.h"
+
+namespace mv {
+
+class LinuxPlatform : public Platform {
+public:
+    std::string ClassName(WindowHandle) override { return {}; }
+    std::string GetText(WindowHandle, std::size_t) override { return {}; }
+    void SetText(WindowHandle, std::string_view, std::size_t) override {}
+    void Clear(WindowHandle) override {}
+    std::optional<TextAroundSelection> Selection(WindowHandle) override { return std::nullopt; }
+    void ReplaceSelection(WindowHandle, std::string_view) override {}
+    WindowHandle FocusedControl() override { return 0; }
+    bool HasKeyboardFocus(WindowHandle) override { return false; }
+    void ActivateWindow(WindowHandle) override {}
+    WindowHandle FindTopLevelWindow(std::string_view) override { return 0; }
+
+    bool EmptyClipboard() override;
+    bool SetClipboardText(std::string_view text) override;
+    std::optional<std::string> ClipboardText() override;
+    // The clipboard's text is its one saved format.
+    ClipboardContents SaveClipboard() override;
+    bool RestoreClipboard(const ClipboardContents& contents) override;
+
+    void SendKey(Key, KeyMotion) override {}
+    void SendMouseButton(ButtonMotion) override {}
+    ScreenPoint CursorPosition() override;
+    void SetCursorPosition(ScreenPoint point) override;
+    // X11 has no confinement that leaves other programs their clicks.
+    void ConfineCursor(std::optional<ScreenRect>) override {}
+
+    bool AcquireSingleInstance(std::string_view name) override;
+    // An ordinary user may not raise a process's priority; it stays as it is.
+    void SetPriority(Priority) override {}
+    std::uint32_t CurrentThreadId() override;
+    std::chrono::sys_time<std::chrono::milliseconds> NowUtc() override;
+    void Sleep(std::chrono::milliseconds duration) override;
+
+private:
+    InstanceLock instance_;
+};
+
+}  // namespace mv

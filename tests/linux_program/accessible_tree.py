@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Prints what other programs on the session bus can read of one program's
+windows: every accessible object's role, name, description and text (and
+"selected" where it is), one object a line, indented by depth; or where a button that shows lies, as
+"X Y" in screen pixels, for a click on it.
+Usage: accessible_tree.py APPLICATION-NAME [--locate BUTTON-CAPTION]"""
+import sys
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# The text interface's getter is deprecated in newer libatspi, not gone.
+warnings.simplefilter("ignore", DeprecationWarning)
+
+
+def text_of(node):
+    text = node.get_text_iface()
+    if text is None:
+        return ""
+    return Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+
+
+def walk(node, depth, out):
+    if node is None or depth > 40:
+        return
+    fields = [node.get_role_name(), node.get_name() or "", node.get_description() or "", text_of(node)]
+    if node.get_state_set().contains(Atspi.StateType.SELECTED):
+        fields.append("selected")
+    out.append("  " * depth + " | ".join(fields).replace("\n", "\\n"))
+    for index in range(node.get_child_count()):
+        walk(node.get_child_at_index(index), depth + 1, out)
+
+
+def locate(node, caption):
+    """The screen point at the middle of the first button captioned `caption`
+    that shows, or None."""
+    if node is None:
+        return None
+    if (node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == caption
+            and node.get_state_set().contains(Atspi.StateType.SHOWING)):
+        box = node.get_extents(Atspi.CoordType.SCREEN)
+        return box.x + box.width // 2, box.y + box.height // 2
+    for index in range(node.get_child_count()):
+        point = locate(node.get_child_at_index(index), caption)
+        if point is not None:
+            return point
+    return None
+
+
+def main():
+    wanted = sys.argv[1]
+    caption = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--locate" else None
+    desktop = Atspi.get_desktop(0)
+    found = False
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        if application is not None and application.get_name() == wanted:
+            found = True
+            if caption is not None:
+                point = locate(application, caption)
+                if point is not None:
+                    print(*point)
+                    return
+                continue
+            lines = []
+            walk(application, 0, lines)
+            print("\n".join(lines))
+    if not found or caption is not None:
+        sys.exit("nothing of " + wanted + " found on the accessibility bus")
+
+
+main()

@@ -1,0 +1,109 @@
+# Sourced by each scenario of the Linux program: a virtual display, a session
+# bus with the accessibility bus on it, a data folder and runtime folder of
+# the scenario's own (through the XDG variables), the programs it starts (all
+# stopped at its end, by their ids), and a user's steps.
+# Arguments of the scenario: PROGRAM TOOL.
+set -euo pipefail
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../../scripts/common.sh"
+program_exe=$1
+tool_exe=$2
+
+work=$(mktemp -d)
+started_pids=()
+end_session() {
+  local status=$? pid
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started_pids[@]}"; do
+    for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+  [ "$status" = 0 ] || { echo "The program said:" >&2; cat "$work/program.log" >&2 2>/dev/null || true; }
+  rm -rf "$work"
+}
+trap end_session EXIT
+
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset MARROWVANE_DATA_DIR MARROWVANE_STORE_KEY NO_AT_BRIDGE
+data_folder=$XDG_DATA_HOME/marrowvane
+
+# The display: Xvfb takes a free number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+started_pids+=($!)
+wait_until 10 "Xvfb starts" test -s "$work/display"
+export DISPLAY=:$(head -n 1 "$work/display") GDK_BACKEND=x11
+
+# The session bus and the accessibility bus, so that a scenario can read the
+# program's windows as any other program of the session could.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus GTK_MODULES=gail:atk-bridge
+dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile >/dev/null 2>&1 &
+started_pids+=($!)
+wait_until 10 "the session bus" test -S "$XDG_RUNTIME_DIR/bus"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+started_pids+=($!)
+wait_until 10 "the accessibility bus" \
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
+  >/dev/null
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
+
+tool() { "$tool_exe" "$@"; }
+
+# add_id NAME PASSPHRASE: the command-line tool stores NAME.
+add_id() {
+  printf '%s\n' "$2" >"$work/passphrase"
+  tool ids add "$1" --passphrase-file "$work/passphrase"
+  rm -f "$work/passphrase"
+}
+
+# start_program: starts the program in the background; program_pid is its id.
+start_program() {
+  "$program_exe" >>"$work/program.log" 2>&1 &
+  program_pid=$!
+  started_pids+=("$program_pid")
+}
+
+# accessible_tree: what other programs can read of the program's windows.
+accessible_tree() { timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop; }
+tree_holds() { accessible_tree 2>/dev/null | grep -qF -- "$1"; }
+# press BUTTON: clicks a button of that caption that shows on the screen.
+press() {
+  local point
+  point=$(timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop --locate "$1") ||
+    fail "no button '$1' shows"
+  click_screen $point
+}
+# wait_for_text TEXT: until an object of the program shows TEXT.
+wait_for_text() { wait_until 15 "the program shows '$1'" tree_holds "$1"; }
+
+# The main window is borderless at its place on the desktop (no window
+# manager runs): click X Y clicks at a point of its client area.
+main_left=321
+main_top=131
+click() {
+  xdotool mousemove $((main_left + $1)) $((main_top + $2)) click 1
+  sleep 0.3
+}
+click_screen() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 0.3
+}
+
+# open_main_window: starts the program and waits until its list shows.
+open_main_window() {
+  start_program
+  wait_for_text "Decrypt"
+}
+
+# screenshot NAME: a picture of the display, kept where MV_SCREENSHOTS says.
+screenshot() {
+  [ -n "${MV_SCREENSHOTS:-}" ] || return 0
+  mkdir -p "$MV_SCREENSHOTS"
+  import -window root "$MV_SCREENSHOTS/$1.png"
+}
+
+# expect DESCRIPTION WANTED ACTUAL
+expect() {
+  [ "$3" = "$2" ] || fail "$1: wanted '$2', got '$3'"
+}

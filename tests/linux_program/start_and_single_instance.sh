@@ -1,0 +1,25 @@
+# The program lists the store that the command-line tool made; a second start
+# says that one copy runs and ends, leaving the first; arming an operation
+# says in plain words what Linux cannot do yet.
+source "$(dirname "$0")/session.sh" "$@"
+
+add_id "Alice Archer" "alice mutual passphrase 1"
+add_id "Bob Baker" "bob mutual passphrase 2"
+open_main_window
+wait_for_text "Alice Archer"
+tree_holds "Bob Baker" || fail "Bob Baker is not listed"
+screenshot linux-main-window
+first=$program_pid
+[ -f "$data_folder/prefs.mvd" ] && [ -f "$data_folder/regwins.mvd" ] || fail "the data folder was not completed"
+
+start_program
+second=$program_pid
+wait_for_text "You can only have one instance of [MARROWVANE] running at one time."
+press OK
+wait_until 10 "the second copy ends" sh -c "! kill -0 $second 2>/dev/null"
+kill -0 "$first" || fail "the first copy ended"
+
+click 80 30  # Decrypt
+wait_for_text "Capturing the text of other programs' windows is not available on Linux yet."
+screenshot linux-capture-unavailable
+echo "start and single instance: passed"
