@@ -41,10 +41,10 @@ std::optional<std::string> LinuxPlatform::ClipboardText() {
     return result;
 }
 
-ClipboardContents LinuxPlatform::SaveClipboard() {
+std::optional<ClipboardContents> LinuxPlatform::SaveClipboard() {
     const std::optional<std::string> text = ClipboardText();
-    if (!text) return {};
-    return {{kTextFormat, *text}};
+    if (!text) return ClipboardContents{};
+    return ClipboardContents{{kTextFormat, *text}};
 }
 
 bool LinuxPlatform::RestoreClipboard(const ClipboardContents& contents) {

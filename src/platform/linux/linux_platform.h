@@ -12,7 +12,8 @@ namespace mv {
 class LinuxPlatform : public Platform {
 public:
     std::string ClassName(WindowHandle) override { return {}; }
-    std::string GetText(WindowHandle, std::size_t) override { return {}; }
+    ControlStyle TextControlStyle(WindowHandle) override { return {}; }
+    std::optional<std::string> GetText(WindowHandle) override { return std::string(); }
     void SetText(WindowHandle, std::string_view, std::size_t) override {}
     void Clear(WindowHandle) override {}
     std::optional<TextAroundSelection> Selection(WindowHandle) override { return std::nullopt; }
@@ -26,7 +27,7 @@ public:
     bool SetClipboardText(std::string_view text) override;
     std::optional<std::string> ClipboardText() override;
     // The clipboard's text is its one saved format.
-    ClipboardContents SaveClipboard() override;
+    std::optional<ClipboardContents> SaveClipboard() override;
     bool RestoreClipboard(const ClipboardContents& contents) override;
 
     void SendKey(Key, KeyMotion) override {}
