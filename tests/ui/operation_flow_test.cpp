@@ -448,13 +448,15 @@ TEST_F(OperationFlowTest, ReportArrivingAfterTheCountedClickIsNoNewTarget) {
 
 // What another program left on the clipboard: text beside its HTML and rich
 // text forms, a picture, a file list with its drop effect, a private format.
+// The literals' own lengths count their NUL bytes.
+using namespace std::string_literals;
 const ClipboardContents kUsersClipboard = {{kClipboardTextFormat, "the user's clipboard"},
                                            {0xC001, "Version:0.9\r\n<b>the user's</b>"},
                                            {0xC002, "{\\rtf1 the user's}"},
-                                           {8, std::string("\x28\0\0\0\x01\0\0\0", 8)},
-                                           {15, std::string("\x14\0\0\0C:\\a.txt\0\0", 16)},
-                                           {0xC003, std::string("\x01\0\0\0", 4)},
-                                           {0xC0FF, std::string("\0private\xFF", 9)}};
+                                           {8, "\x28\0\0\0\x01\0\0\0"s},
+                                           {15, "\x14\0\0\0C:\\a.txt\0\0"s},
+                                           {0xC003, "\x01\0\0\0"s},
+                                           {0xC0FF, "\0private\xFF"s}};
 
 TEST_F(OperationFlowTest, ClipboardIsTheUsers) {
     SetEntries({"MailWindow~"});  // keystrokes, pasted back
