@@ -14,7 +14,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libsodium-dev)
 case "${1:-build}" in
-  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq) ;;
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgcrypt20-dev pkg-config clang libclang-rt-14-dev jq python3-nacl) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;

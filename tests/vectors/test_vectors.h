@@ -19,8 +19,10 @@ struct VectorFile {
     std::string_view content;
 };
 
-// Every *.vec file of tests/vectors, compiled in.
+// Every *.vec file of tests/vectors, compiled in: the classic form.
 const std::vector<VectorFile>& VectorFiles();
+// Every *.sealvec file: the sealed form, read by the same TestVector.
+const std::vector<VectorFile>& SealedVectorFiles();
 
 class TestVector {
 public:
@@ -44,5 +46,6 @@ private:
 };
 
 std::vector<TestVector> AllVectors();
+std::vector<TestVector> AllSealedVectors();
 
 }  // namespace mv::test
