@@ -5,7 +5,8 @@
 namespace mv {
 
 const char* const kUsageText =
-    "usage: marrowvane encrypt (--passphrase-file FILE | --to NAME) [--id NAME] [--unicode] [OPTIONS] [INPUT]\n"
+    "usage: marrowvane encrypt (--passphrase-file FILE | --to NAME) [--form classic|sealed] [--id NAME] [--unicode]\n"
+    "                          [OPTIONS] [INPUT]\n"
     "       marrowvane decrypt [--passphrase-file FILE ...] [OPTIONS] [INPUT]\n"
     "       marrowvane ids [OPTIONS]\n"
     "       marrowvane ids add NAME [--passphrase-file FILE] [OPTIONS]\n"
@@ -15,6 +16,8 @@ const char* const kUsageText =
     "encrypt prints the message block of INPUT, under the passphrase of the file or of the\n"
     "identification NAME in the store. decrypt prints the message text of the block in INPUT,\n"
     "trying the passphrase files in order, or every row of the store when none is given.\n"
+    "Both forms are read: the classic form, which every version reads, and the sealed form,\n"
+    "which holds against anyone who has the block but not the passphrase.\n"
     "INPUT is a file, or standard input when absent or \"-\".\n"
     "ids lists the store's identifications; ids add stores NAME with a passphrase read from\n"
     "the file, from standard input, or from a prompt; ids remove deletes NAME's rows.\n"
@@ -26,6 +29,7 @@ const char* const kUsageText =
     "hold Windows-1252 characters only.\n"
     "\n"
     "options:\n"
+    "  --form classic|sealed  the form to write (encrypt); without it, classic\n"
     "  --id NAME              name NAME in the block's begin line (encrypt)\n"
     "  --data-dir DIR         the data folder (default: $MARROWVANE_DATA_DIR, else on Windows the\n"
     "                         program's folder, elsewhere $XDG_DATA_HOME/marrowvane or\n"
@@ -95,6 +99,10 @@ std::vector<std::string> ReadOptions(ArgumentReader& reader, CliOptions& options
             options.storeKeyFile = reader.ValueOf("--store-key-file", argument);
         } else if (IsOption(argument, "--password-file")) {
             options.passwordFile = reader.ValueOf("--password-file", argument);
+        } else if (IsOption(argument, "--form")) {
+            const std::string name = reader.ValueOf("--form", argument);
+            options.form = MessageFormNamed(name);
+            if (!options.form) throw UsageError("--form is classic or sealed, not \"" + name + "\"");
         } else if (argument == "--raw") {
             options.raw = true;
         } else if (argument == "--unicode") {
@@ -131,6 +139,7 @@ void CheckCombination(const CliOptions& options) {
     const bool fromStore = options.recipient.has_value();
     if (options.unicode && options.command != CliCommand::Encrypt) throw UsageError("--unicode belongs to encrypt");
     if (options.unicode && options.raw) throw UsageError("--unicode and --raw do not go together");
+    if (options.form && options.command != CliCommand::Encrypt) throw UsageError("--form belongs to encrypt");
     switch (options.command) {
         case CliCommand::Encrypt:
             if (fromStore == !options.passphraseFiles.empty()) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "store/message_form.h"
+
 namespace mv {
 
 class UsageError : public std::runtime_error {
@@ -29,6 +31,7 @@ struct CliOptions {
     std::optional<std::filesystem::path> input;         // absent or "-": standard input
     bool raw = false;                                   // --raw: bytes as they are, no conversion
     bool unicode = false;                               // --unicode: a text outside Windows-1252 in the Unicode form
+    std::optional<MessageForm> form;                    // --form: overrides the row's form (encrypt)
 };
 
 // `arguments` excludes the program name. Throws UsageError with a message

@@ -19,6 +19,7 @@ enum class ExitStatus : int {
     RefusedByChecks = 12,       // the table's checks refused a change; nothing was saved
     DataFolderBusy = 13,        // another Marrowvane held the data folder's lock; nothing was changed
     OutOfMemory = 14,           // memory ran out
+    CostRefused = 15,           // a sealed block asks for more memory or passes than a reader grants
 };
 
 }  // namespace mv

@@ -56,6 +56,8 @@ TEST(CliOptions, RefusesBadCommandLines) {
         {"decrypt", "--unicode"},                               // decrypt reads either form by itself
         {"ids", "add", "A", "--unicode"},
         {"encrypt", "--to", "Bob", "--unicode", "--raw"},       // raw bytes are sent as they are
+        {"encrypt", "--to", "Bob", "--form", "modern"},
+        {"decrypt", "--form", "sealed"},                        // decrypt reads either form by itself
     };
     for (const auto& arguments : cases) EXPECT_THROW(Parse(arguments), UsageError) << ::testing::PrintToString(arguments);
 }
