@@ -58,6 +58,8 @@ void RunCommand(const CliOptions& options, Console& console, const std::filesyst
             return AddIdCommand(options, rule, console, dataFolder);
         case CliCommand::RemoveId:
             return RemoveIdCommand(options, rule, console, dataFolder);
+        case CliCommand::SetIdForm:
+            return SetIdFormCommand(options, rule, console, dataFolder);
         case CliCommand::GeneratePassphrase:
             return GeneratePassphraseCommand(rule, console);
         case CliCommand::Help:

@@ -8,9 +8,10 @@ const char* const kUsageText =
     "usage: marrowvane encrypt (--passphrase-file FILE | --to NAME) [--form classic|sealed] [--id NAME] [--unicode]\n"
     "                          [OPTIONS] [INPUT]\n"
     "       marrowvane decrypt [--passphrase-file FILE ...] [OPTIONS] [INPUT]\n"
-    "       marrowvane ids [OPTIONS]\n"
+    "       marrowvane ids [--forms] [OPTIONS]\n"
     "       marrowvane ids add NAME [--passphrase-file FILE] [OPTIONS]\n"
     "       marrowvane ids remove NAME [OPTIONS]\n"
+    "       marrowvane ids form NAME classic|sealed [OPTIONS]\n"
     "       marrowvane genpass [--raw]\n"
     "\n"
     "encrypt prints the message block of INPUT, under the passphrase of the file or of the\n"
@@ -21,6 +22,9 @@ const char* const kUsageText =
     "INPUT is a file, or standard input when absent or \"-\".\n"
     "ids lists the store's identifications; ids add stores NAME with a passphrase read from\n"
     "the file, from standard input, or from a prompt; ids remove deletes NAME's rows.\n"
+    "Each row records the form its correspondent reads, classic unless set: encrypt --to NAME\n"
+    "writes that form, and ids form sets it for NAME's rows; ids --forms lists each name with\n"
+    "its form. Set sealed only for a correspondent whose Marrowvane reads it.\n"
     "genpass prints a random passphrase of 56 characters.\n"
     "A passphrase, store key or password file holds its secret as its first line.\n"
     "Text is converted between UTF-8 and Windows-1252, the message format's character set.\n"
@@ -29,7 +33,8 @@ const char* const kUsageText =
     "hold Windows-1252 characters only.\n"
     "\n"
     "options:\n"
-    "  --form classic|sealed  the form to write (encrypt); without it, classic\n"
+    "  --form classic|sealed  the form to write (encrypt); without it, the row's form for --to NAME,\n"
+    "                         classic for --passphrase-file\n"
     "  --id NAME              name NAME in the block's begin line (encrypt)\n"
     "  --data-dir DIR         the data folder (default: $MARROWVANE_DATA_DIR, else on Windows the\n"
     "                         program's folder, elsewhere $XDG_DATA_HOME/marrowvane or\n"
@@ -103,6 +108,8 @@ std::vector<std::string> ReadOptions(ArgumentReader& reader, CliOptions& options
             const std::string name = reader.ValueOf("--form", argument);
             options.form = MessageFormNamed(name);
             if (!options.form) throw UsageError("--form is classic or sealed, not \"" + name + "\"");
+        } else if (argument == "--forms") {
+            options.listForms = true;
         } else if (argument == "--raw") {
             options.raw = true;
         } else if (argument == "--unicode") {
@@ -125,9 +132,18 @@ void TakeInput(const std::vector<std::string>& positional, CliOptions& options) 
     if (!positional.empty() && positional.front() != "-") options.input = positional.front();
 }
 
-// "ids", "ids add NAME", "ids remove NAME".
+// "ids", "ids add NAME", "ids remove NAME", "ids form NAME FORM".
 void TakeIdsVerb(const std::vector<std::string>& positional, CliOptions& options) {
     if (positional.empty()) return;
+    if (positional.front() == "form") {
+        if (options.form) throw UsageError("ids form takes its form after NAME, not --form");
+        if (positional.size() != 3) throw UsageError("ids form takes NAME and classic or sealed");
+        options.command = CliCommand::SetIdForm;
+        options.identification = positional[1];
+        options.form = MessageFormNamed(positional[2]);
+        if (!options.form) throw UsageError("the form is classic or sealed, not \"" + positional[2] + "\"");
+        return;
+    }
     if (positional.front() == "add") options.command = CliCommand::AddId;
     else if (positional.front() == "remove") options.command = CliCommand::RemoveId;
     else throw UsageError("unknown ids command \"" + positional.front() + "\"");
@@ -139,7 +155,9 @@ void CheckCombination(const CliOptions& options) {
     const bool fromStore = options.recipient.has_value();
     if (options.unicode && options.command != CliCommand::Encrypt) throw UsageError("--unicode belongs to encrypt");
     if (options.unicode && options.raw) throw UsageError("--unicode and --raw do not go together");
-    if (options.form && options.command != CliCommand::Encrypt) throw UsageError("--form belongs to encrypt");
+    if (options.form && options.command != CliCommand::Encrypt && options.command != CliCommand::SetIdForm)
+        throw UsageError("--form belongs to encrypt");
+    if (options.listForms && options.command != CliCommand::ListIds) throw UsageError("--forms belongs to ids");
     switch (options.command) {
         case CliCommand::Encrypt:
             if (fromStore == !options.passphraseFiles.empty()) {
@@ -155,6 +173,7 @@ void CheckCombination(const CliOptions& options) {
             [[fallthrough]];
         case CliCommand::ListIds:
         case CliCommand::RemoveId:
+        case CliCommand::SetIdForm:
         case CliCommand::GeneratePassphrase:
             if (fromStore || (options.command != CliCommand::AddId && !options.passphraseFiles.empty())) {
                 throw UsageError("--to and --passphrase-file do not belong to this command");

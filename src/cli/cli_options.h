@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class CliCommand { Help, Version, Encrypt, Decrypt, ListIds, AddId, RemoveId, GeneratePassphrase };
+enum class CliCommand { Help, Version, Encrypt, Decrypt, ListIds, AddId, RemoveId, SetIdForm, GeneratePassphrase };
 
 struct CliOptions {
     CliCommand command = CliCommand::Help;
@@ -31,7 +31,8 @@ struct CliOptions {
     std::optional<std::filesystem::path> input;         // absent or "-": standard input
     bool raw = false;                                   // --raw: bytes as they are, no conversion
     bool unicode = false;                               // --unicode: a text outside Windows-1252 in the Unicode form
-    std::optional<MessageForm> form;                    // --form: overrides the row's form (encrypt)
+    std::optional<MessageForm> form;                    // --form: overrides the row's form (encrypt); ids form's FORM
+    bool listForms = false;                             // ids --forms: each name with its form
 };
 
 // `arguments` excludes the program name. Throws UsageError with a message

@@ -27,15 +27,19 @@ bool PreferencesNameTheIdentification(const std::filesystem::path& dataFolder) {
     return settings.identificationOption;
 }
 
-// The passphrase of the first complete row with this identification.
-std::string RecipientPassphrase(const std::string& recipient, StoreSession& store) {
-    IdentificationLists lists = LoadListBoxs(store.Load());
-    const SecretList& listed = lists.passphrases;
-    const auto found = std::find(lists.identifications.begin(), lists.identifications.end(), recipient);
-    if (found == lists.identifications.end()) {
-        throw CommandFailure(ExitStatus::UnknownIdentification, "no identification \"" + recipient + "\" in the store");
+// The passphrase and the form of the first complete row with this identification.
+struct Recipient {
+    std::string passphrase;
+    MessageForm form;
+};
+Recipient RecipientRow(const std::string& recipient, StoreSession& store) {
+    const PassphraseTable table = store.Load();
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (table.IsCompleteRow(row) && table.Cell(row, kIdentificationColumn) == recipient) {
+            return {table.Cell(row, kPassphraseColumn), table.Form(row)};
+        }
     }
-    return listed.values[static_cast<std::size_t>(found - lists.identifications.begin())];
+    throw CommandFailure(ExitStatus::UnknownIdentification, "no identification \"" + recipient + "\" in the store");
 }
 
 // The input's bytes, within the input limits. Throws CommandFailure.
@@ -93,19 +97,22 @@ std::optional<LineList> DecryptSealedCommand(std::string_view capturedText, cons
 LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
                         const std::filesystem::path& dataFolder, Operations& operations) {
     const std::string input = ReadMessageInput(options, console);
-    const MessageForm form = options.form.value_or(MessageForm::Classic);
+    MessageForm form = MessageForm::Classic;
 
     SecretList passphrase;
     std::optional<std::string> named;
     if (options.recipient) {
         const std::string recipient = rule.FromOutside(*options.recipient, "--to");
         StoreSession store(options, rule, dataFolder, console);
-        passphrase.values.push_back(RecipientPassphrase(recipient, store));
+        Recipient row = RecipientRow(recipient, store);
+        passphrase.values.push_back(std::move(row.passphrase));
+        form = row.form;
         if (PreferencesNameTheIdentification(dataFolder)) named = recipient;
     } else {
         passphrase.values.push_back(ReadSecretFile(options.passphraseFiles.front(), rule, "passphrase file"));
     }
     if (options.identification) named = rule.FromOutside(*options.identification, "--id");
+    if (options.form) form = *options.form;
     if (form == MessageForm::Sealed) return EncryptSealedCommand(input, rule, passphrase.values.front(), named);
 
     const LineList captured = rule.MessageFromOutside(input, options.unicode);

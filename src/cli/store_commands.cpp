@@ -80,7 +80,14 @@ std::size_t FirstBlankRow(const PassphraseTable& table) {
 void ListIdsCommand(const CliOptions& options, const TextRule& rule, Console& console,
                     const std::filesystem::path& dataFolder) {
     StoreSession store(options, rule, dataFolder, console);
-    rule.WriteLines(console.out, LoadListBoxs(store.Load()).identifications);
+    const PassphraseTable table = store.Load();
+    if (!options.listForms) return rule.WriteLines(console.out, LoadListBoxs(table).identifications);
+    std::vector<std::string> lines;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (!table.IsCompleteRow(row)) continue;
+        lines.push_back(table.Cell(row, kIdentificationColumn) + "\t" + std::string(MessageFormName(table.Form(row))));
+    }
+    rule.WriteLines(console.out, lines);
 }
 
 void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
@@ -127,6 +134,25 @@ void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& c
         }
     }
     if (!removed) {
+        throw CommandFailure(ExitStatus::UnknownIdentification,
+                             "no identification \"" + *options.identification + "\" in the store");
+    }
+    CheckAndSave(table, store, console);
+}
+
+void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                      const std::filesystem::path& dataFolder) {
+    const std::string name = rule.FromOutside(*options.identification, "NAME");
+    StoreSession store(options, rule, dataFolder, console);
+    const DataFolderLock lock(dataFolder);
+    PassphraseTable table = store.Load();
+    bool found = false;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (table.Cell(row, kIdentificationColumn) != name) continue;
+        table.SetForm(row, *options.form);
+        found = true;
+    }
+    if (!found) {
         throw CommandFailure(ExitStatus::UnknownIdentification,
                              "no identification \"" + *options.identification + "\" in the store");
     }

@@ -1,5 +1,5 @@
 #pragma once
-// ids, ids add, ids remove and genpass: the passphrase store from the command
+// ids, ids add, ids remove, ids form and genpass: the passphrase store from the command
 // line. Every change runs the table's checks and saves the store.
 
 #include <filesystem>
@@ -17,6 +17,8 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
                   const std::filesystem::path& dataFolder);
 void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
                      const std::filesystem::path& dataFolder);
+void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                      const std::filesystem::path& dataFolder);
 void GeneratePassphraseCommand(const TextRule& rule, Console& console);
 
 }  // namespace mv

@@ -58,6 +58,10 @@ TEST(CliOptions, RefusesBadCommandLines) {
         {"encrypt", "--to", "Bob", "--unicode", "--raw"},       // raw bytes are sent as they are
         {"encrypt", "--to", "Bob", "--form", "modern"},
         {"decrypt", "--form", "sealed"},                        // decrypt reads either form by itself
+        {"ids", "form", "Bob"},
+        {"ids", "form", "Bob", "modern"},
+        {"ids", "--form", "sealed"},
+        {"decrypt", "--forms"},
     };
     for (const auto& arguments : cases) EXPECT_THROW(Parse(arguments), UsageError) << ::testing::PrintToString(arguments);
 }

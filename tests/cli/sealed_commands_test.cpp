@@ -53,6 +53,31 @@ TEST_F(CliTest, DecryptFromTheStoreReadsASealedAndAClassicBlock) {
                   {{}, "", ExitStatus::NoPassphraseFits, "no stored passphrase opens this sealed message, or it was changed"});
 }
 
+TEST_F(CliTest, EncryptToANameWritesTheFormItsRowRecords) {
+    ASSERT_EQ(Run({"ids", "add", "Alice"}, "passphrase of Alice\n").status, 0);
+    ASSERT_EQ(Run({"ids", "add", "Bob"}, "passphrase of Bob\n").status, 0);
+    const auto version = [&](std::vector<std::string> arguments) {
+        const CliResult block = Run(std::move(arguments), "hello\n");
+        EXPECT_EQ(block.status, 0) << block.err;
+        return SplitLines(block.out).at(1);
+    };
+    EXPECT_EQ(version({"encrypt", "--to", "Bob"}), "        V 003.007.000") << "a new row is classic";
+
+    const CliResult set = Run({"ids", "form", "Bob", "sealed"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(Run({"ids"}).out, Output("Alice\nBob\n")) << "one name a line, as before";
+    EXPECT_EQ(Run({"ids", "--forms"}).out, Output("Alice\tclassic\nBob\tsealed\n"));
+    EXPECT_EQ(version({"encrypt", "--to", "Bob"}), "        V 004.000.000");
+    EXPECT_EQ(version({"encrypt", "--to", "Bob", "--form", "classic"}), "        V 003.007.000");
+    EXPECT_EQ(version({"encrypt", "--to", "Alice", "--form", "sealed"}), "        V 004.000.000");
+    EXPECT_EQ(version({"encrypt", "--passphrase-file", WriteInFolder("p", "passphrase of Bob")}),
+              "        V 003.007.000");
+
+    ASSERT_EQ(Run({"ids", "form", "Bob", "classic"}).status, 0);
+    EXPECT_EQ(version({"encrypt", "--to", "Bob"}), "        V 003.007.000");
+    ExpectFailure(Run({"ids", "form", "Carol", "sealed"}), {{}, "", ExitStatus::UnknownIdentification, "Carol"});
+}
+
 TEST_F(CliTest, TheSealedLimitCountsBytesOfUtf8) {
     const auto key = WriteInFolder("key", "mutual passphrase\n");
     std::string cyrillic;
