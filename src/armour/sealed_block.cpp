@@ -1,5 +1,7 @@
 #include "armour/sealed_block.h"
 
+#include <array>
+
 #include <sodium.h>
 
 #include "armour/armour_code.h"
@@ -13,11 +15,19 @@ namespace {
 constexpr std::string_view kEndLineStart = kEndLine.substr(0, kEndLine.size() - 4);
 constexpr std::string_view kLineBreaks = "\r\n";
 
+// A table rather than a search of the alphabet: the longest block has some
+// 26,000 characters.
+constexpr std::array<bool, 256> kInAlphabet = [] {
+    std::array<bool, 256> in{};
+    for (const char character : kArmourAlphabet) in[static_cast<unsigned char>(character)] = true;
+    return in;
+}();
+
 std::string ArmourCharacters(std::string_view text) {
     std::string armour;
     armour.reserve(text.size());
     for (const char character : text) {
-        if (kArmourAlphabet.find(character) != std::string_view::npos) armour.push_back(character);
+        if (kInAlphabet[static_cast<unsigned char>(character)]) armour.push_back(character);
     }
     return armour;
 }

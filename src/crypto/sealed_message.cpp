@@ -85,13 +85,20 @@ std::vector<unsigned char> SealMessage(std::span<const unsigned char> plain, std
     return out;
 }
 
-std::optional<LockedBytes> OpenSealedMessage(const SealedParts& parts, std::span<const unsigned char> passphraseKey) {
+std::optional<LockedBytes> OpenSealedMessage(const SealedParts& parts, std::span<const unsigned char> passphraseKey,
+                                             std::span<unsigned char> contentKey) {
     for (const std::span<const unsigned char> sealedKey : parts.sealedContentKeys) {
-        if (std::optional<LockedBytes> contentKey = OpenNonceAndSeal(passphraseKey, sealedKey, parts.headerBytes)) {
-            return OpenNonceAndSeal(contentKey->bytes(), parts.sealedMessage, parts.headerBytes);
+        if (OpenSealInto(passphraseKey, NonceAt(sealedKey), sealedKey.subspan(kSealNonceSize), parts.headerBytes,
+                         contentKey)) {
+            return OpenNonceAndSeal(contentKey, parts.sealedMessage, parts.headerBytes);
         }
     }
     return std::nullopt;
+}
+
+std::optional<LockedBytes> OpenSealedMessage(const SealedParts& parts, std::span<const unsigned char> passphraseKey) {
+    LockedBytes contentKey(kSealKeySize);
+    return OpenSealedMessage(parts, passphraseKey, contentKey.bytes());
 }
 
 }  // namespace mv

@@ -72,6 +72,10 @@ std::vector<unsigned char> SealMessage(std::span<const unsigned char> plain, std
 // The message text when one of the sealed content keys opens under
 // `passphraseKey` and the message opens under that content key; nullopt else
 // (another passphrase, or any byte changed: the two cannot be told apart).
+// `contentKey` is 32 bytes of locked memory that a trial over many
+// passphrases allocates once.
+std::optional<LockedBytes> OpenSealedMessage(const SealedParts& parts, std::span<const unsigned char> passphraseKey,
+                                             std::span<unsigned char> contentKey);
 std::optional<LockedBytes> OpenSealedMessage(const SealedParts& parts, std::span<const unsigned char> passphraseKey);
 
 }  // namespace mv

@@ -24,6 +24,7 @@ SealedTrial TrySealedBlocks(std::string_view capturedText, SealedKeyTable& keys)
     if (armours.empty()) return {SealedTrialOutcome::NoSealedBlock};
     std::optional<Argon2idCost> refused;
     bool anyTried = false;
+    LockedBytes contentKey(kSealKeySize);
     for (const std::string& armour : armours) {
         const std::optional<std::vector<unsigned char>> bytes = DecodeSealedArmour(armour);
         if (!bytes) continue;
@@ -35,7 +36,8 @@ SealedTrial TrySealedBlocks(std::string_view capturedText, SealedKeyTable& keys)
         }
         anyTried = true;
         for (std::size_t row = 0; row < keys.RowCount(); ++row) {
-            if (std::optional<LockedBytes> plain = OpenSealedMessage(*parts, keys.Key(row, parts->header.cost))) {
+            if (std::optional<LockedBytes> plain = OpenSealedMessage(*parts, keys.Key(row, parts->header.cost),
+                                                                         contentKey.bytes())) {
                 const std::string_view text(reinterpret_cast<const char*>(plain->data()), plain->size());
                 return {SealedTrialOutcome::Opened, row, SplitLines(text)};
             }
