@@ -17,6 +17,7 @@
 #include "ops/operations.h"
 #include "platform/platform.h"
 #include "store/identification_lists.h"
+#include "store/message_form.h"
 
 namespace mv {
 
@@ -31,6 +32,8 @@ enum class Warning {
     NotResponding = 9,    // the clicked window did not answer in time
     NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
     NoNameSelected = 11,  // the encrypt hotkey, with no name chosen in the list
+    SealedNotOpened = 12,   // no stored passphrase opens a sealed block, or it was changed
+    SealedCostRefused = 13, // a sealed block asks for more memory or passes than a reader grants
 };
 
 // The operation that the run carries out; None after Cancel came between the
@@ -56,6 +59,9 @@ struct RunRequest {
     const IdentificationLists& lists;
     std::span<const std::string> tablePassphrases;
 };
+// An encryption writes the form that `lists` records for the selected
+// position. A decryption reads sealed blocks first, deriving the key of every
+// passphrase of the table on every core, then classic ones.
 
 struct RunOutcome {
     std::optional<Warning> warning = std::nullopt;
@@ -66,6 +72,9 @@ struct RunOutcome {
     bool closingSteps = true;
     // The form the decrypted message came in.
     TextForm displayForm = TextForm::Windows1252;
+    // The position in `tablePassphrases` of the passphrase that opened a
+    // sealed block: its correspondent reads the sealed form.
+    std::optional<std::size_t> sealedPosition = std::nullopt;
 };
 
 // A captured text that no form of the message can carry: not valid UTF-8.

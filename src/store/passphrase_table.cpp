@@ -71,6 +71,7 @@ IdentificationLists LoadListBoxs(const PassphraseTable& table) {
         if (!table.IsCompleteRow(row)) continue;
         lists.identifications.push_back(table.Cell(row, kIdentificationColumn));
         lists.passphrases.values.push_back(table.Cell(row, kPassphraseColumn));
+        lists.forms.push_back(table.Form(row));
     }
     return lists;
 }

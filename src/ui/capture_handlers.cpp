@@ -6,11 +6,14 @@
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
 #include "capture/write_back.h"
+#include "common/windows1252.h"
+#include "store/passphrase_store.h"
 #include "store/table_text.h"
 #include "ui/main_window.h"
 #include "ui/display_window.h"
 #include "ui/program.h"
 #include "ui/register_dialog.h"
+#include "ui/setup_dialog.h"
 #include "ui/warning_dialog.h"
 
 namespace mv::ui {
@@ -109,7 +112,7 @@ void TForm1::Timer3Timer() {
 
     const Settings& settings = program_.Model().settings;
     // Copied straight into the wiped list: a braced list would leave a copy behind unwiped.
-    IdentificationLists lists{{armedIdentification_}, {}};
+    IdentificationLists lists{{armedIdentification_}, {}, {armedForm_}};
     lists.passphrases.values.push_back(armedPassphrase_.text);
     const SecretList tablePassphrases = StoredPassphrases(program_.Model().table);
     const PendingOperation pending = operation_.encryptPending   ? PendingOperation::Encrypt
@@ -143,6 +146,7 @@ void TForm1::Timer3Timer() {
     // Before the display window: what the user copies from it is theirs to keep.
     PutBackUserClipboard();
     if (outcome.warning && outcome.warning != Warning::NeedsUnicode) program_.WarnMessages().Raise(*outcome.warning);
+    if (outcome.sealedPosition) SwitchRowToSealed(tablePassphrases.values.at(*outcome.sealedPosition));
     if (outcome.displayText) program_.MVDisplay().ShowResult(*outcome.displayText, outcome.displayForm);
     if (!outcome.closingSteps) return;
     EndOperation();
@@ -153,6 +157,23 @@ void TForm1::EndOperation() {
     ClearPendingOperations();
     program_.Services().platform.ConfineCursor(std::nullopt);
     operations_.ScrubWorkingFiles();
+}
+
+void TForm1::SwitchRowToSealed(const std::string& storedPassphrase) {
+    PassphraseTable& table = program_.Model().table;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (!FitsWindows1252(table.Cell(row, kPassphraseColumn)) ||
+            Utf8ToWindows1252(table.Cell(row, kPassphraseColumn)) != storedPassphrase)
+            continue;
+        if (table.Form(row) == MessageForm::Sealed) return;
+        table.SetForm(row, MessageForm::Sealed);
+        PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(StoredTable(table));
+        program_.Passphrase().LoadListBoxs();
+        program_.Warn("The message was sealed with the passphrase of \"" + table.Cell(row, kIdentificationColumn) +
+                          "\": that correspondent reads the sealed form, and messages to them are sealed from now on.",
+                      forms::MessageIcon::Information);
+        return;
+    }
 }
 
 void TForm1::PutBackUserClipboard() {

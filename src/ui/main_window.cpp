@@ -243,6 +243,7 @@ std::optional<std::string> TForm1::LoadPreferences() {
 void TForm1::ShowIdentifications(IdentificationLists lists) {
     ListBox1.SetItems(std::move(lists.identifications));
     ListBox2.SetItems(lists.passphrases.values);
+    listForms_ = std::move(lists.forms);
     operation_.hotkeyPosition = -1;
 }
 

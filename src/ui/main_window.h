@@ -171,6 +171,9 @@ private:
     int DelaySeconds() const;
     // Clears the pending flags, scrubs the working store and releases the pointer.
     void EndOperation();
+    // The first row whose passphrase opened a sealed block reads the sealed
+    // form from now on: switched, saved, and said, once.
+    void SwitchRowToSealed(const std::string& storedPassphrase);
     // Puts back what the clipboard held before the click, once.
     void PutBackUserClipboard();
     // Ends a run that failed before it wrote anything, and says why.
@@ -189,6 +192,9 @@ private:
     // the run uses them whatever happens to the list meanwhile.
     std::string armedIdentification_;
     SecretText armedPassphrase_;
+    MessageForm armedForm_ = MessageForm::Classic;
+    // The form of each name of the list, position for position.
+    std::vector<MessageForm> listForms_;
     // The clipboard as it was before the capture emptied it.
     std::optional<ClipboardContents> userClipboard_;
     bool started_ = false;

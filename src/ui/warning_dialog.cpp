@@ -50,6 +50,12 @@ void TWarnMessages::LayOut() {
          "No name is selected for the hotkey Ctrl+Alt+E.\r\n"
          "Choose the name in Marrowvane's list with the arrow keys, then press\r\n"
          "Ctrl+Alt+E again in the window whose text is to be encrypted."},
+        {Label12, {52, 15, 375, 26},
+         "No stored pass phrase opens this sealed Marrowvane message, or it was changed\r\n"
+         "on the way: a sealed message cannot tell these apart."},
+        {Label13, {52, 15, 375, 26},
+         "This sealed Marrowvane message asks for more memory or time than Marrowvane\r\n"
+         "grants to open it (1 GiB, 10 passes). Nothing was decrypted."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -73,8 +79,8 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 9> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
+std::array<forms::Label*, 11> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12, &Label13};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -93,6 +99,8 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::NothingCaptured: return Label8;
         case Warning::NotResponding: return Label9;
         case Warning::NoNameSelected: return Label11;
+        case Warning::SealedNotOpened: return Label12;
+        case Warning::SealedCostRefused: return Label13;
         case Warning::NeedsUnicode: break;
     }
     return Label10;

@@ -41,6 +41,8 @@ public:
     forms::Label Label9{this, "Label9"};
     forms::Label Label10{this, "Label10"};  // the question of the Unicode form
     forms::Label Label11{this, "Label11"};  // the encrypt hotkey without a chosen name
+    forms::Label Label12{this, "Label12"};  // a sealed block that no stored passphrase opens
+    forms::Label Label13{this, "Label13"};  // a sealed block that asks for too much
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
@@ -48,7 +50,7 @@ private:
     void LayOut();
     void ConnectEvents();
     // Every warning's label, one of them shown at a time.
-    std::array<forms::Label*, 9> Labels();
+    std::array<forms::Label*, 11> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;

@@ -4,6 +4,7 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/exit_status.h"
+#include "cli/text_rule.h"
 #include "common/line_list.h"
 
 namespace mv {
@@ -79,6 +80,7 @@ TEST_F(CliTest, EncryptToANameWritesTheFormItsRowRecords) {
 }
 
 TEST_F(CliTest, TheSealedLimitCountsBytesOfUtf8) {
+    if (!kPlatformConvertsText) GTEST_SKIP() << "Windows programs speak the code page itself: the input is not UTF-8";
     const auto key = WriteInFolder("key", "mutual passphrase\n");
     std::string cyrillic;
     for (int i = 0; i < 9750; ++i) cyrillic += "\xD0\x9F";

@@ -1,0 +1,68 @@
+// The program and the sealed form: a sealed block that a classic row's
+// passphrase opens switches the row to sealed, saved and said once, and the
+// next encryption for that name is sealed.
+#include <gtest/gtest.h>
+
+#include "armour/sealed_block.h"
+#include "crypto/sealed_message.h"
+#include "ops/sealed_form.h"
+#include "operation_flow_fixture.h"
+#include "store/passphrase_store.h"
+
+namespace mv::test {
+namespace {
+
+// A sealed block of the text, as bob's Marrowvane of this version writes it.
+std::string SealedBlockFromBob(const LineList& text) {
+    const LockedBytes key = DeriveSealedKey("passphrase of bob", kDefaultArgon2idCost);
+    return JoinLines(EncryptSealed(text, key.bytes(), kDefaultArgon2idCost, std::nullopt).block);
+}
+
+PassphraseTable StoredTableOnDisk(ProgramFixture& fixture) {
+    PassphraseTable table;
+    PassphraseStore(fixture.dataFolder.path(), fixture.program->Services().storeKey).LoadGrid(table);
+    return table;
+}
+
+TEST_F(OperationFlowTest, ASealedBlockOpenedByAClassicRowSwitchesItOnceAndSealsWhatFollows) {
+    SetPlusButton(true);
+    ASSERT_EQ(fixture.program->Model().table.Form(2), MessageForm::Classic);
+    const WindowHandle mail = AddMailWindow("Edit", "Bob wrote:\r\n" + SealedBlockFromBob({"sealed hello"}));
+
+    fixture.toolkit.AnswerNextMessage(0);
+    ExpectDisplay();
+    DecryptFrom(mail);
+    EXPECT_EQ(displayed, std::vector<std::string>{"sealed hello\r\n"});
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+    EXPECT_NE(fixture.toolkit.Messages().front().request.text.find("\"bob\""), std::string::npos);
+    EXPECT_EQ(fixture.program->Model().table.Form(2), MessageForm::Sealed);
+    EXPECT_EQ(fixture.program->Model().table.Form(1), MessageForm::Classic);
+    EXPECT_EQ(StoredTableOnDisk(fixture).Form(2), MessageForm::Sealed) << "saved";
+
+    ExpectDisplay();
+    DecryptFrom(mail);
+    EXPECT_EQ(fixture.toolkit.Messages().size(), 1u) << "said once";
+
+    const WindowHandle reply = AddMailWindow("Edit", kMail);
+    EncryptFor(reply);
+    EXPECT_EQ(SplitLines(Text(reply)).at(1), "        V 004.000.000");
+    ExpectDisplay();
+    DecryptFrom(reply);
+    EXPECT_EQ(displayed.back(), kMail + "\r\n");
+}
+
+TEST_F(OperationFlowTest, ASealedBlockNoRowOpensIsWarnedOfAsSuch) {
+    SetPlusButton(true);
+    const LockedBytes key = DeriveSealedKey("passphrase of carol", kDefaultArgon2idCost);
+    const WindowHandle mail = AddMailWindow(
+        "Edit", JoinLines(EncryptSealed({"for carol"}, key.bytes(), kDefaultArgon2idCost, std::nullopt).block));
+    ExpectWarning();
+    DecryptFrom(mail);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().find("No stored pass phrase opens this sealed Marrowvane message, or it was changed"),
+              std::string::npos);
+    EXPECT_TRUE(fixture.toolkit.Messages().empty());
+}
+
+}  // namespace
+}  // namespace mv::test
