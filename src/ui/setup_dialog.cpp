@@ -68,7 +68,11 @@ void TPassphrase::LayOut() {
     StringGrid1.SetColor(forms::SystemWindowColor());
     StringGrid1.contextMenu = &PopupMenu1;
     PopupMenu1.items = {{"Add additional line", [this] { AddLineClick(); }},
-                        {"Delete focused row", [this] { DeleteRowClick(); }}};
+                        {"Delete focused row", [this] { DeleteRowClick(); }},
+                        {"Classic form for focused row (every version reads it)",
+                         [this] { FormClick(MessageForm::Classic); }},
+                        {"Sealed form for focused row (this version reads it)",
+                         [this] { FormClick(MessageForm::Sealed); }}};
 
     Panel3.SetColor(forms::kWindowBackground);
     Panel3.outerBevel = forms::Bevel::Raised;
@@ -192,6 +196,13 @@ void TPassphrase::AddLineClick() {
 
 void TPassphrase::DeleteRowClick() {
     table_.DeleteFocusedRow(StringGrid1.Row());
+    ShowTable();
+}
+
+void TPassphrase::FormClick(MessageForm form) {
+    const std::size_t row = StringGrid1.Row();
+    if (row == kHeadingRow || row >= table_.RowCount()) return;
+    table_.SetForm(row, form);
     ShowTable();
 }
 
