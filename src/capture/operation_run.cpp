@@ -69,8 +69,8 @@ RunOutcome Decrypt(Operations& operations, const RunRequest& request) {
     const std::string captured = JoinLines(request.captureList);
     std::optional<SealedTrialOutcome> sealed;
     if (HoldsSealedBlock(captured)) {
-        SealedKeyTable keys({request.tablePassphrases.begin(), request.tablePassphrases.end()});
-        SealedTrial trial = TrySealedBlocks(captured, keys);
+        SealedKeyTable ownKeys({request.tablePassphrases.begin(), request.tablePassphrases.end()});
+        SealedTrial trial = TrySealedBlocks(captured, request.sealedKeys ? *request.sealedKeys : ownKeys);
         if (trial.outcome == SealedTrialOutcome::Opened) {
             // Shown and saved in the form of a classic message of the same
             // text; a text that is not UTF-8 is read as Windows-1252 bytes.

@@ -15,6 +15,7 @@
 #include "armour/message_text.h"
 #include "common/line_list.h"
 #include "ops/operations.h"
+#include "ops/sealed_keys.h"
 #include "platform/platform.h"
 #include "store/identification_lists.h"
 #include "store/message_form.h"
@@ -58,6 +59,9 @@ struct RunRequest {
     bool allowUnicodeForm = false;
     const IdentificationLists& lists;
     std::span<const std::string> tablePassphrases;
+    // The keys of `tablePassphrases` for sealed blocks, when the caller holds
+    // them derived; without them the run derives what it needs.
+    SealedKeyTable* sealedKeys = nullptr;
 };
 // An encryption writes the form that `lists` records for the selected
 // position. A decryption reads sealed blocks first, deriving the key of every

@@ -49,6 +49,12 @@ LockedBytes DeriveSealedKeys(std::span<const std::string> passphrases, Argon2idC
     return keys;
 }
 
+SealedKeyTable::SealedKeyTable(std::vector<std::string> passphrases, Argon2idCost cost, LockedBytes keys)
+    : passphrases_(std::move(passphrases)) {
+    if (keys.size() != passphrases_.size() * kSealKeySize) throw std::invalid_argument("one key for every row");
+    keys_.emplace(cost, std::move(keys));
+}
+
 std::span<const unsigned char> SealedKeyTable::Key(std::size_t row, Argon2idCost cost) {
     auto found = keys_.find(cost);
     if (found == keys_.end()) found = keys_.emplace(cost, DeriveSealedKeys(passphrases_, cost)).first;

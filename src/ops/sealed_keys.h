@@ -34,6 +34,8 @@ public:
     // The passphrases of the table's data rows in row order, blank rows
     // included (an empty passphrase has a key like any other).
     explicit SealedKeyTable(std::vector<std::string> passphrases) : passphrases_(std::move(passphrases)) {}
+    // With the keys of every row at `cost` already derived (as DeriveSealedKeys gives them).
+    SealedKeyTable(std::vector<std::string> passphrases, Argon2idCost cost, LockedBytes keys);
 
     std::size_t RowCount() const { return passphrases_.size(); }
 

@@ -5,6 +5,7 @@
 #include "capture/operation_run.h"
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
+#include "armour/sealed_block.h"
 #include "capture/write_back.h"
 #include "common/windows1252.h"
 #include "store/passphrase_store.h"
@@ -110,11 +111,25 @@ void TForm1::Timer3Timer() {
         if (Timer3.Running()) return;  // the copy is made again, of the whole text
     }
 
+    // A sealed block waits for the table's keys, and the title says how far they are.
+    std::optional<SealedKeyTable> sealedKeys;
+    const SecretList tablePassphrases = StoredPassphrases(program_.Model().table);
+    if (operation_.decryptPending && HoldsSealedBlock(JoinLines(captureList))) {
+        // A table changed since its keys were derived has its keys derived anew.
+        if (!program_.SealedKeys().IsFor(tablePassphrases.values)) program_.SealedKeys().Derive(tablePassphrases.values);
+        const SealedKeyRing::Status status = program_.SealedKeys().CurrentStatus();
+        ShowKeyProgress(status);
+        if (!status.Ready()) {
+            Timer3.Start(kRunRetryInterval);
+            return;
+        }
+        sealedKeys = program_.SealedKeys().Table();
+    }
+
     const Settings& settings = program_.Model().settings;
     // Copied straight into the wiped list: a braced list would leave a copy behind unwiped.
     IdentificationLists lists{{armedIdentification_}, {}, {armedForm_}};
     lists.passphrases.values.push_back(armedPassphrase_.text);
-    const SecretList tablePassphrases = StoredPassphrases(program_.Model().table);
     const PendingOperation pending = operation_.encryptPending   ? PendingOperation::Encrypt
                                      : operation_.decryptPending ? PendingOperation::Decrypt
                                                                  : PendingOperation::None;
@@ -129,7 +144,8 @@ void TForm1::Timer3Timer() {
                        .identificationOption = settings.identificationOption,
                        .browserOption = settings.browserOption,
                        .lists = lists,
-                       .tablePassphrases = tablePassphrases.values};
+                       .tablePassphrases = tablePassphrases.values,
+                       .sealedKeys = sealedKeys ? &*sealedKeys : nullptr};
     RunOutcome outcome;
     try {
         outcome = RunOperation(program_.Services().platform, operations_, request);

@@ -247,6 +247,11 @@ void TForm1::ShowIdentifications(IdentificationLists lists) {
     operation_.hotkeyPosition = -1;
 }
 
+void TForm1::ShowKeyProgress(const SealedKeyRing::Status& status) {
+    Panel1.SetCaption(status.Ready() ? kTitleCaption
+                                     : "Keys " + std::to_string(status.done) + " of " + std::to_string(status.total));
+}
+
 void TForm1::EndUnlessKeptRunning() {
     if (!SpeedButton10.Down() && !program_.Services().hotkeys.Registered()) SpeedButton3Click();
 }

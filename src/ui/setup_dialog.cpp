@@ -122,6 +122,7 @@ void TPassphrase::LoadListBoxs() {
     IdentificationLists lists = mv::LoadListBoxs(StoredTable(table_));
     for (std::string& identification : lists.identifications) identification = Windows1252ToUtf8(identification);
     program_.Form1().ShowIdentifications(std::move(lists));
+    program_.SealedKeys().Derive(StoredPassphrases(table_).values);
 }
 
 void TPassphrase::ShowTable() {
