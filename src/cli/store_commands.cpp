@@ -1,5 +1,6 @@
 #include "cli/store_commands.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 
@@ -120,36 +121,21 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
     if (startsFolder) WriteInstalledRegisteredWindows(dataFolder);
 }
 
-void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
-                     const std::filesystem::path& dataFolder) {
-    const std::string name = rule.FromOutside(*options.identification, "NAME");
-    StoreSession store(options, rule, dataFolder, console);
-    const DataFolderLock lock(dataFolder);
-    PassphraseTable table = store.Load();
-    bool removed = false;
-    for (std::size_t row = table.RowCount() - 1; row >= 1; --row) {
-        if (table.Cell(row, kIdentificationColumn) == name) {
-            table.DeleteFocusedRow(row);
-            removed = true;
-        }
-    }
-    if (!removed) {
-        throw CommandFailure(ExitStatus::UnknownIdentification,
-                             "no identification \"" + *options.identification + "\" in the store");
-    }
-    CheckAndSave(table, store, console);
-}
+namespace {
 
-void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& console,
-                      const std::filesystem::path& dataFolder) {
+// Applies `change` to every row of NAME, from the last up (a removed row moves
+// those below it), then checks and saves the table. Throws CommandFailure.
+void ChangeRowsOfName(const CliOptions& options, const TextRule& rule, Console& console,
+                      const std::filesystem::path& dataFolder,
+                      const std::function<void(PassphraseTable&, std::size_t)>& change) {
     const std::string name = rule.FromOutside(*options.identification, "NAME");
     StoreSession store(options, rule, dataFolder, console);
     const DataFolderLock lock(dataFolder);
     PassphraseTable table = store.Load();
     bool found = false;
-    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+    for (std::size_t row = table.RowCount() - 1; row >= 1; --row) {
         if (table.Cell(row, kIdentificationColumn) != name) continue;
-        table.SetForm(row, *options.form);
+        change(table, row);
         found = true;
     }
     if (!found) {
@@ -157,6 +143,20 @@ void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& 
                              "no identification \"" + *options.identification + "\" in the store");
     }
     CheckAndSave(table, store, console);
+}
+
+}  // namespace
+
+void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                     const std::filesystem::path& dataFolder) {
+    ChangeRowsOfName(options, rule, console, dataFolder,
+                     [](PassphraseTable& table, std::size_t row) { table.DeleteFocusedRow(row); });
+}
+
+void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                      const std::filesystem::path& dataFolder) {
+    ChangeRowsOfName(options, rule, console, dataFolder,
+                     [&](PassphraseTable& table, std::size_t row) { table.SetForm(row, *options.form); });
 }
 
 void GeneratePassphraseCommand(const TextRule& rule, Console& console) {

@@ -15,12 +15,8 @@
 namespace mv {
 namespace {
 
+using test::AsText;
 using test::ToHex;
-
-template <class Bytes>
-std::string AsText(const Bytes& bytes) {
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 std::span<const unsigned char> AsBytes(std::string_view text) {
     return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};

@@ -46,6 +46,12 @@ private:
 };
 
 std::vector<TestVector> AllVectors();
+
+// Bytes of any container as a string, for comparing them in hex.
+template <class Bytes>
+std::string AsText(const Bytes& bytes) {
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 std::vector<TestVector> AllSealedVectors();
 
 }  // namespace mv::test
