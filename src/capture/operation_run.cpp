@@ -1,6 +1,9 @@
 #include "capture/operation_run.h"
 
+#include "armour/sealed_block.h"
 #include "capture/write_back.h"
+#include "common/windows1252.h"
+#include "ops/sealed_form.h"
 
 namespace mv {
 namespace {
@@ -30,7 +33,23 @@ RunOutcome Deliver(Platform& platform, const RunRequest& request, const LineList
     return outcome;
 }
 
+// The sealed form carries any UTF-8 text: no question of form is asked.
+RunOutcome EncryptSealedForm(Platform& platform, const RunRequest& request) {
+    const std::string captured = JoinLines(request.captureList);
+    if (!IsValidUtf8(captured)) throw TextNotUtf8("not valid UTF-8");
+    const std::size_t position = request.selectedPosition;
+    const LockedBytes key = DeriveSealedKey(request.lists.passphrases.values.at(position), kDefaultArgon2idCost);
+    const SealedEncryption encryption = EncryptSealed(
+        request.captureList, key.bytes(), kDefaultArgon2idCost,
+        request.identificationOption ? std::optional<std::string_view>(request.lists.identifications.at(position))
+                                     : std::nullopt);
+    if (encryption.outcome == EncryptOutcome::TooLong) return {.warning = Warning::TooLong, .closingSteps = false};
+    return Deliver(platform, request, encryption.block);
+}
+
 RunOutcome Encrypt(Platform& platform, Operations& operations, const RunRequest& request) {
+    if (request.lists.FormAt(request.selectedPosition) == MessageForm::Sealed)
+        return EncryptSealedForm(platform, request);
     const EncodedMessageText text = EncodeMessageText(request.captureList, request.allowUnicodeForm);
     switch (text.outcome) {
         case TextEncodeOutcome::NeedsUnicode:
@@ -47,10 +66,28 @@ RunOutcome Encrypt(Platform& platform, Operations& operations, const RunRequest&
 }
 
 RunOutcome Decrypt(Operations& operations, const RunRequest& request) {
+    const std::string captured = JoinLines(request.captureList);
+    std::optional<SealedTrialOutcome> sealed;
+    if (HoldsSealedBlock(captured)) {
+        SealedKeyTable ownKeys(CopyOf(request.tablePassphrases));
+        SealedTrial trial = TrySealedBlocks(captured, request.sealedKeys ? *request.sealedKeys : ownKeys);
+        if (trial.outcome == SealedTrialOutcome::Opened) {
+            // Shown and saved in the form of a classic message of the same
+            // text; a text that is not UTF-8 is read as Windows-1252 bytes.
+            const EncodedMessageText encoded = EncodeMessageText(trial.utf8Lines, true);
+            const DecodedMessageText text = DecodeMessageText(
+                encoded.outcome == TextEncodeOutcome::Encoded ? encoded.lines : trial.utf8Lines);
+            return {.displayText = JoinLines(text.lines), .displayForm = text.form, .sealedPosition = trial.row};
+        }
+        sealed = trial.outcome;
+    }
+    // A classic block beside the sealed ones may still give the text.
     switch (operations.Decrypt(request.captureList, request.tablePassphrases)) {
         case DecryptOutcome::NoBlock:
             return {.warning = Warning::NoBlock, .closingSteps = false};
         case DecryptOutcome::NoPassphraseFits:
+            if (sealed == SealedTrialOutcome::CostRefused) return {.warning = Warning::SealedCostRefused};
+            if (sealed) return {.warning = Warning::SealedNotOpened};
             return {.warning = Warning::NoPassphraseFits};
         case DecryptOutcome::DamagedMessage:
             return {.warning = Warning::DamagedMessage};

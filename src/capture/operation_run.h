@@ -15,8 +15,10 @@
 #include "armour/message_text.h"
 #include "common/line_list.h"
 #include "ops/operations.h"
+#include "ops/sealed_keys.h"
 #include "platform/platform.h"
 #include "store/identification_lists.h"
+#include "store/message_form.h"
 
 namespace mv {
 
@@ -32,6 +34,8 @@ enum class Warning {
     NeedsUnicode = 10,    // a question: encrypt a text outside Windows-1252 in the Unicode form?
     NoNameSelected = 11,  // the encrypt hotkey, with no name chosen in the list
     DamagedMessage = 12,  // a passphrase fits, but the message is not whole
+    SealedNotOpened = 13,   // no stored passphrase opens a sealed block, or it was changed
+    SealedCostRefused = 14, // a sealed block asks for more memory or passes than a reader grants
 };
 
 // The operation that the run carries out; None after Cancel came between the
@@ -56,7 +60,13 @@ struct RunRequest {
     bool allowUnicodeForm = false;
     const IdentificationLists& lists;
     std::span<const std::string> tablePassphrases;
+    // The keys of `tablePassphrases` for sealed blocks, when the caller holds
+    // them derived; without them the run derives what it needs.
+    SealedKeyTable* sealedKeys = nullptr;
 };
+// An encryption writes the form that `lists` records for the selected
+// position. A decryption reads sealed blocks first, deriving the key of every
+// passphrase of the table on every core, then classic ones.
 
 struct RunOutcome {
     std::optional<Warning> warning = std::nullopt;
@@ -67,6 +77,9 @@ struct RunOutcome {
     bool closingSteps = true;
     // The form the decrypted message came in.
     TextForm displayForm = TextForm::Windows1252;
+    // The position in `tablePassphrases` of the passphrase that opened a
+    // sealed block: its correspondent reads the sealed form.
+    std::optional<std::size_t> sealedPosition = std::nullopt;
 };
 
 // A captured text that no form of the message can carry: not valid UTF-8.

@@ -55,6 +55,12 @@ void TWarnMessages::LayOut() {
         {Label12, {52, 15, 375, 26},
          "This Marrowvane message was damaged on its way: its text is not whole.\r\n"
          "Nothing of it is shown. Please ask the sender to send it again."},
+        {Label13, {52, 15, 375, 26},
+         "No stored pass phrase opens this sealed Marrowvane message, or it was changed\r\n"
+         "on the way: a sealed message cannot tell these apart."},
+        {Label14, {52, 15, 375, 26},
+         "This sealed Marrowvane message asks for more memory or time than Marrowvane\r\n"
+         "grants to open it (1 GiB, 10 passes). Nothing was decrypted."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -78,8 +84,9 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 10> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
+std::array<forms::Label*, 12> TWarnMessages::Labels() {
+    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12, &Label13,
+            &Label14};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -99,6 +106,8 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::NotResponding: return Label9;
         case Warning::NoNameSelected: return Label11;
         case Warning::DamagedMessage: return Label12;
+        case Warning::SealedNotOpened: return Label13;
+        case Warning::SealedCostRefused: return Label14;
         case Warning::NeedsUnicode: break;
     }
     return Label10;

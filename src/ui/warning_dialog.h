@@ -42,6 +42,8 @@ public:
     forms::Label Label10{this, "Label10"};  // the question of the Unicode form
     forms::Label Label11{this, "Label11"};  // the encrypt hotkey without a chosen name
     forms::Label Label12{this, "Label12"};  // a damaged message
+    forms::Label Label13{this, "Label13"};  // a sealed block that no stored passphrase opens
+    forms::Label Label14{this, "Label14"};  // a sealed block that asks for too much
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
@@ -49,7 +51,7 @@ private:
     void LayOut();
     void ConnectEvents();
     // Every warning's label, one of them shown at a time.
-    std::array<forms::Label*, 10> Labels();
+    std::array<forms::Label*, 12> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;
