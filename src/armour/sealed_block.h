@@ -23,6 +23,8 @@
 namespace mv {
 
 inline constexpr std::string_view kSealedVersion = "V 004.000.000";
+// The version's number, as a block found by its shape names it (block_shape.h).
+inline constexpr std::string_view kSealedVersionNumber = kSealedVersion.substr(2);
 
 // Base64 of `bytes` in the standard alphabet, without padding.
 std::string EncodeSealedArmour(std::span<const unsigned char> bytes);
@@ -35,15 +37,16 @@ std::optional<std::vector<unsigned char>> DecodeSealedArmour(std::string_view ar
 // The block for `armourText`, naming `identification` as a classic block does.
 LineList LaySealedBlock(std::string_view armourText, std::optional<std::string_view> identification);
 
-// Whether the version line of some block in the text is the sealed form's.
+// Whether some block that the text holds, found by its shape, has the sealed version.
 bool HoldsSealedBlock(std::string_view capturedText);
 
-// The armour text of every sealed block in the text, in order: for each begin
-// line whose version line (the line of the first ".000" after the begin line's
-// line) holds the sealed version, every armour-alphabet character from the
-// next line up to the end line (one or two spaces before its last asterisks).
-// Quote marks, blanks and re-broken lines therefore do no harm, and whatever
-// else a mail program added fails the seal's tag rather than giving a text.
+// The armour texts to try for the sealed blocks of the text: for every block
+// found by its shape (block_shape.h) whose version is the sealed one, in
+// order, each of its readings (armour_candidates.h), none empty. So a sealed
+// block survives what the tolerant reader undoes for a classic one (quotes,
+// re-wrapping, filled paragraphs, pagers' marks), and a wrong reading or
+// anything else a mail program changed fails the seal's tag rather than
+// giving a text.
 std::vector<std::string> SealedArmourTexts(std::string_view capturedText);
 
 }  // namespace mv

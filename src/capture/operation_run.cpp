@@ -1,6 +1,5 @@
 #include "capture/operation_run.h"
 
-#include "armour/sealed_block.h"
 #include "capture/write_back.h"
 #include "common/windows1252.h"
 #include "ops/sealed_form.h"
@@ -66,36 +65,22 @@ RunOutcome Encrypt(Platform& platform, Operations& operations, const RunRequest&
 }
 
 RunOutcome Decrypt(Operations& operations, const RunRequest& request) {
-    const std::string captured = JoinLines(request.captureList);
-    std::optional<SealedTrialOutcome> sealed;
-    if (HoldsSealedBlock(captured)) {
-        SealedKeyTable ownKeys(CopyOf(request.tablePassphrases));
-        SealedTrial trial = TrySealedBlocks(captured, request.sealedKeys ? *request.sealedKeys : ownKeys);
-        if (trial.outcome == SealedTrialOutcome::Opened) {
-            // Shown and saved in the form of a classic message of the same
-            // text; a text that is not UTF-8 is read as Windows-1252 bytes.
-            const EncodedMessageText encoded = EncodeMessageText(trial.utf8Lines, true);
-            const DecodedMessageText text = DecodeMessageText(
-                encoded.outcome == TextEncodeOutcome::Encoded ? encoded.lines : trial.utf8Lines);
-            return {.displayText = JoinLines(text.lines), .displayForm = text.form, .sealedPosition = trial.row};
-        }
-        sealed = trial.outcome;
-    }
-    // A classic block beside the sealed ones may still give the text.
-    switch (operations.Decrypt(request.captureList, request.tablePassphrases)) {
+    switch (operations.Decrypt(request.captureList, request.tablePassphrases, request.sealedKeys)) {
         case DecryptOutcome::NoBlock:
             return {.warning = Warning::NoBlock, .closingSteps = false};
         case DecryptOutcome::NoPassphraseFits:
-            if (sealed == SealedTrialOutcome::CostRefused) return {.warning = Warning::SealedCostRefused};
-            if (sealed) return {.warning = Warning::SealedNotOpened};
             return {.warning = Warning::NoPassphraseFits};
         case DecryptOutcome::DamagedMessage:
             return {.warning = Warning::DamagedMessage};
+        case DecryptOutcome::SealedNotOpened:
+            return {.warning = Warning::SealedNotOpened};
+        case DecryptOutcome::SealedCostRefused:
+            return {.warning = Warning::SealedCostRefused};
         case DecryptOutcome::PlainText:
             break;
     }
     DecodedMessageText text = DecodeMessageText(operations.ResultList());
-    return {.displayText = JoinLines(text.lines), .displayForm = text.form};
+    return {.displayText = JoinLines(text.lines), .displayForm = text.form, .sealedPosition = operations.SealedRow()};
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ struct RunRequest {
     SealedKeyTable* sealedKeys = nullptr;
 };
 // An encryption writes the form that `lists` records for the selected
-// position. A decryption reads sealed blocks first, deriving the key of every
-// passphrase of the table on every core, then classic ones.
+// position. A decryption reads both forms as Operations::Decrypt does.
 
 struct RunOutcome {
     std::optional<Warning> warning = std::nullopt;

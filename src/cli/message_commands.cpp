@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "armour/message_text.h"
-#include "armour/sealed_block.h"
 #include "cli/command_failure.h"
 #include "cli/store_session.h"
 #include "common/secret_list.h"
@@ -67,31 +66,6 @@ LineList EncryptSealedCommand(const std::string& input, const TextRule& rule, co
     return std::move(encryption.block);
 }
 
-// The message text of the first sealed block that a passphrase opens, as the
-// lines TextRule::WriteMessage takes; nothing when none opens. Throws
-// CommandFailure when every sealed block asks for too much.
-std::optional<LineList> DecryptSealedCommand(std::string_view capturedText, const SecretList& table) {
-    SealedKeyTable keys(CopyOf(table.values));
-    SealedTrial trial = TrySealedBlocks(capturedText, keys);
-    switch (trial.outcome) {
-        case SealedTrialOutcome::Opened: break;
-        case SealedTrialOutcome::CostRefused:
-            throw CommandFailure(ExitStatus::CostRefused,
-                                 "the sealed message asks for " + std::to_string(trial.refusedCost.memory_kib) +
-                                     " KiB and " + std::to_string(trial.refusedCost.passes) +
-                                     " passes; a reader grants at most " +
-                                     std::to_string(kMostArgon2idCost.memory_kib) + " KiB and " +
-                                     std::to_string(kMostArgon2idCost.passes) + " passes");
-        case SealedTrialOutcome::NoSealedBlock:
-        case SealedTrialOutcome::NoneOpens: return std::nullopt;
-    }
-    EncodedMessageText encoded = EncodeMessageText(trial.utf8Lines, true);
-    if (encoded.outcome != TextEncodeOutcome::Encoded) {
-        throw CommandFailure(ExitStatus::UnreadableInput, "the sealed message's text is not UTF-8");
-    }
-    return std::move(encoded.lines);
-}
-
 }  // namespace
 
 LineList EncryptCommand(const CliOptions& options, const TextRule& rule, Console& console,
@@ -135,27 +109,28 @@ LineList DecryptCommand(const CliOptions& options, const TextRule& rule, Console
         table.values.push_back(ReadSecretFile(file, rule, "passphrase file"));
     }
 
-    const std::string capturedText = JoinLines(captured);
-    const bool sealed = HoldsSealedBlock(capturedText);
-    if (sealed) {
-        if (std::optional<LineList> text = DecryptSealedCommand(capturedText, table)) return std::move(*text);
-    }
-    // A classic block beside the sealed ones may still give the text.
     switch (operations.Decrypt(captured, table.values)) {
         case DecryptOutcome::NoBlock:
             throw CommandFailure(ExitStatus::NoBlock, "the input holds no Marrowvane message block");
         case DecryptOutcome::NoPassphraseFits:
-            if (sealed) {
-                throw CommandFailure(ExitStatus::NoPassphraseFits,
-                                     std::string(options.passphraseFiles.empty() ? "no stored" : "no given") +
-                                         " passphrase opens this sealed message, or it was changed (a sealed "
-                                         "message cannot tell these apart)");
-            }
             throw CommandFailure(ExitStatus::NoPassphraseFits, "no passphrase fits this message");
         case DecryptOutcome::DamagedMessage:
             throw CommandFailure(ExitStatus::DamagedMessage,
                                  "the message is damaged: the passphrase fits, but the text was changed on its way "
                                  "and is not whole, so none of it is printed; ask for the message again");
+        case DecryptOutcome::SealedNotOpened:
+            throw CommandFailure(ExitStatus::NoPassphraseFits,
+                                 std::string(options.passphraseFiles.empty() ? "no stored" : "no given") +
+                                     " passphrase opens this sealed message, or it was changed (a sealed "
+                                     "message cannot tell these apart)");
+        case DecryptOutcome::SealedCostRefused: {
+            const Argon2idCost cost = operations.RefusedSealedCost();
+            throw CommandFailure(ExitStatus::CostRefused,
+                                 "the sealed message asks for " + std::to_string(cost.memory_kib) + " KiB and " +
+                                     std::to_string(cost.passes) + " passes; a reader grants at most " +
+                                     std::to_string(kMostArgon2idCost.memory_kib) + " KiB and " +
+                                     std::to_string(kMostArgon2idCost.passes) + " passes");
+        }
         case DecryptOutcome::PlainText:
             break;
     }

@@ -2,14 +2,18 @@
 // refuses every changed character, costs refused before any key is derived,
 // the message limit in bytes of UTF-8, and the trial's row order.
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 #include <gtest/gtest.h>
 
 #include "armour/armour_code.h"
+#include "armour/message_text.h"
 #include "armour/sealed_block.h"
 #include "crypto/sealed_message.h"
 #include "ops/sealed_form.h"
+#include "ops/working_store.h"
+#include "support/mail_mangling.h"
 
 namespace mv {
 namespace {
@@ -151,6 +155,51 @@ TEST(SealedForm, TheFirstRowThatOpensAnyBlockWinsAndClassicBlocksArePassedBy) {
     EXPECT_EQ(TrySealedBlocks(classic, keys).outcome, SealedTrialOutcome::NoSealedBlock);
     SealedKeyTable strangers({"someone else"});
     EXPECT_EQ(TrySealedBlocks(captured, strangers).outcome, SealedTrialOutcome::NoneOpens);
+}
+
+// What mail programs do to a block, as the tolerant reader's tests make it.
+const std::pair<const char*, std::function<std::string(const std::string&)>> kMailPrograms[] = {
+    {"quoted, re-wrapped at 64, LF only",
+     [](const std::string& text) {
+         return test::Mangle(SplitLines(text), {.name = "", .lineEnds = {"\n"}, .width = 64, .quote = "> "});
+     }},
+    {"filled as a paragraph at 72", [](const std::string& text) { return test::FillParagraph(text, 72); }},
+    {"quoted and filled at 50", [](const std::string& text) { return test::FillParagraph(text, 50, "> "); }},
+    {"paged at 60, + starting continuations",
+     [](const std::string& text) { return test::MarkWraps(text, 60, test::WrapMark::StartOfContinuation); }},
+    {"paged at 60, + ending wrapped lines",
+     [](const std::string& text) { return test::MarkWraps(text, 60, test::WrapMark::EndOfWrappedLine); }},
+};
+
+// The decryption reads a sealed block as the tolerant reader reads a classic
+// one: whatever of these a mail program did, the first row that opens it gives
+// the text, in the form a classic envelope holds it.
+TEST(SealedForm, ABlockThatMailProgramsHandledStillOpensByTheSharedReader) {
+    Operations operations(WorkingMemory());
+    const LineList text = {"Dear Bob,", "", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 and caf\xC3\xA9", "Alice"};
+    const std::string mailed = "Hi Bob,\r\n\r\n" + JoinLines(EncryptCheaply(text, "mutual passphrase")) + "-- \r\nAlice\r\n";
+    SealedKeyTable keys({"a wrong one", "mutual passphrase"});
+    for (const auto& [name, mailProgram] : kMailPrograms) {
+        const LineList captured = SplitLines(mailProgram(mailed));
+        ASSERT_EQ(operations.Decrypt(captured, {}, &keys), DecryptOutcome::PlainText) << name << ":\n"
+                                                                                    << JoinLines(captured);
+        EXPECT_EQ(operations.SealedRow(), 1u) << name;
+        EXPECT_EQ(DecodeMessageText(operations.ResultList()).lines, text) << name;
+    }
+}
+
+// A sealed block damaged on its way is a sealed block that nothing opens,
+// however it was mailed: never the classic reader's damaged or unknown message.
+TEST(SealedForm, ADamagedBlockIsOneThatNoPassphraseOpens) {
+    Operations operations(WorkingMemory());
+    SealedKeyTable keys({"mutual passphrase"});
+    LineList block = EncryptCheaply({std::string(300, 'x')}, "mutual passphrase");
+    block.erase(block.begin() + 3);  // an armour line lost
+    for (const auto& [name, mailProgram] : kMailPrograms) {
+        const LineList captured = SplitLines(mailProgram(JoinLines(block)));
+        EXPECT_EQ(operations.Decrypt(captured, {}, &keys), DecryptOutcome::SealedNotOpened) << name;
+        EXPECT_FALSE(operations.SealedRow()) << name;
+    }
 }
 
 TEST(SealedForm, KeysDerivedOnEveryCoreAreEachPassphrasesOwnInRowOrder) {
