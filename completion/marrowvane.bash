@@ -46,7 +46,7 @@ _marrowvane_arguments() {
   local i
   for ((i = 2; i < cword; i++)); do
     case ${words[i]} in
-      --passphrase-file | --to | --id | --data-dir | --store-key-file | --password-file) ((i++)) ;;
+      --passphrase-file | --to | --id | --form | --data-dir | --store-key-file | --password-file) ((i++)) ;;
       -?*) ;;
       *) arguments+=("${words[i]}") ;;
     esac
