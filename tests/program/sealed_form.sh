@@ -1,7 +1,8 @@
 # The sealed form in the real program, through Wine's notepad: a row set to
 # sealed gives a sealed block that the command-line tool opens; Decrypt of
 # it shows the text; a sealed block from a classic row switches the row,
-# said once in a message box.
+# said once in a message box; a sealed block that lost a line and was filled
+# as a paragraph gets the sealed form's warning, not the damaged message's.
 source "$(dirname "$0")/session.sh"
 
 start_target Notepad 0 notepad
@@ -48,4 +49,14 @@ decrypt_from Notepad/Edit
 expect_displayed "from Alice, sealed"
 expect "said once" 0 "$(probe count '#32770')"
 close_display_window
+wait_for_exit "$program_pid" 30
+
+sed '4d' "$work/alice-block.txt" | tr -d '\r' | fmt -w 60 >"$work/damaged.txt"
+put_text Notepad/Edit "$work/damaged.txt"
+open_main_window
+decrypt_from Notepad/Edit
+expect_warning Label13 "$(printf '%s\n%s' \
+  "No stored pass phrase opens this sealed Marrowvane message, or it was changed" \
+  "on the way: a sealed message cannot tell these apart.")"
+expect "no display window" 0 "$(probe count TMVDisplay)"
 wait_for_exit "$program_pid" 30
