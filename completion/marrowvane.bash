@@ -1,7 +1,7 @@
 # Bash completion of the marrowvane command-line tool, loaded by the
 # bash-completion package: the commands, their options, file names where a
 # file is expected, and the identifications that "marrowvane ids" lists where
-# a stored identification is expected (--to, --id, ids remove). Passphrases
+# a stored identification is expected (--to, --id, ids remove, ids form). Passphrases
 # are never offered: they are only ever read from files or a prompt.
 
 # _marrowvane_word_value WORD: WORD as the shell will pass it, its quotes
@@ -46,7 +46,7 @@ _marrowvane_arguments() {
   local i
   for ((i = 2; i < cword; i++)); do
     case ${words[i]} in
-      --passphrase-file | --to | --id | --data-dir | --store-key-file | --password-file) ((i++)) ;;
+      --passphrase-file | --to | --id | --form | --data-dir | --store-key-file | --password-file) ((i++)) ;;
       -?*) ;;
       *) arguments+=("${words[i]}") ;;
     esac
@@ -66,6 +66,7 @@ _marrowvane() {
     --passphrase-file | --store-key-file | --password-file) _filedir; return ;;
     --data-dir) _filedir -d; return ;;
     --to | --id) _marrowvane_complete_ids; return ;;
+    --form) _marrowvane_options classic sealed; return ;;
   esac
   $split && return
 
@@ -82,7 +83,7 @@ _marrowvane() {
     encrypt | decrypt)
       if [[ $cur == -* ]]; then
         if [[ ${words[1]} == encrypt ]]; then
-          _marrowvane_options --passphrase-file --to --id $store_options
+          _marrowvane_options --passphrase-file --to --form --id $store_options
         else
           _marrowvane_options --passphrase-file $store_options
         fi
@@ -93,13 +94,17 @@ _marrowvane() {
       if [[ $cur == -* ]]; then
         if [[ ${arguments[0]-} == add ]]; then
           _marrowvane_options --passphrase-file $store_options
+        elif ((${#arguments[@]} == 0)); then
+          _marrowvane_options --forms $store_options
         else
           _marrowvane_options $store_options
         fi
       elif ((${#arguments[@]} == 0)); then
-        _marrowvane_options add remove
-      elif [[ ${arguments[0]} == remove ]] && ((${#arguments[@]} == 1)); then
+        _marrowvane_options add remove form
+      elif [[ ${arguments[0]} == remove || ${arguments[0]} == form ]] && ((${#arguments[@]} == 1)); then
         _marrowvane_complete_ids
+      elif [[ ${arguments[0]} == form ]] && ((${#arguments[@]} == 2)); then
+        _marrowvane_options classic sealed
       fi ;;
     lock)
       [[ $cur == -* ]] && _marrowvane_options --seal $store_options ;;

@@ -17,6 +17,7 @@
 #include "crypto/check_block.h"
 #include "fuzz_data_folder.h"
 #include "ops/operations.h"
+#include "ops/sealed_keys.h"
 #include "support/mail_mangling.h"
 
 namespace {
@@ -59,10 +60,13 @@ void CheckAcceptedCheckBlock(mv::Operations& operations) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static mv::Operations operations(mv::WorkingFiles::In(mv::fuzz::DataFolder()));
+    // No sealed keys: a block may ask for up to 1 GiB of Argon2id. The sealed
+    // reader is fuzzed with a cheap key in sealed_reader_fuzz.
+    static mv::SealedKeyTable noSealedKeys{mv::SecretList{}};
     Input input{{reinterpret_cast<const char*>(data), size}};
 
     if (input.Byte() % 2 == 0) {
-        if (operations.Decrypt(mv::SplitLines(input.rest), kTable) == mv::DecryptOutcome::PlainText) {
+        if (operations.Decrypt(mv::SplitLines(input.rest), kTable, &noSealedKeys) == mv::DecryptOutcome::PlainText) {
             CheckAcceptedCheckBlock(operations);
         }
         return 0;
@@ -84,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (operations.Encrypt(message, 0, false, kLists) != mv::EncryptOutcome::Block) return 0;
     const mv::LineList block = operations.ResultList();
-    if (operations.Decrypt(block, kTable) != mv::DecryptOutcome::PlainText) std::abort();
+    if (operations.Decrypt(block, kTable, &noSealedKeys) != mv::DecryptOutcome::PlainText) std::abort();
     const mv::LineList asWritten = operations.ResultList();
 
     std::string mangled = mv::test::Mangle(block, mangling);
@@ -100,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mangled[position] = static_cast<char>(input.Byte());
     }
 
-    const mv::DecryptOutcome outcome = operations.Decrypt(mv::SplitLines(mangled), kTable);
+    const mv::DecryptOutcome outcome = operations.Decrypt(mv::SplitLines(mangled), kTable, &noSealedKeys);
     if (outcome == mv::DecryptOutcome::PlainText) CheckAcceptedCheckBlock(operations);
     if (outcome == mv::DecryptOutcome::DamagedMessage && !operations.ResultList().empty()) std::abort();
     // A pager's wrap cannot always be told from the armour's own "+" (see

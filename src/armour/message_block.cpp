@@ -39,7 +39,8 @@ std::string RemoveLineBreaks(std::string_view text) {
 
 }  // namespace
 
-LineList BreakLines(std::string_view armourText, std::optional<std::string_view> identification) {
+LineList BreakLines(std::string_view armourText, std::optional<std::string_view> identification,
+                    std::string_view version) {
     LineList block;
     block.reserve(3 + (armourText.size() + kArmourLineLength - 1) / kArmourLineLength);
     std::string beginLine(kBeginLineText);
@@ -48,7 +49,7 @@ LineList BreakLines(std::string_view armourText, std::optional<std::string_view>
         beginLine += identification->substr(0, kMaxNamedIdentification);
     }
     block.push_back(std::move(beginLine));
-    block.push_back(std::string(kVersionIndent) + std::string(kVersion));
+    block.push_back(std::string(kVersionIndent) + std::string(version));
     // Every armour line is non-empty, so the block holds no empty line.
     for (std::size_t start = 0; start < armourText.size(); start += kArmourLineLength) {
         block.emplace_back(armourText.substr(start, kArmourLineLength));

@@ -44,8 +44,10 @@ inline constexpr std::size_t kMaxNamedIdentification = 56;
 inline constexpr std::string_view kTrailerMarker = "MvTr7lQ";
 
 // The message block for `armourText` (from EncodeArmour), naming the first 56
-// characters of `identification` on the begin line when one is given.
-LineList BreakLines(std::string_view armourText, std::optional<std::string_view> identification);
+// characters of `identification` on the begin line when one is given. The
+// sealed form lays its block out the same way under its own version.
+LineList BreakLines(std::string_view armourText, std::optional<std::string_view> identification,
+                    std::string_view version = kVersion);
 
 // Recognition: the text holds the begin line text, the end line and the
 // version mark, each anywhere.

@@ -19,9 +19,10 @@
 
 namespace mv {
 
-// For every block found in `capturedText` by its shape, in order, and for
-// each of its armour candidates in turn: the block rewritten as the writer
-// lays it out (no identification named). Empty when the text holds no block.
+// For every classic block found in `capturedText` by its shape, in order, and
+// for each of its armour candidates in turn: the block rewritten as the writer
+// lays it out (no identification named). Empty when the text holds no classic
+// block. Sealed blocks are read from the same readings (sealed_block.h).
 std::vector<std::string> NormalisedBlocks(std::string_view capturedText);
 
 }  // namespace mv

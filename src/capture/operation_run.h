@@ -15,8 +15,10 @@
 #include "armour/message_text.h"
 #include "common/line_list.h"
 #include "ops/operations.h"
+#include "ops/sealed_keys.h"
 #include "platform/platform.h"
 #include "store/identification_lists.h"
+#include "store/message_form.h"
 
 namespace mv {
 
@@ -35,6 +37,8 @@ enum class Warning {
     ClipboardInUse = 13,  // the user's clipboard cannot be saved: held open, or its owner does not answer
     NotReadWhole = 14,    // the window's text cannot be read whole
     FieldTakesNoBlock = 15,  // a read-only field to encrypt, or a password field
+    SealedNotOpened = 16,    // no stored passphrase opens a sealed block, or it was changed
+    SealedCostRefused = 17,  // a sealed block asks for more memory or passes than a reader grants
 };
 
 // The operation that the run carries out; None after Cancel came between the
@@ -61,7 +65,12 @@ struct RunRequest {
     bool allowUnicodeForm = false;
     const IdentificationLists& lists;
     std::span<const std::string> tablePassphrases;
+    // The keys of `tablePassphrases` for sealed blocks, when the caller holds
+    // them derived; without them the run derives what it needs.
+    SealedKeyTable* sealedKeys = nullptr;
 };
+// An encryption writes the form that `lists` records for the selected
+// position. A decryption reads both forms as Operations::Decrypt does.
 
 struct RunOutcome {
     std::optional<Warning> warning = std::nullopt;
@@ -72,6 +81,9 @@ struct RunOutcome {
     bool closingSteps = true;
     // The form the decrypted message came in.
     TextForm displayForm = TextForm::Windows1252;
+    // The position in `tablePassphrases` of the passphrase that opened a
+    // sealed block: its correspondent reads the sealed form.
+    std::optional<std::size_t> sealedPosition = std::nullopt;
 };
 
 // A captured text that no form of the message can carry: not valid UTF-8.

@@ -62,6 +62,8 @@ void RunCommand(const CliOptions& options, Console& console, const std::filesyst
             return LockCommand(options, rule, console, dataFolder);
         case CliCommand::Unlock:
             return UnlockCommand(options, rule, console, dataFolder);
+        case CliCommand::SetIdForm:
+            return SetIdFormCommand(options, rule, console, dataFolder);
         case CliCommand::GeneratePassphrase:
             return GeneratePassphraseCommand(rule, console);
         case CliCommand::Help:

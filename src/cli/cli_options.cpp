@@ -5,11 +5,13 @@
 namespace mv {
 
 const char* const kUsageText =
-    "usage: marrowvane encrypt (--passphrase-file FILE | --to NAME) [--id NAME] [--unicode] [OPTIONS] [INPUT]\n"
+    "usage: marrowvane encrypt (--passphrase-file FILE | --to NAME) [--form classic|sealed] [--id NAME] [--unicode]\n"
+    "                          [OPTIONS] [INPUT]\n"
     "       marrowvane decrypt [--passphrase-file FILE ...] [OPTIONS] [INPUT]\n"
-    "       marrowvane ids [OPTIONS]\n"
+    "       marrowvane ids [--forms] [OPTIONS]\n"
     "       marrowvane ids add NAME [--passphrase-file FILE] [OPTIONS]\n"
     "       marrowvane ids remove NAME [OPTIONS]\n"
+    "       marrowvane ids form NAME classic|sealed [OPTIONS]\n"
     "       marrowvane lock [--seal] [--password-file FILE] [OPTIONS]\n"
     "       marrowvane unlock [--password-file FILE] [OPTIONS]\n"
     "       marrowvane genpass [--raw]\n"
@@ -17,9 +19,14 @@ const char* const kUsageText =
     "encrypt prints the message block of INPUT, under the passphrase of the file or of the\n"
     "identification NAME in the store. decrypt prints the message text of the block in INPUT,\n"
     "trying the passphrase files in order, or every row of the store when none is given.\n"
+    "Both forms are read: the classic form, which every version reads, and the sealed form,\n"
+    "which holds against anyone who has the block but not the passphrase.\n"
     "INPUT is a file, or standard input when absent or \"-\".\n"
     "ids lists the store's identifications; ids add stores NAME with a passphrase read from\n"
     "the file, from standard input, or from a prompt; ids remove deletes NAME's rows.\n"
+    "Each row records the form its correspondent reads, classic unless set: encrypt --to NAME\n"
+    "writes that form, and ids form sets it for NAME's rows; ids --forms lists each name with\n"
+    "its form. Set sealed only for a correspondent whose Marrowvane reads it.\n"
     "lock turns the store's password lock on with the password of the file (else asked twice on a\n"
     "terminal); with --seal the store is sealed under it, which older versions cannot open.\n"
     "unlock turns the lock off and writes the classic store. A locked store opens for every\n"
@@ -32,6 +39,8 @@ const char* const kUsageText =
     "hold Windows-1252 characters only.\n"
     "\n"
     "options:\n"
+    "  --form classic|sealed  the form to write (encrypt); without it, the row's form for --to NAME,\n"
+    "                         classic for --passphrase-file\n"
     "  --id NAME              name NAME in the block's begin line (encrypt)\n"
     "  --data-dir DIR         the data folder (default: $MARROWVANE_DATA_DIR, else on Windows the\n"
     "                         program's folder, elsewhere $XDG_DATA_HOME/marrowvane or\n"
@@ -104,6 +113,12 @@ std::vector<std::string> ReadOptions(ArgumentReader& reader, CliOptions& options
             options.storeKeyFile = reader.ValueOf("--store-key-file", argument);
         } else if (IsOption(argument, "--password-file")) {
             options.passwordFile = reader.ValueOf("--password-file", argument);
+        } else if (IsOption(argument, "--form")) {
+            const std::string name = reader.ValueOf("--form", argument);
+            options.form = MessageFormNamed(name);
+            if (!options.form) throw UsageError("--form is classic or sealed, not \"" + name + "\"");
+        } else if (argument == "--forms") {
+            options.listForms = true;
         } else if (argument == "--raw") {
             options.raw = true;
         } else if (argument == "--unicode") {
@@ -128,9 +143,18 @@ void TakeInput(const std::vector<std::string>& positional, CliOptions& options) 
     if (!positional.empty() && positional.front() != "-") options.input = positional.front();
 }
 
-// "ids", "ids add NAME", "ids remove NAME".
+// "ids", "ids add NAME", "ids remove NAME", "ids form NAME FORM".
 void TakeIdsVerb(const std::vector<std::string>& positional, CliOptions& options) {
     if (positional.empty()) return;
+    if (positional.front() == "form") {
+        if (options.form) throw UsageError("ids form takes its form after NAME, not --form");
+        if (positional.size() != 3) throw UsageError("ids form takes NAME and classic or sealed");
+        options.command = CliCommand::SetIdForm;
+        options.identification = positional[1];
+        options.form = MessageFormNamed(positional[2]);
+        if (!options.form) throw UsageError("the form is classic or sealed, not \"" + positional[2] + "\"");
+        return;
+    }
     if (positional.front() == "add") options.command = CliCommand::AddId;
     else if (positional.front() == "remove") options.command = CliCommand::RemoveId;
     else throw UsageError("unknown ids command \"" + positional.front() + "\"");
@@ -145,6 +169,9 @@ void CheckCombination(const CliOptions& options) {
     if (options.seal && options.command != CliCommand::Lock) throw UsageError("--seal belongs to lock");
     if ((options.command == CliCommand::Lock || options.command == CliCommand::Unlock) && options.identification)
         throw UsageError("--id belongs to encrypt");
+    if (options.form && options.command != CliCommand::Encrypt && options.command != CliCommand::SetIdForm)
+        throw UsageError("--form belongs to encrypt");
+    if (options.listForms && options.command != CliCommand::ListIds) throw UsageError("--forms belongs to ids");
     switch (options.command) {
         case CliCommand::Encrypt:
             if (fromStore == !options.passphraseFiles.empty()) {
@@ -160,6 +187,7 @@ void CheckCombination(const CliOptions& options) {
             [[fallthrough]];
         case CliCommand::ListIds:
         case CliCommand::RemoveId:
+        case CliCommand::SetIdForm:
         case CliCommand::Lock:
         case CliCommand::Unlock:
         case CliCommand::GeneratePassphrase:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "store/message_form.h"
+
 namespace mv {
 
 class UsageError : public std::runtime_error {
@@ -16,7 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class CliCommand { Help, Version, Encrypt, Decrypt, ListIds, AddId, RemoveId, Lock, Unlock, GeneratePassphrase };
+enum class CliCommand {
+    Help, Version, Encrypt, Decrypt, ListIds, AddId, RemoveId, SetIdForm, Lock, Unlock, GeneratePassphrase
+};
 
 struct CliOptions {
     CliCommand command = CliCommand::Help;
@@ -30,6 +34,8 @@ struct CliOptions {
     bool raw = false;                                   // --raw: bytes as they are, no conversion
     bool unicode = false;                               // --unicode: a text outside Windows-1252 in the Unicode form
     bool seal = false;                                  // --seal: lock seals the store under the password
+    std::optional<MessageForm> form;                    // --form: overrides the row's form (encrypt); ids form's FORM
+    bool listForms = false;                             // ids --forms: each name with its form
 };
 
 // `arguments` excludes the program name. Throws UsageError with a message

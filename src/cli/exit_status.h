@@ -20,6 +20,7 @@ enum class ExitStatus : int {
     DataFolderBusy = 13,        // another Marrowvane held the data folder's lock; nothing was changed
     OutOfMemory = 14,           // memory ran out
     DamagedMessage = 15,        // a passphrase fits, but the message was damaged on its way; nothing printed
+    CostRefused = 16,           // a sealed block asks for more memory or passes than a reader grants
 };
 
 }  // namespace mv

@@ -1,5 +1,6 @@
 #include "cli/store_commands.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 
@@ -105,7 +106,14 @@ std::size_t FirstBlankRow(const PassphraseTable& table) {
 void ListIdsCommand(const CliOptions& options, const TextRule& rule, Console& console,
                     const std::filesystem::path& dataFolder) {
     StoreSession store(options, rule, dataFolder, console);
-    rule.WriteLines(console.out, LoadListBoxs(store.Load()).identifications);
+    const PassphraseTable table = store.Load();
+    if (!options.listForms) return rule.WriteLines(console.out, LoadListBoxs(table).identifications);
+    std::vector<std::string> lines;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (!table.IsCompleteRow(row)) continue;
+        lines.push_back(table.Cell(row, kIdentificationColumn) + "\t" + std::string(MessageFormName(table.Form(row))));
+    }
+    rule.WriteLines(console.out, lines);
 }
 
 void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
@@ -138,24 +146,42 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
     if (startsFolder) WriteInstalledRegisteredWindows(dataFolder);
 }
 
-void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
-                     const std::filesystem::path& dataFolder) {
+namespace {
+
+// Applies `change` to every row of NAME, from the last up (a removed row moves
+// those below it), then checks and saves the table. Throws CommandFailure.
+void ChangeRowsOfName(const CliOptions& options, const TextRule& rule, Console& console,
+                      const std::filesystem::path& dataFolder,
+                      const std::function<void(PassphraseTable&, std::size_t)>& change) {
     const std::string name = rule.FromOutside(*options.identification, "NAME");
     StoreSession store(options, rule, dataFolder, console);
     const DataFolderLock lock(dataFolder);
     PassphraseTable table = store.Load();
-    bool removed = false;
+    bool found = false;
     for (std::size_t row = table.RowCount() - 1; row >= 1; --row) {
-        if (table.Cell(row, kIdentificationColumn) == name) {
-            table.DeleteFocusedRow(row);
-            removed = true;
-        }
+        if (table.Cell(row, kIdentificationColumn) != name) continue;
+        change(table, row);
+        found = true;
     }
-    if (!removed) {
+    if (!found) {
         throw CommandFailure(ExitStatus::UnknownIdentification,
                              "no identification \"" + *options.identification + "\" in the store");
     }
     CheckAndSave(table, store, console);
+}
+
+}  // namespace
+
+void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                     const std::filesystem::path& dataFolder) {
+    ChangeRowsOfName(options, rule, console, dataFolder,
+                     [](PassphraseTable& table, std::size_t row) { table.DeleteFocusedRow(row); });
+}
+
+void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                      const std::filesystem::path& dataFolder) {
+    ChangeRowsOfName(options, rule, console, dataFolder,
+                     [&](PassphraseTable& table, std::size_t row) { table.SetForm(row, *options.form); });
 }
 
 void LockCommand(const CliOptions& options, const TextRule& rule, Console& console,

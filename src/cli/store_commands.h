@@ -1,7 +1,7 @@
 #pragma once
-// ids, ids add, ids remove, lock, unlock and genpass: the passphrase store
-// from the command line. Every change of the table runs its checks and saves
-// the store; a change of the lock saves it as it is.
+// ids, ids add, ids remove, ids form, lock, unlock and genpass: the passphrase
+// store from the command line. Every change of the table runs its checks and
+// saves the store; a change of the lock saves it as it is.
 
 #include <filesystem>
 
@@ -18,6 +18,8 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
                   const std::filesystem::path& dataFolder);
 void RemoveIdCommand(const CliOptions& options, const TextRule& rule, Console& console,
                      const std::filesystem::path& dataFolder);
+void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& console,
+                      const std::filesystem::path& dataFolder);
 // lock: the lock on with the password of --password-file, else asked twice on
 // the terminal; sealed with --seal, classic without. A store that is locked
 // already opens with the same password.

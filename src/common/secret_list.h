@@ -3,6 +3,7 @@
 // replaced, on every path, errors included. Moved, not copied.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,5 +33,12 @@ private:
         for (std::string& value : values) SecureWipe(value);
     }
 };
+
+// A copy of `values` that is wiped like any other list.
+inline SecretList CopyOf(std::span<const std::string> values) {
+    SecretList copy;
+    copy.values.assign(values.begin(), values.end());
+    return copy;
+}
 
 }  // namespace mv

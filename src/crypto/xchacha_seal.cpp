@@ -55,4 +55,15 @@ std::optional<LockedBytes> OpenSeal(std::span<const unsigned char> key, const Se
     return plain;
 }
 
+bool OpenSealInto(std::span<const unsigned char> key, const SealNonce& nonce, std::span<const unsigned char> sealed,
+                  std::span<const unsigned char> associated, std::span<unsigned char> plain) {
+    RequireKeySize(key);
+    if (sealed.size() < kSealTagSize || plain.size() != sealed.size() - kSealTagSize)
+        throw std::invalid_argument("the buffer of an opened seal has the seal's size less its tag");
+    // libsodium checks the tag before it writes any plain byte.
+    return crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), nullptr, nullptr, sealed.data(), sealed.size(),
+                                                      associated.data(), associated.size(), nonce.data(),
+                                                      key.data()) == 0;
+}
+
 }  // namespace mv

@@ -29,4 +29,10 @@ std::vector<unsigned char> Seal(std::span<const unsigned char> key, const SealNo
 std::optional<LockedBytes> OpenSeal(std::span<const unsigned char> key, const SealNonce& nonce,
                                     std::span<const unsigned char> sealed, std::span<const unsigned char> associated);
 
+// The same into `plain` (sealed.size() - 16 bytes), for a caller that tries
+// many keys and holds one locked buffer for them; true when the tag verifies.
+// On false `plain` holds nothing of the seal.
+bool OpenSealInto(std::span<const unsigned char> key, const SealNonce& nonce, std::span<const unsigned char> sealed,
+                  std::span<const unsigned char> associated, std::span<unsigned char> plain);
+
 }  // namespace mv

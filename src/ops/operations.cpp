@@ -60,8 +60,19 @@ bool Operations::EncryptEnvelope(const LineList& envelope, const std::string& pa
     return ArmourCarries(encrypted);
 }
 
-DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases) {
+DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases,
+                                   SealedKeyTable* sealedKeys) {
     const std::string capturedText = JoinLines(captureList);
+    sealedRow_.reset();
+    const std::optional<DecryptOutcome> sealed = DecryptSealed(capturedText, tablePassphrases, sealedKeys);
+    if (sealed == DecryptOutcome::PlainText) return *sealed;
+    // A classic block beside the sealed ones may still give the text.
+    const DecryptOutcome classic = DecryptClassic(capturedText, tablePassphrases);
+    if (!sealed || classic == DecryptOutcome::PlainText || classic == DecryptOutcome::DamagedMessage) return classic;
+    return *sealed;
+}
+
+DecryptOutcome Operations::DecryptClassic(std::string_view capturedText, std::span<const std::string> tablePassphrases) {
     const DecryptOutcome asWritten = DecryptAsWritten(capturedText, tablePassphrases);
     if (asWritten == DecryptOutcome::PlainText && EnvelopeIsWhole(JoinLines(decryptionList_))) return asWritten;
     return DecryptNormalised(capturedText, tablePassphrases, asWritten);

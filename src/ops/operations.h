@@ -8,6 +8,7 @@
 // the bytes of that form.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "crypto/argon2id_key.h"
 #include "crypto/file_cipher.h"
 #include "ops/working_files.h"
 #include "ops/working_store.h"
@@ -22,15 +24,28 @@
 
 namespace mv {
 
+class SealedKeyTable;
+
 // The largest number of captured characters, line breaks not counted, that
 // encryption accepts: bytes of the envelope's text, so a character of the
 // Unicode form may count two, three or four.
 inline constexpr std::size_t kMessageLimit = 19500;
 
 enum class EncryptOutcome { Block, TooLong };
-// DamagedMessage: a passphrase fits, but no reading of the block gives a
-// message with its envelope whole; nothing of it is kept.
-enum class DecryptOutcome { PlainText, NoBlock, NoPassphraseFits, DamagedMessage };
+// DamagedMessage: a passphrase fits a classic block, but no reading of the
+// block gives a message with its envelope whole; nothing of it is kept.
+// SealedNotOpened: the text holds a sealed block that no passphrase opens, or
+// that was changed (the two cannot be told apart), and no classic block gave
+// more. SealedCostRefused: the same, every sealed block asking for more than a
+// reader grants (kMostArgon2idCost), so no key was derived for it.
+enum class DecryptOutcome {
+    PlainText,
+    NoBlock,
+    NoPassphraseFits,
+    DamagedMessage,
+    SealedNotOpened,
+    SealedCostRefused,
+};
 
 // The check block of this passphrase holds a byte sequence that the armour's
 // zero escape cannot carry, so no message under it would survive the armour.
@@ -55,15 +70,27 @@ public:
 
     // PlainText: ResultList() holds the message text, its envelope whole.
     // `tablePassphrases` are the passphrases of every data row of the table in
-    // row order, blank rows included; the first that fits wins. When the block
-    // as written gives no message with its envelope whole (no block, no
-    // passphrase fits, or a damaged body), the block is read again as a mail
-    // program may have changed it (tolerant_reader.h); the first whole message
-    // found wins. Without one: DamagedMessage when some reading's check block
-    // fitted (ResultList() is then empty); else the outcome as written, except
-    // that a text holding a block found by its shape is no longer NoBlock but
-    // NoPassphraseFits. Throws IoError.
-    DecryptOutcome Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases);
+    // row order, blank rows included; the first that fits wins.
+    //
+    // Sealed blocks come first: every reading of every sealed block found by
+    // its shape (sealed_block.h), and for each every row of `sealedKeys` (the
+    // keys of `tablePassphrases`; without them, the keys are derived here as
+    // they are needed, on every core). The first that opens gives the text,
+    // in the form a classic envelope would hold it (Windows-1252 when it fits,
+    // else the Unicode form; bytes that are not UTF-8 as they are), and
+    // SealedRow() the row.
+    //
+    // Else the classic block: when the block as written gives no message with
+    // its envelope whole (no block, no passphrase fits, or a damaged body),
+    // the classic blocks are read again as a mail program may have changed
+    // them (tolerant_reader.h); the first whole message found wins. Without
+    // one: DamagedMessage when some reading's check block fitted (ResultList()
+    // is then empty); else, when the text holds a sealed block, its outcome;
+    // else the outcome as written, except that a text holding a block found by
+    // its shape is no longer NoBlock but NoPassphraseFits. Throws IoError, and
+    // what SealedKeyTable::Key throws.
+    DecryptOutcome Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases,
+                           SealedKeyTable* sealedKeys = nullptr);
 
     // Leaves the working store empty: both working files in place and empty.
     // Throws IoError.
@@ -71,12 +98,24 @@ public:
 
     const LineList& ResultList() const { return resultList_; }
     int PassphraseMismatch() const { return cipher_.PassphraseMismatch; }
+    // After PlainText from a sealed block: the position in `tablePassphrases`
+    // of the row that opened it; nothing after a classic one.
+    std::optional<std::size_t> SealedRow() const { return sealedRow_; }
+    // After SealedCostRefused: what the first sealed block asked for.
+    Argon2idCost RefusedSealedCost() const { return refusedSealedCost_; }
 
 private:
     // Encrypts the envelope into the working files; true when the armour
     // carries the encrypted file unchanged.
     bool EncryptEnvelope(const LineList& envelope, const std::string& passphrase);
 
+    // Decrypt's sealed half (sealed_decrypt.cpp): nothing when the text holds
+    // no sealed block, else PlainText or the sealed outcome of Decrypt.
+    std::optional<DecryptOutcome> DecryptSealed(std::string_view capturedText,
+                                                std::span<const std::string> tablePassphrases,
+                                                SealedKeyTable* sealedKeys);
+    // Decrypt's classic half: the block as written, then as normalised.
+    DecryptOutcome DecryptClassic(std::string_view capturedText, std::span<const std::string> tablePassphrases);
     // Decrypt by the block reader alone.
     DecryptOutcome DecryptAsWritten(std::string_view capturedText, std::span<const std::string> tablePassphrases);
     // What a decryption leaves for the caller to read, taken and put back whole.
@@ -97,6 +136,8 @@ private:
     std::string armourBuffer_;
     LineList resultList_;
     LineList decryptionList_;
+    std::optional<std::size_t> sealedRow_;
+    Argon2idCost refusedSealedCost_ = {};
 };
 
 }  // namespace mv

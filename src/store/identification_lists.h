@@ -1,10 +1,12 @@
 #pragma once
 // The identification list and its parallel passphrase list.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "common/secret_list.h"
+#include "store/message_form.h"
 
 namespace mv {
 
@@ -13,6 +15,12 @@ namespace mv {
 struct IdentificationLists {
     std::vector<std::string> identifications;
     SecretList passphrases;
+    // The form of each row; missing positions are classic.
+    std::vector<MessageForm> forms = {};
+
+    MessageForm FormAt(std::size_t position) const {
+        return position < forms.size() ? forms[position] : MessageForm::Classic;
+    }
 };
 
 }  // namespace mv

@@ -33,6 +33,20 @@ bool PassphraseTable::IsCompleteRow(std::size_t row) const {
     return row != kHeadingRow && !Cell(row, kIdentificationColumn).empty() && !Cell(row, kPassphraseColumn).empty();
 }
 
+MessageForm PassphraseTable::Form(std::size_t row) const {
+    if (ColumnCount() <= kFormColumn) return MessageForm::Classic;
+    return MessageFormNamed(Cell(row, kFormColumn)).value_or(MessageForm::Classic);
+}
+
+void PassphraseTable::SetForm(std::size_t row, MessageForm form) {
+    if (row == kHeadingRow || row >= RowCount()) throw std::out_of_range("no such data row");
+    if (ColumnCount() <= kFormColumn) {
+        columns_.resize(kFormColumn + 1, std::vector<std::string>(RowCount()));
+        columns_[kFormColumn][kHeadingRow] = kFormHeading;
+    }
+    SetCell(row, kFormColumn, std::string(MessageFormName(form)));
+}
+
 void PassphraseTable::AddRow() {
     for (auto& column : columns_) column.emplace_back();
 }
@@ -70,6 +84,7 @@ IdentificationLists LoadListBoxs(const PassphraseTable& table) {
         if (!table.IsCompleteRow(row)) continue;
         lists.identifications.push_back(table.Cell(row, kIdentificationColumn));
         lists.passphrases.values.push_back(table.Cell(row, kPassphraseColumn));
+        lists.forms.push_back(table.Form(row));
     }
     return lists;
 }

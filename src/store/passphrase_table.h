@@ -1,8 +1,12 @@
 #pragma once
 // The passphrase table: a grid of single-line cells with a heading row 0.
-// Column 0 holds identifications, column 1 mutual passphrases; a table read
-// from the store may have more columns, which are kept but not used. Rows 1 to
-// RowCount() - 1 are data rows. The password lock is kept with the table,
+// Column 0 holds identifications, column 1 mutual passphrases, and column 2,
+// when there is one, the form each correspondent reads ("sealed", else
+// classic). The store records its column count and saves column by column, so
+// an older version that reads two columns still finds every identification
+// and passphrase where it looks, and keeps the third as a column it does not
+// use; further columns are kept likewise. Rows 1 to RowCount() - 1 are data
+// rows. The password lock is kept with the table,
 // since the store saves both together. Texts are single-byte Windows-1252.
 
 #include <cstddef>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "store/identification_lists.h"
+#include "store/message_form.h"
 #include "store/password_lock.h"
 
 namespace mv {
@@ -19,6 +24,8 @@ inline constexpr std::size_t kPassphraseColumn = 1;
 inline constexpr std::size_t kHeadingRow = 0;
 inline constexpr const char* kIdentificationHeading = "Send To Name:";
 inline constexpr const char* kPassphraseHeading = "Passphrase:";
+inline constexpr std::size_t kFormColumn = 2;
+inline constexpr const char* kFormHeading = "Form:";
 // The rows at start-up (heading and six data rows), and the fewest that
 // deleting a row leaves.
 inline constexpr std::size_t kStartupRowCount = 7;
@@ -49,6 +56,13 @@ public:
 
     // A data row whose identification and passphrase are both non-empty.
     bool IsCompleteRow(std::size_t row) const;
+
+    // The form row `row` reads: sealed when its form cell says so, classic
+    // for any other text and in a table without the form column.
+    MessageForm Form(std::size_t row) const;
+    // Records the form of data row `row` (std::out_of_range for another row),
+    // adding the form column, headed "Form:", to a table that lacks it.
+    void SetForm(std::size_t row, MessageForm form);
 
     // "Add additional line": one more row at the end, all of its cells empty.
     void AddRow();

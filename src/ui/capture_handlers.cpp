@@ -5,12 +5,16 @@
 #include "capture/operation_run.h"
 #include "capture/pointer_steps.h"
 #include "capture/register_check.h"
+#include "armour/sealed_block.h"
 #include "capture/write_back.h"
+#include "common/windows1252.h"
+#include "store/passphrase_store.h"
 #include "store/table_text.h"
 #include "ui/main_window.h"
 #include "ui/display_window.h"
 #include "ui/program.h"
 #include "ui/register_dialog.h"
+#include "ui/setup_dialog.h"
 #include "ui/warning_dialog.h"
 
 namespace mv::ui {
@@ -112,11 +116,25 @@ void TForm1::Timer3Timer() {
         if (Timer3.Running()) return;  // the copy is made again, of the whole text
     }
 
+    // A sealed block waits for the table's keys, and the title says how far they are.
+    std::optional<SealedKeyTable> sealedKeys;
+    const SecretList tablePassphrases = StoredPassphrases(program_.Model().table);
+    if (operation_.decryptPending && HoldsSealedBlock(JoinLines(captureList))) {
+        // A table changed since its keys were derived has its keys derived anew.
+        if (!program_.SealedKeys().IsFor(tablePassphrases.values)) program_.SealedKeys().Derive(tablePassphrases.values);
+        const SealedKeyRing::Status status = program_.SealedKeys().CurrentStatus();
+        ShowKeyProgress(status);
+        if (!status.Ready()) {
+            Timer3.Start(kRunRetryInterval);
+            return;
+        }
+        sealedKeys = program_.SealedKeys().Table();
+    }
+
     const Settings& settings = program_.Model().settings;
     // Copied straight into the wiped list: a braced list would leave a copy behind unwiped.
-    IdentificationLists lists{{armedIdentification_}, {}};
+    IdentificationLists lists{{armedIdentification_}, {}, {armedForm_}};
     lists.passphrases.values.push_back(armedPassphrase_.text);
-    const SecretList tablePassphrases = StoredPassphrases(program_.Model().table);
     const PendingOperation pending = operation_.encryptPending   ? PendingOperation::Encrypt
                                      : operation_.decryptPending ? PendingOperation::Decrypt
                                                                  : PendingOperation::None;
@@ -132,7 +150,8 @@ void TForm1::Timer3Timer() {
                        .identificationOption = settings.identificationOption,
                        .browserOption = settings.browserOption,
                        .lists = lists,
-                       .tablePassphrases = tablePassphrases.values};
+                       .tablePassphrases = tablePassphrases.values,
+                       .sealedKeys = sealedKeys ? &*sealedKeys : nullptr};
     RunOutcome outcome;
     try {
         outcome = RunOperation(program_.Services().platform, operations_, request);
@@ -149,6 +168,7 @@ void TForm1::Timer3Timer() {
     // Before the display window: what the user copies from it is theirs to keep.
     PutBackUserClipboard();
     if (outcome.warning && outcome.warning != Warning::NeedsUnicode) program_.WarnMessages().Raise(*outcome.warning);
+    if (outcome.sealedPosition) SwitchRowToSealed(tablePassphrases.values.at(*outcome.sealedPosition));
     if (outcome.displayText) program_.MVDisplay().ShowResult(*outcome.displayText, outcome.displayForm);
     if (!outcome.closingSteps) return;
     EndOperation();
@@ -159,6 +179,23 @@ void TForm1::EndOperation() {
     ClearPendingOperations();
     program_.Services().platform.ConfineCursor(std::nullopt);
     operations_.ScrubWorkingFiles();
+}
+
+void TForm1::SwitchRowToSealed(const std::string& storedPassphrase) {
+    PassphraseTable& table = program_.Model().table;
+    for (std::size_t row = 1; row < table.RowCount(); ++row) {
+        if (!FitsWindows1252(table.Cell(row, kPassphraseColumn)) ||
+            Utf8ToWindows1252(table.Cell(row, kPassphraseColumn)) != storedPassphrase)
+            continue;
+        if (table.Form(row) == MessageForm::Sealed) return;
+        table.SetForm(row, MessageForm::Sealed);
+        PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(StoredTable(table));
+        program_.Passphrase().LoadListBoxs();
+        program_.Warn("The message was sealed with the passphrase of \"" + table.Cell(row, kIdentificationColumn) +
+                          "\": that correspondent reads the sealed form, and messages to them are sealed from now on.",
+                      forms::MessageIcon::Information);
+        return;
+    }
 }
 
 void TForm1::PutBackUserClipboard() {

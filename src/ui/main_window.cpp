@@ -251,7 +251,13 @@ std::optional<std::string> TForm1::LoadPreferences() {
 void TForm1::ShowIdentifications(IdentificationLists lists) {
     ListBox1.SetItems(std::move(lists.identifications));
     ListBox2.SetItems(lists.passphrases.values);
+    listForms_ = std::move(lists.forms);
     operation_.hotkeyPosition = -1;
+}
+
+void TForm1::ShowKeyProgress(const SealedKeyRing::Status& status) {
+    Panel1.SetCaption(status.Ready() ? kTitleCaption
+                                     : "Keys " + std::to_string(status.done) + " of " + std::to_string(status.total));
 }
 
 void TForm1::EndUnlessKeptRunning() {

@@ -13,6 +13,7 @@
 #include "capture/write_back.h"
 #include "common/line_list.h"
 #include "common/secret_text.h"
+#include "ops/sealed_key_ring.h"
 #include "forms/components.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -186,6 +187,12 @@ private:
     int DelaySeconds() const;
     // Clears the pending flags, scrubs the working store and releases the pointer.
     void EndOperation();
+    // The first row whose passphrase opened a sealed block reads the sealed
+    // form from now on: switched, saved, and said, once.
+    void SwitchRowToSealed(const std::string& storedPassphrase);
+    // The title panel says how many of the table's keys are derived while a
+    // Decrypt waits for them, and is the title again once they are.
+    void ShowKeyProgress(const SealedKeyRing::Status& status);
     // Puts back what the clipboard held before the click, once.
     void PutBackUserClipboard();
     // Ends a run that failed before it wrote anything, and says why.
@@ -205,6 +212,9 @@ private:
     // the run uses them whatever happens to the list meanwhile.
     std::string armedIdentification_;
     SecretText armedPassphrase_;
+    MessageForm armedForm_ = MessageForm::Classic;
+    // The form of each name of the list, position for position.
+    std::vector<MessageForm> listForms_;
     // The clipboard as it was before the capture emptied it.
     std::optional<ClipboardContents> userClipboard_;
     bool started_ = false;

@@ -15,6 +15,7 @@
 #include "platform/mouse_hook.h"
 #include "platform/platform.h"
 #include "ui/help_topic.h"
+#include "ops/sealed_key_ring.h"
 #include "ui/program_model.h"
 
 namespace mv::ui {
@@ -51,6 +52,8 @@ public:
 
     const ProgramServices& Services() const { return services_; }
     ProgramModel& Model() { return model_; }
+    // The sealed form's keys of the table, derived in the background.
+    SealedKeyRing& SealedKeys() { return sealedKeys_; }
     const ProgramModel& Model() const { return model_; }
     forms::Application& GetApplication() { return application_; }
     TForm1& Form1() { return *form1_; }
@@ -74,6 +77,8 @@ public:
 private:
     ProgramServices services_;
     ProgramModel model_;
+    // Declared before the windows, so that it goes, wiping the keys, after them.
+    SealedKeyRing sealedKeys_;
     forms::Application application_;
     TForm1* form1_ = nullptr;
     TPassphrase* passphrase_ = nullptr;

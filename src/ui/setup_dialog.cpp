@@ -73,7 +73,11 @@ void TPassphrase::LayOut() {
     StringGrid1.SetColor(forms::SystemWindowColor());
     StringGrid1.contextMenu = &PopupMenu1;
     PopupMenu1.items = {{"Add additional line", [this] { AddLineClick(); }},
-                        {"Delete focused row", [this] { DeleteRowClick(); }}};
+                        {"Delete focused row", [this] { DeleteRowClick(); }},
+                        {"Classic form for focused row (every version reads it)",
+                         [this] { FormClick(MessageForm::Classic); }},
+                        {"Sealed form for focused row (this version reads it)",
+                         [this] { FormClick(MessageForm::Sealed); }}};
 
     Panel3.SetColor(forms::kWindowBackground);
     Panel3.outerBevel = forms::Bevel::Raised;
@@ -141,6 +145,7 @@ void TPassphrase::ShutAs(bool sealed) {
     PassphraseTable shut;
     shut.lock = {true, "", sealed};
     table_.Swap(shut);  // the old table goes with `shut`, wiped
+    program_.SealedKeys().Forget();
     sealPassword_.reset();
     storeShut_ = true;
     Edit1.SetText("");
@@ -182,6 +187,7 @@ void TPassphrase::LoadListBoxs() {
     IdentificationLists lists = mv::LoadListBoxs(StoredTable(table_));
     for (std::string& identification : lists.identifications) identification = Windows1252ToUtf8(identification);
     program_.Form1().ShowIdentifications(std::move(lists));
+    program_.SealedKeys().Derive(StoredPassphrases(table_).values);
 }
 
 void TPassphrase::ShowTable() {
@@ -267,6 +273,13 @@ void TPassphrase::AddLineClick() {
 
 void TPassphrase::DeleteRowClick() {
     table_.DeleteFocusedRow(StringGrid1.Row());
+    ShowTable();
+}
+
+void TPassphrase::FormClick(MessageForm form) {
+    const std::size_t row = StringGrid1.Row();
+    if (row == kHeadingRow || row >= table_.RowCount()) return;
+    table_.SetForm(row, form);
     ShowTable();
 }
 

@@ -57,6 +57,9 @@ public:
     void BitBtn4Click();  // Additional
     void AddLineClick();
     void DeleteRowClick();
+    // The focused row's correspondent reads `form`: its messages are written
+    // in it once OK saves the table.
+    void FormClick(MessageForm form);
     void GenerateClick();
     void PasswordEnterClick();
     void PasswordFieldMouseDown();

@@ -62,6 +62,12 @@ void TWarnMessages::LayOut() {
         {Label15, {52, 15, 375, 26},
          "The field is read-only or holds a password: Marrowvane leaves it alone.\r\n"
          "Nothing was read or changed."},
+        {Label16, {52, 15, 375, 26},
+         "No stored pass phrase opens this sealed Marrowvane message, or it was changed\r\n"
+         "on the way: a sealed message cannot tell these apart."},
+        {Label17, {52, 15, 375, 26},
+         "This sealed Marrowvane message asks for more memory or time than Marrowvane\r\n"
+         "grants to open it (1 GiB, 10 passes). Nothing was decrypted."},
         {BitBtn1, {kTwoButtonLeft, 56, 75, 23}},
         {BitBtn2, {217, 56, 75, 23}, "No"},
     });
@@ -86,9 +92,9 @@ void TWarnMessages::ConnectEvents() {
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
-std::array<forms::Label*, 13> TWarnMessages::Labels() {
-    return {&Label1, &Label3, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11,
-            &Label12, &Label13, &Label14, &Label15};
+std::array<forms::Label*, 15> TWarnMessages::Labels() {
+    return {&Label1,  &Label3,  &Label5,  &Label6,  &Label7,  &Label8,  &Label9, &Label10,
+            &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17};
 }
 
 bool TWarnMessages::Raise(Warning type) {
@@ -111,6 +117,8 @@ forms::Label& TWarnMessages::LabelOf(Warning type) {
         case Warning::ClipboardInUse: return Label13;
         case Warning::NotReadWhole: return Label14;
         case Warning::FieldTakesNoBlock: return Label15;
+        case Warning::SealedNotOpened: return Label16;
+        case Warning::SealedCostRefused: return Label17;
         case Warning::NeedsUnicode: break;
     }
     return Label10;

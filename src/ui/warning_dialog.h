@@ -45,6 +45,8 @@ public:
     forms::Label Label13{this, "Label13"};  // the user's clipboard cannot be saved
     forms::Label Label14{this, "Label14"};  // the window's text cannot be read whole
     forms::Label Label15{this, "Label15"};  // a read-only or password field
+    forms::Label Label16{this, "Label16"};  // a sealed block that no stored passphrase opens
+    forms::Label Label17{this, "Label17"};  // a sealed block that asks for too much
     forms::BitBtn BitBtn1{this, "BitBtn1"};
     forms::BitBtn BitBtn2{this, "BitBtn2"};
 
@@ -52,7 +54,7 @@ private:
     void LayOut();
     void ConnectEvents();
     // Every warning's label, one of them shown at a time.
-    std::array<forms::Label*, 13> Labels();
+    std::array<forms::Label*, 15> Labels();
     forms::Label& LabelOf(Warning type);
 
     Program& program_;

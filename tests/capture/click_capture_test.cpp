@@ -24,6 +24,9 @@ struct CaptureCase {
     LineList captureList;  // the get-text capture
     bool byKeystrokes;
 };
+// By its name: printed as raw bytes, the case's pointers can hold a bracket that
+// breaks CTest's reading of the test list.
+void PrintTo(const CaptureCase& c, std::ostream* out) { *out << c.what; }
 
 class ClickCaptureTest : public testing::TestWithParam<CaptureCase> {};
 

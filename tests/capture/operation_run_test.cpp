@@ -306,6 +306,54 @@ TEST_F(OperationRunTest, WarningsAndWhetherTheClosingStepsFollow) {
     EXPECT_EQ(desktop.Window(mail).text, JoinLines(kMail)) << "no warning writes back";
 }
 
+TEST_F(OperationRunTest, ASealedRowGetsASealedBlockWhichTheTableOpensByItsFirstFittingRow) {
+    const IdentificationLists sealedBob = {kLists.identifications, {"passphrase of alice", "passphrase of bob"},
+                                           {MessageForm::Classic, MessageForm::Sealed}};
+    const LineList greek = {"\xCE\xB3\xCE\xB5\xCE\xB9\xCE\xB1", "no question of form is asked"};
+    desktop.Window(mail).text = JoinLines(greek);
+    outcome = RunOperation(desktop, operations,
+                           {.pending = PendingOperation::Encrypt, .captureList = greek, .method = CaptureMethod::GetText,
+                            .capturedByGetText = true, .target = mail, .selectedPosition = 1,
+                            .identificationOption = true, .lists = sealedBob, .tablePassphrases = kTable});
+    ASSERT_FALSE(outcome.warning);
+    const LineList block = SplitLines(desktop.Window(mail).text);
+    ASSERT_GE(block.size(), 4u);
+    EXPECT_EQ(block[0], "*** Begin Marrowvane Message ***    bob");
+    EXPECT_EQ(block[1], "        V 004.000.000");
+
+    LineList quoted = block;
+    quoted.insert(quoted.begin(), "> classic rows above, the sealed block below");
+    outcome = Decrypt(quoted, std::vector<std::string>{"passphrase of alice", "passphrase of bob", "passphrase of bob"});
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_EQ(outcome.displayText, JoinLines(greek));
+    EXPECT_EQ(outcome.displayForm, TextForm::Unicode);
+    EXPECT_EQ(outcome.sealedPosition, 1u);
+
+    outcome = Decrypt(block, std::vector<std::string>{"passphrase of carol"});
+    EXPECT_EQ(outcome.warning, Warning::SealedNotOpened);
+    EXPECT_FALSE(outcome.displayText);
+    EXPECT_FALSE(outcome.sealedPosition);
+    EXPECT_TRUE(outcome.closingSteps);
+}
+
+TEST_F(OperationRunTest, AClassicBlockBesideASealedOneStillDecryptsAndHostileCostsAreRefused) {
+    Encrypt(CaptureMethod::Keystrokes, kMail);
+    const LineList classic = CapturedBlock();
+    // Header 04, 2 GiB, 3 passes, one content key; nothing after it can matter.
+    const LineList hostile = {"*** Begin Marrowvane Message ***", "        V 004.000.000",
+                              "BAAgAAAAAAADAQ" + std::string(150, 'A'), "*** End Marrowvane Message ***"};
+    LineList both = hostile;
+    both.insert(both.end(), classic.begin(), classic.end());
+    outcome = Decrypt(both);
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_EQ(outcome.displayText, JoinLines(kMail));
+    EXPECT_FALSE(outcome.sealedPosition);
+
+    outcome = Decrypt(hostile);
+    EXPECT_EQ(outcome.warning, Warning::SealedCostRefused);
+    EXPECT_FALSE(outcome.displayText);
+}
+
 TEST_F(OperationRunTest, NothingPendingDoesNothingButTheClosingSteps) {
     outcome = RunOperation(desktop, operations, {.captureList = kMail, .lists = kLists, .tablePassphrases = kTable});
     EXPECT_FALSE(outcome.warning);

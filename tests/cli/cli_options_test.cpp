@@ -61,6 +61,12 @@ TEST(CliOptions, RefusesBadCommandLines) {
         {"lock", "x"},
         {"lock", "--passphrase-file", "a"},
         {"unlock", "--id", "A"},
+        {"encrypt", "--to", "Bob", "--form", "modern"},
+        {"decrypt", "--form", "sealed"},                        // decrypt reads either form by itself
+        {"ids", "form", "Bob"},
+        {"ids", "form", "Bob", "modern"},
+        {"ids", "--form", "sealed"},
+        {"decrypt", "--forms"},
     };
     for (const auto& arguments : cases) EXPECT_THROW(Parse(arguments), UsageError) << ::testing::PrintToString(arguments);
 }

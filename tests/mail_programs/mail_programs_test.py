@@ -6,8 +6,9 @@ filter, a MIME encoding read back, an HTML mail rendered to text, a paragraph
 filler, an editor's fill, a pager or terminal whose screen is copied, a reply
 quoted by a mail reader. Every message's mail goes through it, and the tool
 must print the message byte for byte. Every damaged case must be refused with
-the status of a damaged message and print nothing; no run may print anything
-but the message with status 0.
+the status of a damaged message and print nothing, a damaged sealed block as
+one that no passphrase opens; no run may print anything but the message with
+status 0.
 
 Usage: mail_programs_test.py MARROWVANE
 """
@@ -23,6 +24,7 @@ import tempfile
 import time
 from email.message import EmailMessage
 
+NO_PASSPHRASE_FITS = 5
 DAMAGED_MESSAGE = 15
 TOOL = os.path.abspath(sys.argv[1]) if len(sys.argv) == 2 else sys.exit(__doc__)
 WORK = tempfile.mkdtemp(prefix="mv-mail-programs-")
@@ -65,6 +67,7 @@ MESSAGES = {
     "one short line": ("meet me at noon\n", []),
     "Western European": ("Grüße aus Köln!\n\nDer Kaffee kostet 5 € – très bien.\n", ["--id", "Bob"]),
     "Unicode": ("Привет, Боб!\n日本語 😀\n", ["--unicode"]),
+    "the letter, sealed": (letter() + "Привет, Боб!\n", ["--form", "sealed"]),
 }
 
 
@@ -303,7 +306,7 @@ def lose_line(index):
 def armour_lines(text):
     """The indices of the armour lines of a mail's text as written."""
     lines = text.split(b"\n")
-    start = next(i for i, line in enumerate(lines) if b"V 003.007.000" in line) + 1
+    start = next(i for i, line in enumerate(lines) if line.strip().startswith(b"V 00")) + 1
     end = next(i for i, line in enumerate(lines) if line.startswith(b"*** End"))
     return lines, start, end
 
@@ -380,8 +383,16 @@ def main():
             if how is None:
                 break
 
+    sealed_mail = damage(lambda lines, start, end: lose_line(start + 1)(lines))(mails["the letter, sealed"][1])
+    for name, damaged in (("as it arrived", sealed_mail),
+                          ("quoted \"> \" and filled by fmt -w 72", run(["fmt", "-w", "72"], quoted(sealed_mail)).stdout)):
+        done = decrypt(damaged)
+        if done.returncode != NO_PASSPHRASE_FITS or done.stdout or b"sealed" not in done.stderr:
+            failures.append(f"a sealed block that lost an armour line [{name}]: status {done.returncode}, "
+                            f"{len(done.stdout)} bytes printed, {done.stderr.decode(errors='replace').strip()}")
+
     cases = len(CASES) * len(MESSAGES)
-    print(f"{cases} program cases, {len(DAMAGES) * 2 - 1} damaged cases; {len(failures)} failed")
+    print(f"{cases} program cases, {len(DAMAGES) * 2 + 1} damaged cases; {len(failures)} failed")
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0

@@ -81,6 +81,30 @@ close_display_window() {
   wait_for_exit "$program_pid" 30
 }
 
+# expect_unclipped LABEL: a caption wider than its label is cut off at the
+# label's right edge, through a letter as a rule, so the label's last pixel
+# column on the screen holds only the background. (A caption that ends
+# exactly there has the blank after its last letter in that column.)
+expect_unclipped() {
+  local left top width height
+  read -r left top width height _ < <(probe geometry "TWarnMessages/$1")
+  /usr/bin/import -display "$DISPLAY" -window root -crop "1x${height}+$((left + width - 1))+${top}" +repage \
+    "$work/edge.png"
+  expect "colours at the right edge of $1" 1 "$(/usr/bin/identify -format %k "$work/edge.png")"
+}
+
+# expect_warning LABEL TEXT: the warning dialog shows TEXT in LABEL, whole;
+# OK closes it.
+expect_warning() {
+  wait_for_window TWarnMessages
+  wait_until 5 "the warning shows $1" probe_says 1 visible "TWarnMessages/$1"
+  expect "warning text" "$2" "$(probe text "TWarnMessages/$1" | tr -d '\r')"
+  expect_unclipped "$1"
+  screenshot "warning-$1" TWarnMessages
+  click_to_close "OK closes the warning" TWarnMessages/BitBtn1
+  wait_for_window TForm1
+}
+
 # Control on the main window opens the parameters dialog, and its first wide
 # button the setup dialog of identifications and passphrases.
 open_parameters_dialog() {

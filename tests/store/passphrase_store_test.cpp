@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
+#include "common/line_list.h"
+#include "crypto/file_cipher.h"
 #include "store/store_error.h"
 #include "support/environment.h"
 #include "support/hex.h"
@@ -84,6 +86,61 @@ TEST_F(PassphraseStoreTest, TablesWithMoreColumnsAreKept) {
     PassphraseTable loaded;
     store.LoadGrid(loaded);
     ExpectSameTable(loaded, saved);
+}
+
+// The classic program's load, step by step: line 1 the flag and password,
+// lines 2 and 3 the counts, then the cells column by column; its list refresh
+// takes columns 0 and 1 of the complete rows.
+struct ClassicReading {
+    std::size_t columnCount = 0;
+    std::vector<std::vector<std::string>> columns;
+    std::vector<std::pair<std::string, std::string>> listed;
+};
+
+ClassicReading ReadAsTheClassicProgramDoes(const std::filesystem::path& storeFile) {
+    FileCipher cipher;
+    std::string plain;
+    cipher.CDecryptBtnClick(std::string(kDefaultStoreKey), storeFile, plain);
+    EXPECT_EQ(cipher.PassphraseMismatch, 0);
+    const LineList lines = SplitLines(plain);
+    ClassicReading reading;
+    reading.columnCount = std::stoul(lines.at(1));
+    const std::size_t rowCount = std::stoul(lines.at(2));
+    std::size_t next = 3;
+    reading.columns.assign(reading.columnCount, std::vector<std::string>(rowCount));
+    for (auto& column : reading.columns)
+        for (auto& cell : column) cell = lines.at(next++);
+    for (std::size_t row = 1; row < rowCount; ++row) {
+        if (!reading.columns[0][row].empty() && !reading.columns[1][row].empty())
+            reading.listed.emplace_back(reading.columns[0][row], reading.columns[1][row]);
+    }
+    return reading;
+}
+
+TEST_F(PassphraseStoreTest, AnOlderVersionListsAndUsesEveryRowOfAStoreWithForms) {
+    PassphraseTable saved = SampleTable();
+    ASSERT_EQ(saved.ColumnCount(), 2u);
+    for (std::size_t row = 1; row < saved.RowCount(); ++row) EXPECT_EQ(saved.Form(row), MessageForm::Classic);
+    saved.SetForm(3, MessageForm::Sealed);
+    saved.SetForm(7, MessageForm::Sealed);
+    saved.SetForm(7, MessageForm::Classic);
+    saved.SetForm(7, MessageForm::Sealed);
+    store.SaveGrid(saved);
+
+    const ClassicReading older = ReadAsTheClassicProgramDoes(StoreFile());
+    EXPECT_EQ(older.columnCount, 3u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Alice", "alice's mutual passphrase"}, {"Carol \xC9lise", "carol passphrase \xE9\xFF"},
+        {"Erin", "erin passphrase 8"}};
+    EXPECT_EQ(older.listed, expected);
+    EXPECT_EQ(older.columns[2][0], "Form:");
+
+    PassphraseTable loaded;
+    store.LoadGrid(loaded);
+    ExpectSameTable(loaded, saved);
+    for (std::size_t row = 1; row < loaded.RowCount(); ++row) {
+        EXPECT_EQ(loaded.Form(row), row == 3 || row == 7 ? MessageForm::Sealed : MessageForm::Classic) << row;
+    }
 }
 
 TEST_F(PassphraseStoreTest, AMissingStoreIsAnIoErrorAndChangesNothing) {

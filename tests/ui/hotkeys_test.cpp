@@ -58,6 +58,9 @@ struct HotkeyRouteCase {
     bool blockInWindow;       // else shown in the display window
     bool onlyReplyReplaced;   // the quoted text and the signature stay
 };
+// By its name: printed as raw bytes, the case's pointers can hold a bracket that
+// breaks CTest's reading of the test list.
+void PrintTo(const HotkeyRouteCase& c, std::ostream* out) { *out << c.what; }
 
 class HotkeyRouteTest : public HotkeyTest, public testing::WithParamInterface<HotkeyRouteCase> {};
 

@@ -57,7 +57,8 @@ protected:
             auto& dialog = static_cast<ui::TWarnMessages&>(f);
             for (forms::Label* label : {&dialog.Label1, &dialog.Label3, &dialog.Label5, &dialog.Label6, &dialog.Label7,
                                         &dialog.Label8, &dialog.Label9, &dialog.Label10, &dialog.Label11, &dialog.Label12,
-                                        &dialog.Label13, &dialog.Label14, &dialog.Label15})
+                                        &dialog.Label13, &dialog.Label14, &dialog.Label15, &dialog.Label16,
+                                        &dialog.Label17})
                 if (label->Visible()) warnings.push_back(label->Caption());
             EXPECT_FALSE(form->Visible()) << "the main window is hidden under a warning";
             (yes ? dialog.BitBtn1 : dialog.BitBtn2).Click();

@@ -33,6 +33,9 @@ struct RouteCase {
     CaptureMethod method;
     bool blockGoesBack;  // else it is shown in the display window
 };
+// By its name: printed as raw bytes, the case's pointers can hold a bracket that
+// breaks CTest's reading of the test list.
+void PrintTo(const RouteCase& c, std::ostream* out) { *out << c.what; }
 
 class RouteTest : public OperationFlowTest, public testing::WithParamInterface<std::tuple<RouteCase, bool>> {};
 

@@ -132,6 +132,25 @@ TEST(PassphraseDialogTest, TextsOutsideWindows1252AreRefusedByRow) {
     EXPECT_EQ(form.ListBox2.Items().at(1), "Zo\xEB and my caf\xE9 passphrase \x80");
 }
 
+TEST(PassphraseDialogTest, TheFocusedRowsFormIsChangedByTheMenuAndSavedByOk) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice", "bob", "carol"});
+    fixture.Start();
+    WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+        dialog.StringGrid1.ClickCell(2, 0);
+        dialog.PopupMenu1.ChooseItem(3);  // sealed for bob
+        dialog.StringGrid1.ClickCell(3, 0);
+        dialog.PopupMenu1.ChooseItem(3);
+        dialog.PopupMenu1.ChooseItem(2);  // carol back to classic
+        dialog.BitBtn1.Click();
+    });
+    const PassphraseTable stored = StoredTable(fixture);
+    EXPECT_EQ(stored.Form(1), MessageForm::Classic);
+    EXPECT_EQ(stored.Form(2), MessageForm::Sealed);
+    EXPECT_EQ(stored.Form(3), MessageForm::Classic);
+    EXPECT_EQ(stored.Cell(2, kPassphraseColumn), "passphrase of bob") << "the other cells as they were";
+}
+
 TEST(PassphraseDialogTest, RowsAreAddedAndTheFocusedRowDeletedOrEmptied) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice", "bob", "carol"});

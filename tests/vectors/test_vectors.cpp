@@ -44,4 +44,10 @@ std::vector<TestVector> AllVectors() {
     return vectors;
 }
 
+std::vector<TestVector> AllSealedVectors() {
+    std::vector<TestVector> vectors;
+    for (const VectorFile& file : SealedVectorFiles()) vectors.emplace_back(file.name, file.content);
+    return vectors;
+}
+
 }  // namespace mv::test

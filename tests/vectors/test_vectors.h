@@ -19,8 +19,10 @@ struct VectorFile {
     std::string_view content;
 };
 
-// Every *.vec file of tests/vectors, compiled in.
+// Every *.vec file of tests/vectors, compiled in: the classic form.
 const std::vector<VectorFile>& VectorFiles();
+// Every *.sealvec file: the sealed form, read by the same TestVector.
+const std::vector<VectorFile>& SealedVectorFiles();
 
 class TestVector {
 public:
@@ -44,5 +46,12 @@ private:
 };
 
 std::vector<TestVector> AllVectors();
+
+// Bytes of any container as a string, for comparing them in hex.
+template <class Bytes>
+std::string AsText(const Bytes& bytes) {
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+std::vector<TestVector> AllSealedVectors();
 
 }  // namespace mv::test

@@ -17,12 +17,8 @@
 namespace mv {
 namespace {
 
+using test::AsText;
 using test::ToHex;
-
-template <class Bytes>
-std::string AsText(const Bytes& bytes) {
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 TEST(TestVectors, ThereAreVectorsToRun) { EXPECT_GE(test::AllVectors().size(), 5u); }
 
