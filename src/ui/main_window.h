@@ -215,6 +215,7 @@ private:
     // The clipboard as it was before the capture emptied it.
     std::optional<ClipboardContents> userClipboard_;
     bool started_ = false;
+    bool noTrayIconSaid_ = false;
     bool ended_ = false;
 };
 
