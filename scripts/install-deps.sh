@@ -9,10 +9,12 @@
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
 #   linux-desktop GTK 3 to build the Linux desktop program and its forms
-#   backend natively, and to test them a virtual display, xdotool to drive it,
+#   backend natively, the Liberation fonts that its windows are set in, and
+#   to test them a virtual display, xdotool to drive it,
 #   Ghostscript to read back what it printed, and a session bus with the
 #   accessibility bus and Python's AT-SPI bindings to read the program's
-#   windows as another program would;
+#   windows as another program would, and xclip to copy to the clipboard as
+#   the user would;
 #   release the cross compiler, Wine, the virtual display, zip, NSIS for the
 #   installer and groff, and to make the Debian package, check it and try it
 #   installed: dpkg-dev, lintian, man-db and bash-completion; sodium-windows
@@ -29,7 +31,7 @@ case "${1:-build}" in
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
   linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
-                            python3-pyatspi) ;;
+                            python3-pyatspi xclip fonts-liberation) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base
                       dpkg-dev lintian man-db bash-completion) ;;

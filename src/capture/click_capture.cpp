@@ -106,6 +106,13 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
     return capture;
 }
 
+ClickCapture CaptureClipboardText(Platform& platform) {
+    ClickCapture capture;
+    capture.captureList = SplitLines(platform.ClipboardText().value_or(""));
+    if (!capture.captureList.empty()) capture.method = CaptureMethod::Keystrokes;
+    return capture;
+}
+
 int OperationTimerMilliseconds(CaptureMethod method, int delaySeconds) {
     const bool byKeystrokes = method == CaptureMethod::Keystrokes || method == CaptureMethod::KeystrokesPaste;
     return delaySeconds * (byKeystrokes ? 2000 : 1000);

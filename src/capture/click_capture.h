@@ -87,6 +87,12 @@ ClickCapture CaptureWindowText(Platform& platform, WindowHandle window, const st
                                const std::vector<std::string>& entries, int delaySeconds, CaptureScope scope,
                                std::optional<ClipboardContents>& userClipboard);
 
+// The capture of a decryption where no click on another program's window can
+// be seen: the text that the user copied to the clipboard, taken as a
+// keystroke capture would take it, so that nothing is returned into a window.
+// Method None, with nothing captured, when the clipboard holds no text.
+ClickCapture CaptureClipboardText(Platform& platform);
+
 // Whether the operation leaves the control alone, before anything is read: a
 // password field is never read, and a read-only field takes no block (a
 // block that it shows can still be decrypted).

@@ -37,6 +37,9 @@ public:
     virtual void StopTimer(Timer& timer) = 0;
     virtual void ShowTrayIcon(TrayIcon& icon) = 0;
     virtual void HideTrayIcon(TrayIcon& icon) = 0;
+    // Whether the user can see and click the shown `icon`: false where no
+    // notification area runs to show it.
+    virtual bool TrayIconReachable(const TrayIcon& icon) const = 0;
     // Shows `form` and runs its events until its modal result is not 0 (or the
     // program ends); the other forms take no input meanwhile.
     virtual void RunModal(Form& form) = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -28,6 +29,8 @@ public:
     virtual void Unregister() = 0;
     virtual bool Registered() const = 0;
     virtual std::uint32_t ReportMessage() const = 0;
+    // Why this system gives no hotkeys, in words for the user; nullopt where it does.
+    virtual std::optional<std::string> Unavailable() const { return std::nullopt; }
 };
 
 }  // namespace mv

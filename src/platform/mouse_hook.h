@@ -19,6 +19,9 @@ public:
     virtual void RemoveHook() = 0;
     virtual bool IsHookSet() = 0;
     virtual std::uint32_t ReportMessage() = 0;
+    // Where no click on another program's window can be seen, Decrypt takes
+    // the block from the clipboard instead of waiting for a click.
+    virtual bool DecryptsFromClipboard() const { return false; }
     // The warning shown when InstallHook returns false.
     virtual std::string RefusalWarning(bool systemWide) const {
         return systemWide ? "Could not install mouse hook.  SetWindowsHookEx() failed."

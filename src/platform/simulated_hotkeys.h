@@ -20,6 +20,8 @@ public:
     // Hotkeys that another program has registered.
     std::set<Hotkey> heldElsewhere;
     int registerCount = 0;
+    // Set: the system gives no hotkeys, for this reason.
+    std::optional<std::string> unavailable;
 
     // The user presses `hotkey`: reported only while the program holds it.
     void Press(Hotkey hotkey) {
@@ -35,6 +37,7 @@ public:
         reportTo_ = reportTo;
         return std::nullopt;
     }
+    std::optional<std::string> Unavailable() const override { return unavailable; }
     void Unregister() override { registered_ = false; }
     bool Registered() const override { return registered_; }
     std::uint32_t ReportMessage() const override { return kReportMessage; }

@@ -18,6 +18,8 @@ public:
 
     // The system refuses the next InstallHook calls while set.
     bool refuseInstall = false;
+    // Decrypt reads the clipboard, as where no click can be seen.
+    bool decryptsFromClipboard = false;
     int installCount = 0;
     bool lastSystemWide = false;
     std::uint32_t lastThreadId = 0;
@@ -39,6 +41,7 @@ public:
         reportTo_ = reportTo;
         return true;
     }
+    bool DecryptsFromClipboard() const override { return decryptsFromClipboard; }
     void RemoveHook() override { set_ = false; }
     bool IsHookSet() override { return set_; }
     std::uint32_t ReportMessage() override { return kReportMessage; }

@@ -56,15 +56,32 @@ void TForm1::CaptureTarget(forms::WindowHandle target, CaptureScope scope) {
         EndRun(failure);
         return;
     }
+    TakeCapture(std::move(capture));
+    // A hotkey's pointer may be anywhere, and its selection is the user's: it stays.
+    if (scope == CaptureScope::WholeText)
+        TakePointerSteps(platform, captureMethod_, operation_.encryptPending, CancelButtonRect());
+    AwaitRun(target);
+}
+
+// No window was clicked: the run has no target, and the clipboard capture's
+// method lets nothing be returned.
+void TForm1::CaptureClipboardBlock() {
+    captureScope_ = CaptureScope::WholeText;
+    Edit1.SetText("");
+    TakeCapture(CaptureClipboardText(program_.Services().platform));
+    AwaitRun(0);
+}
+
+void TForm1::TakeCapture(ClickCapture capture) {
     captureMethod_ = capture.method;
     capturedByGetText_ = !capture.clipboardTimerMilliseconds;
     capturedSelection_ = std::move(capture.selection);
     captureList = std::move(capture.captureList);
     if (capture.clipboardTimerMilliseconds) Timer2.Start(*capture.clipboardTimerMilliseconds);
     RemoveHookBtnClick();
-    // A hotkey's pointer may be anywhere, and its selection is the user's: it stays.
-    if (scope == CaptureScope::WholeText)
-        TakePointerSteps(platform, captureMethod_, operation_.encryptPending, CancelButtonRect());
+}
+
+void TForm1::AwaitRun(forms::WindowHandle target) {
     if (captureMethod_ == CaptureMethod::None) {
         program_.WarnMessages().Raise(Warning::NotAccessible);
         return;

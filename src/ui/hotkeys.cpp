@@ -17,7 +17,7 @@ namespace mv::ui {
 void TForm1::ApplyHotkeySetting() {
     GlobalHotkeys& hotkeys = program_.Services().hotkeys;
     Settings& settings = program_.Model().settings;
-    if (!settings.hotkeysOn) {
+    if (!settings.hotkeysOn || hotkeys.Unavailable()) {
         hotkeys.Unregister();
         return;
     }

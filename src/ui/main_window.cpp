@@ -291,6 +291,14 @@ void TForm1::SpeedButton5Click() {
 
 void TForm1::SpeedButton8Click() {
     if (operation_.operationArmed) return;
+    // Hidden without an icon to click, the window could not be had back.
+    if (!GetToolkit().TrayIconReachable(RxTrayIcon1)) {
+        if (!noTrayIconSaid_)
+            program_.Warn("No notification area shows Marrowvane's icon on this desktop, so the main window "
+                          "stays in view: the hide button cannot hide it.");
+        noTrayIconSaid_ = true;
+        return;
+    }
     Hide();
 }
 

@@ -175,6 +175,13 @@ private:
     // Captures the text of a clicked window, or of the focused control for a
     // hotkey, and starts the timers of the run.
     void CaptureTarget(forms::WindowHandle target, CaptureScope scope);
+    // Decrypt where no click can be seen: the clipboard's text is the capture.
+    void CaptureClipboardBlock();
+    // Keeps what a capture took for the run, and disarms.
+    void TakeCapture(ClickCapture capture);
+    // Starts the run's timer on what was captured from `target`, or warns
+    // that nothing was.
+    void AwaitRun(forms::WindowHandle target);
     // Copies the identification at `position` and its passphrase for the
     // run; false when the list has no such position.
     bool TakeIdentification(int position);
@@ -218,6 +225,7 @@ private:
     // The clipboard as it was before the capture emptied it.
     std::optional<ClipboardContents> userClipboard_;
     bool started_ = false;
+    bool noTrayIconSaid_ = false;
     bool ended_ = false;
 };
 

@@ -12,6 +12,10 @@ namespace mv::ui {
 
 void TForm1::InstallSystemHook() {
     const ProgramServices& services = program_.Services();
+    if (operation_.decryptPending && services.hook.DecryptsFromClipboard()) {
+        CaptureClipboardBlock();
+        return;
+    }
     // The click must be seen before anything else runs.
     services.platform.SetPriority(Priority::RealTime);
     if (!services.hook.InstallHook(true, 0, Handle()))

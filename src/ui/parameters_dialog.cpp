@@ -38,6 +38,10 @@ void TParameters::LayOut() {
     LockEdit1.maxLength = 3;
     LockEdit1.maxValue = kMostAutoLockMinutes;
     for (forms::Control* control : Children()) control->SetFontColor(forms::kNavy);
+    if (const std::optional<std::string> reason = program_.Services().hotkeys.Unavailable()) {
+        CheckBox1.SetCaption(*reason);
+        CheckBox1.SetEnabled(false);
+    }
 }
 
 void TParameters::ConnectEvents() {
@@ -60,7 +64,7 @@ void TParameters::ConnectEvents() {
 void TParameters::ShowSettings() {
     CheckBox3.SetChecked(settings_.identificationOption);
     CheckBox2.SetChecked(settings_.browserOption);
-    CheckBox1.SetChecked(settings_.hotkeysOn);
+    CheckBox1.SetChecked(settings_.hotkeysOn && !program_.Services().hotkeys.Unavailable());
     DelayEdit1.SetText(settings_.delayText);
     LockEdit1.SetText(std::to_string(settings_.autoLockMinutes));
 }

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "forms/gtk3/look_css.h"
 #include "forms/text_printer.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
@@ -317,6 +318,34 @@ TEST_F(Gtk3ToolkitTest, FormsAndLabelsShowTheModelsColoursAndFont) {
     ASSERT_GE(top, 0) << "no navy text drawn";
     EXPECT_GE(bottom - top + 1, 7);
     EXPECT_LE(bottom - top + 1, 9);
+}
+
+// Captions that fit their places on Windows fit them here too: a face as
+// wide as MS Sans Serif, and a check box whose square leaves its caption the
+// room it has there.
+TEST_F(Gtk3ToolkitTest, WindowsCaptionsFitTheirPlaces) {
+    const Font font{"MS Sans Serif", 11, false, kNavy};
+    PangoFontDescription* description = PangoFont(font);
+    PangoLayout* layout = gtk_widget_create_pango_layout(WidgetOf(form), nullptr);
+    pango_layout_set_font_description(layout, description);
+    for (const auto& [caption, room] : {std::pair{"Data capture delay time (seconds):", 180},
+                                        std::pair{"Message not returnable.", 130},
+                                        std::pair{"Lock after idle minutes (0: never):", 180}}) {
+        pango_layout_set_text(layout, caption, -1);
+        int width = 0;
+        pango_layout_get_pixel_size(layout, &width, nullptr);
+        EXPECT_LE(width, room) << caption;
+    }
+    g_object_unref(layout);
+    pango_font_description_free(description);
+
+    form.box.SetFont(font);
+    form.box.SetBounds({170, 130, 110, 17});
+    form.box.SetCaption("Password protect:");
+    PumpFor(std::chrono::milliseconds(100));
+    int natural = 0;
+    gtk_widget_get_preferred_width(WidgetOf(form.box), nullptr, &natural);
+    EXPECT_LE(natural, 110);
 }
 
 TEST_F(Gtk3ToolkitTest, RealInputReachesTheModel) {

@@ -11,6 +11,7 @@ wait_until 10 "the help window closes" sh -c "! timeout 20 /usr/bin/python3 '$he
 
 press Control
 wait_for_text "Register A Non-Standard Window"
+screenshot linux-control
 press Help
 wait_for_text "page tab | Control Window |  |  | selected"
 echo "help topics: passed"

@@ -1,6 +1,7 @@
 # The program lists the store that the command-line tool made; a second start
-# says that one copy runs and ends, leaving the first; arming an operation
-# says in plain words what Linux cannot do yet.
+# says that one copy runs and ends, leaving the first; without a tray the
+# hide button keeps the window in view; a click on a name
+# says in plain words that encrypting needs the next version.
 source "$(dirname "$0")/session.sh" "$@"
 
 add_id "Alice Archer" "alice mutual passphrase 1"
@@ -19,7 +20,14 @@ press OK
 wait_until 10 "the second copy ends" sh -c "! kill -0 $second 2>/dev/null"
 kill -0 "$first" || fail "the first copy ended"
 
-click 80 30  # Decrypt
-wait_for_text "Capturing the text of other programs' windows is not available on Linux yet."
+# No tray host runs on a bare X server: the hide button says so and leaves
+# the main window in view.
+click 136 10  # hide
+wait_for_text "No notification area shows Marrowvane's icon on this desktop"
+press OK
+wait_until 10 "the main window stays in view" sh -c "xdotool search --onlyvisible --pid $first | grep -q ."
+
+click 80 65  # Alice Archer
+wait_for_text "Capturing the text of other programs' windows is not available on Linux yet: encrypting needs the next version."
 screenshot linux-capture-unavailable
 echo "start and single instance: passed"

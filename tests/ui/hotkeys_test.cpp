@@ -387,5 +387,25 @@ TEST(HotkeySetting, AKeyHeldByAnotherProgramIsReportedOnceAndTheBoxCleared) {
     EXPECT_EQ(restarted.hotkeys.registerCount, 0);
 }
 
+// A system without hotkeys says so in the box, which cannot be checked, and
+// a setting stored as on registers nothing there.
+TEST(HotkeySetting, WhereTheSystemGivesNoneTheBoxSaysSo) {
+    ProgramFixture fixture;
+    fixture.PrepareDataFolder({"alice"});
+    Settings settings;
+    static_cast<void>(settings.PgmStart(fixture.dataFolder.path()));
+    settings.hotkeysOn = true;
+    settings.ParmUpdate(fixture.dataFolder.path());
+    fixture.hotkeys.unavailable = "Hotkeys come later here.";
+
+    fixture.Start();
+    const TParameters& parameters = fixture.program->Parameters();
+    EXPECT_EQ(parameters.CheckBox1.Caption(), "Hotkeys come later here.");
+    EXPECT_FALSE(parameters.CheckBox1.Enabled());
+    EXPECT_FALSE(parameters.CheckBox1.Checked());
+    EXPECT_EQ(fixture.hotkeys.registerCount, 0);
+    EXPECT_TRUE(fixture.toolkit.Messages().empty());
+}
+
 }  // namespace
 }  // namespace mv::test

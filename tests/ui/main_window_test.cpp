@@ -255,6 +255,22 @@ TEST(MainWindowTest, ControlHelpAndHideOpenTheirWindows) {
     EXPECT_EQ(form.ListBox1.Items(), std::vector<std::string>{"alice"});
 }
 
+// Without a notification area the hidden window could not be had back: the
+// hide button says so, once, and leaves it in view.
+TEST(MainWindowTest, WithoutANotificationAreaHideLeavesTheWindowInView) {
+    ProgramFixture fixture;
+    fixture.toolkit.notificationAreaRuns = false;
+    TForm1& form = fixture.StartWith({"alice"});
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    for (int press = 0; press < 2; ++press) {
+        form.SpeedButton8.Click();
+        EXPECT_TRUE(form.Visible());
+    }
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u) << "said once";
+    EXPECT_NE(fixture.toolkit.Messages()[0].request.text.find("No notification area shows"), std::string::npos)
+        << fixture.toolkit.Messages()[0].request.text;
+}
+
 TEST(MainWindowTest, RepeatedQuitRequestsEndOnce) {
     ProgramFixture fixture;
     TForm1& form = fixture.StartWith({"alice"});

@@ -304,6 +304,46 @@ TEST_F(OperationFlowTest, ADamagedMessageIsAWarningAndNothingIsDisplayed) {
     EXPECT_EQ(Text(mail), damaged);
 }
 
+// Where no click on another program's window can be seen, Decrypt takes the
+// block that the user copied; nothing can be returned, as after any clipboard
+// capture, and a clipboard without a block gets the usual warnings.
+TEST_F(OperationFlowTest, WhereNoClickCanBeSeenDecryptTakesTheCopiedBlock) {
+    const WindowHandle mail = AddMailWindow("Edit", kMail);
+    SetPlusButton(true);
+    EncryptFor(mail);
+    const std::string block = Text(mail);
+    fixture.hook.decryptsFromClipboard = true;
+    const int installs = fixture.hook.installCount;
+
+    fixture.desktop.SetClipboardText(block);
+    ExpectDisplay([](TMVDisplay& d) {
+        d.BitBtn4.Click();
+        EXPECT_TRUE(d.Panel1.Visible()) << "Return has no window to go to";
+        d.BitBtn1.Click();
+    });
+    form->SpeedButton1.Click();
+    fixture.toolkit.Advance(10000);
+    EXPECT_EQ(displayed, std::vector<std::string>{kMail + "\r\n"});
+    EXPECT_EQ(fixture.hook.installCount, installs) << "no click is waited for";
+    EXPECT_FALSE(fixture.program->Model().operation.operationArmed);
+    EXPECT_EQ(Text(mail), block);
+    EXPECT_TRUE(WorkingFilesEmpty());
+
+    TWarnMessages& warning = fixture.program->WarnMessages();
+    for (const auto& [clipboard, expected] :
+         {std::pair{"", &warning.Label1}, std::pair{"Dear Bob, no block here.", &warning.Label5}}) {
+        SCOPED_TRACE(clipboard);
+        fixture.desktop.SetClipboardText(clipboard);
+        warnings.clear();
+        ExpectWarning();
+        form->SpeedButton1.Click();
+        fixture.toolkit.Advance(10000);
+        EXPECT_EQ(warnings, std::vector<std::string>{expected->Caption()});
+        EXPECT_EQ(displayed.size(), 1u);
+        EXPECT_FALSE(fixture.toolkit.Terminated());
+    }
+}
+
 TEST_F(OperationFlowTest, CancelAfterTheClickLeavesNothingPendingForTheRun) {
     const WindowHandle mail = AddMailWindow("Edit", kMail, true);  // keystrokes: the pointer is confined
     form->ListBox1.ClickItem(1);

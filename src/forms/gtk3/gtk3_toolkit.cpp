@@ -77,6 +77,8 @@ void Gtk3Toolkit::StopTimer(Timer& timer) {
 
 void Gtk3Toolkit::ShowTrayIcon(TrayIcon&) {}
 void Gtk3Toolkit::HideTrayIcon(TrayIcon&) {}
+// No icon is shown yet, so none can be clicked.
+bool Gtk3Toolkit::TrayIconReachable(const TrayIcon&) const { return false; }
 
 // GTK's modality: the other windows of the program take no input while the
 // modal form is shown, and it stays above the form it was opened from.

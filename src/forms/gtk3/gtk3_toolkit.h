@@ -3,7 +3,8 @@
 // top-level GtkWindow whose widget name is the form's name, each control a
 // widget named by the control's name, placed at its bounds in desktop pixels
 // (a scaled desktop scales them, as GDK_SCALE does). Not there yet: the
-// notification-area icon (ShowTrayIcon and HideTrayIcon show nothing).
+// notification-area icon (ShowTrayIcon and HideTrayIcon show nothing, and
+// TrayIconReachable says so).
 
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ public:
     void StopTimer(Timer& timer) override;
     void ShowTrayIcon(TrayIcon& icon) override;
     void HideTrayIcon(TrayIcon& icon) override;
+    bool TrayIconReachable(const TrayIcon& icon) const override;
     void RunModal(Form& form) override;
     int ShowMessage(const MessageRequest& request) override;
     std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,

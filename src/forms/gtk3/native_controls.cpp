@@ -172,7 +172,15 @@ public:
     }
 
 private:
-    void ApplyCaption() override { gtk_button_set_label(GTK_BUTTON(widget_), box_.Caption().c_str()); }
+    // A box two lines high shows a long caption on two, as on Windows.
+    void ApplyCaption() override {
+        gtk_button_set_label(GTK_BUTTON(widget_), box_.Caption().c_str());
+        GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget_));
+        if (GTK_IS_LABEL(label) && box_.Height() >= 2 * box_.GetFont().height) {
+            gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+            gtk_label_set_xalign(GTK_LABEL(label), 0);
+        }
+    }
     void ApplyState() override {
         const bool outer = std::exchange(applying_, true);
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widget_), box_.Checked());

@@ -20,7 +20,10 @@ public:
     GtkFixed* ChildArea() const override { return GTK_FIXED(widget_); }
 
 private:
-    void ApplyCaption() override { Repaint(); }
+    void ApplyCaption() override {
+        NameForScreenReaders(panel_.Caption());
+        Repaint();
+    }
 
     void Paint(cairo_t* cairo, const Area& client) override {
         FillArea(cairo, client, panel_.GetColor());
@@ -40,7 +43,10 @@ public:
     explicit LabelPeer(Label& label) : PaintedPeer(label), label_(label) { AdoptPainted(gtk_drawing_area_new()); }
 
 private:
-    void ApplyCaption() override { Repaint(); }
+    void ApplyCaption() override {
+        NameForScreenReaders(label_.Caption());
+        Repaint();
+    }
 
     void Paint(cairo_t* cairo, const Area& client) override {
         FillArea(cairo, client, label_.Parent()->GetColor());

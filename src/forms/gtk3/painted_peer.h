@@ -21,6 +21,10 @@ protected:
     // The left button came up inside the widget after a press there.
     virtual void Clicked() { control_.Click(); }
     void Repaint() const { gtk_widget_queue_draw(widget_); }
+    // A painted caption is no text to a screen reader: it reads this name.
+    void NameForScreenReaders(const std::string& caption) const {
+        atk_object_set_name(gtk_widget_get_accessible(widget_), caption.c_str());
+    }
     bool Pressed() const { return pressed_; }
     bool Hovered() const { return hovered_; }
 

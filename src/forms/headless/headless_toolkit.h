@@ -79,6 +79,8 @@ public:
     void PostMessage(WindowHandle target, std::uint32_t message, std::uintptr_t first, std::intptr_t second);
     // The form with this handle, or nullptr.
     Form* FormOf(WindowHandle window) const;
+    // Cleared: the desktop has no notification area, as a bare X server.
+    bool notificationAreaRuns = true;
     std::vector<TrayIcon*> ShownTrayIcons() const { return {trayIcons_.begin(), trayIcons_.end()}; }
     // How often the content of `control` (items, cells, text) changed since it got its window.
     int ContentChanges(const Control& control) const {
@@ -95,6 +97,9 @@ public:
     void StopTimer(Timer& timer) override { dueTimes_.erase(&timer); }
     void ShowTrayIcon(TrayIcon& icon) override { trayIcons_.insert(&icon); }
     void HideTrayIcon(TrayIcon& icon) override { trayIcons_.erase(&icon); }
+    bool TrayIconReachable(const TrayIcon& icon) const override {
+        return notificationAreaRuns && trayIcons_.contains(const_cast<TrayIcon*>(&icon));
+    }
     void RunModal(Form& form) override;
     int ShowMessage(const MessageRequest& request) override;
     std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,

@@ -28,6 +28,8 @@ public:
     void StopTimer(Timer& timer) override;
     void ShowTrayIcon(TrayIcon& icon) override;
     void HideTrayIcon(TrayIcon& icon) override;
+    // Windows' taskbar always has its notification area.
+    bool TrayIconReachable(const TrayIcon& icon) const override { return icon.Shown(); }
     void RunModal(Form& form) override;
     int ShowMessage(const MessageRequest& request) override;
     std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,

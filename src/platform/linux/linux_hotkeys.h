@@ -1,6 +1,6 @@
 #pragma once
-// The hotkeys on Linux, until keys can be grabbed there: registering takes
-// nothing from other programs and no press is ever reported.
+// The hotkeys on Linux, until keys can be grabbed there: the program says so
+// where the setting is, and never registers them.
 
 #include "platform/global_hotkeys.h"
 
@@ -8,16 +8,13 @@ namespace mv {
 
 class LinuxHotkeys : public GlobalHotkeys {
 public:
-    std::optional<Hotkey> Register(WindowHandle) override {
-        registered_ = true;
-        return std::nullopt;
-    }
-    void Unregister() override { registered_ = false; }
-    bool Registered() const override { return registered_; }
+    std::optional<Hotkey> Register(WindowHandle) override { return std::nullopt; }
+    void Unregister() override {}
+    bool Registered() const override { return false; }
     std::uint32_t ReportMessage() const override { return 0; }
-
-private:
-    bool registered_ = false;
+    std::optional<std::string> Unavailable() const override {
+        return "Hotkeys: on Linux they come with the next version.";
+    }
 };
 
 }  // namespace mv

@@ -1,7 +1,7 @@
 #pragma once
 // The mouse hook on Linux, until clicks on other programs' windows can be
 // picked up there: the system "refuses" every hook, and the warning says so in
-// plain words.
+// plain words; Decrypt reads the block that the user copied instead.
 
 #include "platform/mouse_hook.h"
 
@@ -13,8 +13,10 @@ public:
     void RemoveHook() override {}
     bool IsHookSet() override { return false; }
     std::uint32_t ReportMessage() override { return 0; }
+    bool DecryptsFromClipboard() const override { return true; }
     std::string RefusalWarning(bool) const override {
-        return "Capturing the text of other programs' windows is not available on Linux yet.";
+        return "Capturing the text of other programs' windows is not available on Linux yet: encrypting "
+               "needs the next version. To decrypt, copy the message's block to the clipboard and click Decrypt.";
     }
 };
 

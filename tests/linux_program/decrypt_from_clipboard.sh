@@ -1,0 +1,45 @@
+# Decrypt takes the block that the user copied to the clipboard and shows
+# the message: Clipboard copies it, Save writes it through the save dialog,
+# and Return says that it has nowhere to go.
+source "$(dirname "$0")/session.sh" "$@"
+
+add_id "Alice Archer" "alice mutual passphrase 1"
+printf 'Dear Alice,\nthe boat leaves at seven.\n' >"$work/message.txt"
+printf '%s\n' "alice mutual passphrase 1" >"$work/passphrase"
+tool encrypt --passphrase-file "$work/passphrase" "$work/message.txt" >"$work/block.txt"
+rm -f "$work/passphrase"
+
+# The clipboard's owner, in the foreground so that its id is known.
+serve_clipboard() {
+  xclip -quiet -selection clipboard "$1" >/dev/null 2>&1 &
+  started_pids+=($!)
+  sleep 0.3
+}
+clipboard_text() { timeout 5 xclip -o -selection clipboard | tr -d '\r'; }
+
+open_main_window
+serve_clipboard "$work/block.txt"
+click 80 30  # Decrypt
+wait_for_text "the boat leaves at seven."
+screenshot linux-display-window
+
+press Clipboard
+wait_until 10 "the message is on the clipboard" sh -c "timeout 5 xclip -o -selection clipboard | grep -qF 'the boat leaves at seven.'"
+expect "the copied message" "$(cat "$work/message.txt")" "$(clipboard_text)"
+
+press Return
+wait_for_text "Message not returnable."
+
+press Save
+wait_for_text "Save As"
+# No window manager gives the dialog the keyboard: the scenario does.
+xdotool search --name '^Save As$' | head -n 1 | xargs -I{} xdotool windowfocus --sync {}
+sleep 0.5
+xdotool key ctrl+a
+xdotool type "$work/saved.txt"
+# The first Return closes the name completion, the second saves.
+xdotool key Return; sleep 0.5; xdotool key Return
+wait_until 10 "the message is saved" test -s "$work/saved.txt"
+expect "the saved message" "$(cat "$work/message.txt")" "$(tr -d '\r' <"$work/saved.txt")"
+
+echo "decrypt from the clipboard: passed"
