@@ -215,8 +215,22 @@ void StringGrid::SetCell(std::size_t row, std::size_t column, std::string text) 
     Changed(Change::Content);
 }
 
+int StringGrid::ColumnWidth(std::size_t column) const {
+    return column < columnWidths.size() ? columnWidths[column] : columnWidth;
+}
+
+int StringGrid::ColumnLeft(std::size_t column) const {
+    int left = 0;
+    for (std::size_t before = 0; before < column; ++before) left += ColumnWidth(before);
+    return left;
+}
+
+bool StringGrid::CellEditable(std::size_t row, std::size_t column) const {
+    return Enabled() && editing && row >= fixedRows && row < RowCount() && column < std::min(columns_, editableColumns);
+}
+
 void StringGrid::EditCell(std::size_t row, std::size_t column, std::string text) {
-    if (!Enabled() || !editing || row < fixedRows) return;
+    if (!CellEditable(row, column)) return;
     SetCell(row, column, std::move(text));
     if (OnEdited) RunEvent([&] { OnEdited(row, column); });
 }

@@ -3,6 +3,7 @@
 // actions come in through the methods marked "user", from a peer or a test.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -236,8 +237,18 @@ public:
     void SetCells(std::size_t columns, std::vector<std::vector<std::string>> rows);
     std::size_t fixedRows = 1;
     int columnWidth = 64;
+    // Widths of the first columns where they differ from columnWidth.
+    std::vector<int> columnWidths;
     int rowHeight = 16;
     bool editing = true;
+    // The columns from this one on are shown, never edited.
+    std::size_t editableColumns = SIZE_MAX;
+    // In the grid's logical pixels, columns side by side from 0.
+    int ColumnLeft(std::size_t column) const;
+    int ColumnWidth(std::size_t column) const;
+    // Whether the user may type into the cell: a data cell of an editable
+    // column while the grid is enabled and editing is on.
+    bool CellEditable(std::size_t row, std::size_t column) const;
     bool IsTabStop() const override { return true; }
     // The focused cell, where the user works: never in a heading row while
     // there is another. It may be highlighted, or not.

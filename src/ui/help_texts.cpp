@@ -108,15 +108,16 @@ std::string Identifications() {
 
 std::string EditingTheGrid() {
     return "To enter or change a line, click its cell once or twice and type. Right-click the grid\r\n"
-           "to add a line ('Add additional line') or to delete the focused one ('Delete focused\r\n"
-           "row'). 'OK' checks the lines and saves them: no name or passphrase may begin with a\r\n"
-           "blank, and a passphrase may not hold single quote marks.\r\n"
+           "to add a line ('Add additional line'), to delete the focused one ('Delete focused row')\r\n"
+           "or to set its form, which the column 'Form' shows: 'classic', which every version reads,\r\n"
+           "or 'sealed', which older versions cannot read but which holds against anyone who copies\r\n"
+           "the message. A sealed message that a classic row opens switches that row to sealed, and\r\n"
+           "Marrowvane says so once. 'OK' checks the lines and saves them: no name or passphrase\r\n"
+           "may begin with a blank, and a passphrase may not hold single quote marks.\r\n"
            "The longer the passphrase, the better. A random-looking mix of characters is best,\r\n"
            "because it cannot be recognised as a passphrase, for example:\r\n"
-           "     acceptable: correct pony saddle\r\n"
-           "     better: rivets & 42 owls at noon on Pier 9\r\n"
-           "     good: q7#Lm2!vZx9@Rk4+Tp8\r\n"
-           "     best: 56 random characters from ' Generate passphrase ' under 'Additional'";
+           "     acceptable: correct pony saddle          better: rivets & 42 owls at noon on Pier 9\r\n"
+           "     good: q7#Lm2!vZx9@Rk4+Tp8          best: 56 characters from ' Generate passphrase '";
 }
 
 std::string Password() {

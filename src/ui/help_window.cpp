@@ -80,9 +80,9 @@ void THelp::LayOut(Program& program) {
         header->alignment = forms::Alignment::Centre;
         header->SetFontBold(true);
     }
-    PlaceText(identificationsText, 8, 80, kWideText, help_texts::Identifications());
-    PlaceText(gridText, 8, Below(identificationsText, 8), kWideText, help_texts::EditingTheGrid());
-    PlaceText(passwordText, 8, Below(gridText, 8), kWideText, help_texts::Password());
+    PlaceText(identificationsText, 8, 76, kWideText, help_texts::Identifications());
+    PlaceText(gridText, 8, Below(identificationsText, 6), kWideText, help_texts::EditingTheGrid());
+    PlaceText(passwordText, 8, Below(gridText, 6), kWideText, help_texts::Password());
 
     PlaceText(registeringText, 8, 8, kWideText, help_texts::Registering());
     PlaceText(changingEntriesText, 8, Below(registeringText), kWideText, help_texts::ChangingEntries());

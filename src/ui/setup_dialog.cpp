@@ -18,8 +18,14 @@
 namespace mv::ui {
 namespace {
 
-constexpr int kClientWidth = 330;
 constexpr int kColumnWidth = 149;
+// The form column only shows a row's form, which the grid's menu sets.
+constexpr int kFormColumnWidth = 52;
+constexpr std::size_t kGridColumns = 3;
+// The grid's three columns, its vertical scroll bar and its edges.
+constexpr int kClientWidth = 2 * kColumnWidth + kFormColumnWidth + 32;
+constexpr int kButtonWidth = (kClientWidth - 8 - 3 * 3) / 4;
+constexpr int ButtonLeft(int index) { return 4 + index * (kButtonWidth + 3); }
 // Long enough for the user to see that the generator ran.
 constexpr int kGeneratingShownFor = 300;  // milliseconds
 const forms::Font kGeneratorFont{"Arial", 13, false, forms::kNavy};
@@ -46,28 +52,31 @@ void TPassphrase::LayOut() {
     constexpr forms::Bounds kGrid{4, 22, kClientWidth - 8, 116};
     forms::PlaceControls({
         {Panel2, {4, 4, kColumnWidth + 2, 18}, "Identifications"},
-        {Panel4, {4 + kColumnWidth + 2, 4, kClientWidth - 8 - kColumnWidth - 2, 18}, "Mutual Passphrase (32 to 448)"},
+        {Panel4, {4 + kColumnWidth + 2, 4, kColumnWidth, 18}, "Mutual Passphrase (32 to 448)"},
+        {Panel5, {4 + 2 * kColumnWidth + 2, 4, kClientWidth - 8 - 2 * kColumnWidth - 2, 18}, "Form"},
         {StringGrid1, kGrid},
         {Panel3, kGrid},  // the password panel covers the grid
         {Label2, {80, 30, 160, 14}, "Password:"},
         {umEdit3, {80, 46, 160, 21}},
         {SpeedButton2, {80, 72, 160, 21}, "Enter"},
-        {BitBtn1, {4, 144, 78, 25}, "OK"},
-        {BitBtn2, {85, 144, 78, 25}, "Cancel"},
-        {BitBtn3, {166, 144, 78, 25}, "Help"},
-        {BitBtn4, {247, 144, 78, 25}, "Additional"},
+        {BitBtn1, {ButtonLeft(0), 144, kButtonWidth, 25}, "OK"},
+        {BitBtn2, {ButtonLeft(1), 144, kButtonWidth, 25}, "Cancel"},
+        {BitBtn3, {ButtonLeft(2), 144, kButtonWidth, 25}, "Help"},
+        {BitBtn4, {ButtonLeft(3), 144, kButtonWidth, 25}, "Additional"},
         {CheckBox1, {4, 178, 110, 17}, "Password protect:"},
         {umEdit1, {118, 176, 150, 21}},
         {CheckBox2, {4, 200, kClientWidth - 8, 17}, kSealCaption},
         {SpeedButton1, {4, 224, 150, 23}},
         {Edit1, {158, 225, kClientWidth - 162, 21}},
     });
-    for (forms::Panel* heading : {&Panel2, &Panel4}) {
+    for (forms::Panel* heading : {&Panel2, &Panel4, &Panel5}) {
         heading->outerBevel = forms::Bevel::Raised;
         heading->SetColor(forms::kWindowBackground);
     }
 
     StringGrid1.columnWidth = kColumnWidth;
+    StringGrid1.columnWidths = {kColumnWidth, kColumnWidth, kFormColumnWidth};
+    StringGrid1.editableColumns = kFormColumn;
     StringGrid1.rowHeight = 16;
     StringGrid1.fixedRows = 1;
     StringGrid1.SetColor(forms::SystemWindowColor());
@@ -195,10 +204,11 @@ void TPassphrase::ShowTable() {
     // copies of its own and release them unwiped.
     std::vector<std::vector<std::string>> cells(table_.RowCount());
     for (std::size_t row = 0; row < table_.RowCount(); ++row) {
-        cells[row].reserve(2);
+        cells[row].reserve(kGridColumns);
         for (const std::size_t column : {kIdentificationColumn, kPassphraseColumn}) cells[row].push_back(table_.Cell(row, column));
+        cells[row].emplace_back(row == kHeadingRow ? kFormHeading : MessageFormName(table_.Form(row)));
     }
-    StringGrid1.SetCells(2, std::move(cells));
+    StringGrid1.SetCells(kGridColumns, std::move(cells));
     CheckBox1.SetChecked(table_.lock.passwordProtect);
     umEdit1.SetText(table_.lock.password);
     CheckBox2.SetChecked(table_.lock.sealed);

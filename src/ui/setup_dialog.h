@@ -68,6 +68,7 @@ public:
 
     forms::Panel Panel2{this, "Panel2"};  // "Identifications"
     forms::Panel Panel4{this, "Panel4"};  // "Mutual Passphrase (32 to 448)"
+    forms::Panel Panel5{this, "Panel5"};  // "Form"
     forms::StringGrid StringGrid1{this, "StringGrid1"};
     forms::Panel Panel3{this, "Panel3"};  // the password panel over the grid
     forms::Label Label2{&Panel3, "Label2"};

@@ -604,6 +604,25 @@ TEST_F(Gtk3TableTest, GridEditsACellByItsEditor) {
     EXPECT_EQ(edits, (std::vector<std::string>{"2,1=cherry", "1,1=pear"}));
 }
 
+// A click finds the cell by each column's own width; a shown-only column
+// takes the focus but opens no editor.
+TEST_F(Gtk3TableTest, GridColumnsHaveWidthsOfTheirOwnAndAShownOnlyColumnTakesNoTyping) {
+    table.grid.columnWidths = {60, 120};
+    table.grid.editableColumns = 2;
+    table.grid.SetCells(3, {{"Name", "Passphrase", "Form"}, {"Alice", "apple", "classic"}});
+    ClickAt(toolkit, table.grid, 70, 16 + 8);
+    EXPECT_EQ(table.grid.Column(), 1u) << "past the first column's 60 pixels";
+    TypeText("pear");
+    Keys({"Return"});
+    EXPECT_EQ(table.grid.Cell(1, 1), "pear");
+
+    ClickAt(toolkit, table.grid, 190, 16 + 8);
+    EXPECT_EQ(table.grid.Column(), 2u);
+    TypeText("sealed");
+    Keys({"Return"});
+    EXPECT_EQ(table.grid.Cell(1, 2), "classic");
+}
+
 TEST_F(Gtk3TableTest, TabsReportTheUsersChoiceNotTheProgramsOwn) {
     int changes = 0;
     table.tabs.OnChange = [&] { ++changes; };

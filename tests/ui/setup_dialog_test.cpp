@@ -132,16 +132,35 @@ TEST(PassphraseDialogTest, TextsOutsideWindows1252AreRefusedByRow) {
     EXPECT_EQ(form.ListBox2.Items().at(1), "Zo\xEB and my caf\xE9 passphrase \x80");
 }
 
-TEST(PassphraseDialogTest, TheFocusedRowsFormIsChangedByTheMenuAndSavedByOk) {
+// The grid's third column shows each row's form: as stored, as the menu
+// changes it, and never as a text the user could type into the store.
+TEST(PassphraseDialogTest, EachRowShowsItsFormWhichTheMenuChangesAndOkSaves) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice", "bob", "carol"});
+    {
+        PassphraseStore store(fixture.dataFolder.path(), kTestStoreKey);
+        PassphraseTable table;
+        store.LoadGrid(table);
+        table.SetForm(3, MessageForm::Sealed);
+        store.SaveGrid(table);
+    }
     fixture.Start();
+    const auto shownForms = [](const TPassphrase& dialog) {
+        std::vector<std::string> forms;
+        for (std::size_t row = 0; row < 5; ++row) forms.push_back(dialog.StringGrid1.Cell(row, kFormColumn));
+        return forms;
+    };
     WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+        EXPECT_EQ(shownForms(dialog), (std::vector<std::string>{"Form:", "classic", "classic", "sealed", "classic"}))
+            << "as stored";
         dialog.StringGrid1.ClickCell(2, 0);
         dialog.PopupMenu1.ChooseItem(3);  // sealed for bob
-        dialog.StringGrid1.ClickCell(3, 0);
-        dialog.PopupMenu1.ChooseItem(3);
+        dialog.StringGrid1.ClickCell(3, 1);
         dialog.PopupMenu1.ChooseItem(2);  // carol back to classic
+        EXPECT_EQ(shownForms(dialog), (std::vector<std::string>{"Form:", "classic", "sealed", "classic", "classic"}))
+            << "as the menu set them";
+        dialog.StringGrid1.EditCell(1, kFormColumn, "sealed");
+        EXPECT_EQ(dialog.StringGrid1.Cell(1, kFormColumn), "classic") << "the form column takes no typing";
         dialog.BitBtn1.Click();
     });
     const PassphraseTable stored = StoredTable(fixture);

@@ -1,4 +1,4 @@
-// The string grid, painted: cells of the model's column width and row height,
+// The string grid, painted: cells of the model's column widths and row height,
 // the heading rows shaded and always at the top, the other rows scrolling by
 // the wheel. A click on an editable cell opens an edit field over it: Enter
 // or leaving it commits the text through EditCell, Escape drops it. The
@@ -54,8 +54,8 @@ private:
     // The model row shown at visible position `line` (0 is the top).
     std::size_t RowAt(std::size_t line) const { return line < FixedRows() ? line : line + firstRow_; }
     Area CellArea(std::size_t column, std::size_t line) const {
-        return {static_cast<double>(column) * grid_.columnWidth, static_cast<double>(line) * grid_.rowHeight,
-                static_cast<double>(grid_.columnWidth), static_cast<double>(grid_.rowHeight)};
+        return {static_cast<double>(grid_.ColumnLeft(column)), static_cast<double>(line) * grid_.rowHeight,
+                static_cast<double>(grid_.ColumnWidth(column)), static_cast<double>(grid_.rowHeight)};
     }
 
     void ApplySelection() override { Repaint(); }
@@ -94,11 +94,13 @@ private:
     }
 
     std::optional<CellPlace> CellAt(double x, double y) const {
-        if (x < 0 || y < 0 || grid_.columnWidth <= 0 || grid_.rowHeight <= 0) return std::nullopt;
-        const auto column = static_cast<std::size_t>(x) / static_cast<std::size_t>(grid_.columnWidth);
+        if (x < 0 || y < 0 || grid_.rowHeight <= 0) return std::nullopt;
         const std::size_t row = RowAt(static_cast<std::size_t>(y) / static_cast<std::size_t>(grid_.rowHeight));
-        if (column >= grid_.ColumnCount() || row >= grid_.RowCount()) return std::nullopt;
-        return CellPlace{column, row};
+        if (row >= grid_.RowCount()) return std::nullopt;
+        for (std::size_t column = 0; column < grid_.ColumnCount(); ++column) {
+            if (x < grid_.ColumnLeft(column) + grid_.ColumnWidth(column)) return CellPlace{column, row};
+        }
+        return std::nullopt;
     }
 
     // The press: the cell under the pointer, and its editor where it is editable.
@@ -113,7 +115,7 @@ private:
         }
         const auto place = CellAt(x, y);
         if (place) grid_.ClickCell(place->row, place->column);
-        if (place && grid_.editing && grid_.Enabled() && place->row >= FixedRows()) {
+        if (place && grid_.CellEditable(place->row, place->column)) {
             OpenEditor(*place);
             return;
         }

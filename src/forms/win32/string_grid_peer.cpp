@@ -1,4 +1,4 @@
-// The string grid: cells of the model's column width and row height, the
+// The string grid: cells of the model's column widths and row height, the
 // heading rows shaded and always at the top, the other rows scrolling
 // vertically. A click on an editable cell opens an edit field over it: Enter
 // or leaving it commits the text through EditCell, Escape drops it.
@@ -45,8 +45,8 @@ private:
     std::size_t RowAt(std::size_t line) const { return line < FixedRows() ? line : line + firstRow_; }
     // In device pixels.
     RECT CellRect(std::size_t column, std::size_t line) const {
-        return ChildRect({static_cast<int>(column) * grid_.columnWidth, static_cast<int>(line) * grid_.rowHeight,
-                          grid_.columnWidth, grid_.rowHeight},
+        return ChildRect({grid_.ColumnLeft(column), static_cast<int>(line) * grid_.rowHeight,
+                          grid_.ColumnWidth(column), grid_.rowHeight},
                          Scale());
     }
 
@@ -167,7 +167,7 @@ private:
             case WM_LBUTTONDOWN: {
                 const auto place = CellAt({static_cast<short>(LOWORD(second)), static_cast<short>(HIWORD(second))});
                 if (place) grid_.ClickCell(place->row, place->column);
-                if (place && grid_.editing && grid_.Enabled() && place->row >= FixedRows()) {
+                if (place && grid_.CellEditable(place->row, place->column)) {
                     OpenEditor(*place);
                     return 0;
                 }
