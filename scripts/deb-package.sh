@@ -29,7 +29,7 @@ root=$stage/debian/marrowvane
 mkdir -p "$root/DEBIAN"
 touch "$stage/debian/control"
 
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR=$root cmake --install "$build" --component tool --prefix /usr >/dev/null
 # As Debian's own packages are stripped: no symbols, no compiler notes.
 strip --remove-section=.comment --remove-section=.note "$root/usr/bin/marrowvane"
 gzip -9n "$root/usr/share/man/man1/marrowvane.1"

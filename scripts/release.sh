@@ -41,7 +41,7 @@ mkdir -p "$windows" "$linux"
 cp -r build/release-windows/program/. "$windows"
 sed "s/@PROJECT_VERSION@/$version/g; s/\$/\r/" docs/windows-readme.txt >"$windows/README.txt"
 sed 's/$/\r/' LICENSE >"$windows/LICENSE.txt"
-cmake --install build/release-linux --prefix "$linux" >/dev/null
+cmake --install build/release-linux --component tool --prefix "$linux" >/dev/null
 cp LICENSE "$linux/LICENSE"
 
 normalise "$stage/windows"
