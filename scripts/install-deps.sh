@@ -16,7 +16,8 @@
 #   windows as another program would, and xclip to copy to the clipboard as
 #   the user would;
 #   release the cross compiler, Wine, the virtual display, zip, NSIS for the
-#   installer and groff, and to make the Debian package, check it and try it
+#   installer and groff, git for the time of the last commit that the
+#   release files carry, and to make the Debian package, check it and try it
 #   installed: dpkg-dev, lintian, man-db and bash-completion; sodium-windows
 #   what cross-building libsodium from Debian's source package needs
 #   (scripts/libsodium-windows.sh).
@@ -33,7 +34,7 @@ case "${1:-build}" in
   linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
                             python3-pyatspi xclip fonts-liberation) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
-  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base
+  release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base git
                       dpkg-dev lintian man-db bash-completion) ;;
 esac
 
