@@ -16,16 +16,13 @@ start_wine_desktop() {
   # No mono or gecko prompts; and no winemenubuilder, which would copy the
   # prefix's Start-menu shortcuts into this machine's desktop menus.
   export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  wine_display=99
-  while [ -e /tmp/.X11-unix/X$wine_display ] || [ -e /tmp/.X$wine_display-lock ]; do
-    wine_display=$((wine_display + 1))
-  done
-  Xvfb :$wine_display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb takes a free number itself and writes it once it accepts clients: a
+  # number may be taken by a socket in the abstract namespace whose lock file
+  # lies in another /tmp (of a chroot or a container on the same machine).
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/xvfb-display" >/dev/null 2>&1 &
   wine_xvfb_pid=$!
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$wine_display ] && break; sleep 0.1; done
-  # Another run may have taken the same display number in the meantime.
-  kill -0 "$wine_xvfb_pid" 2>/dev/null || { echo "Xvfb :$wine_display did not start" >&2; return 1; }
-  export DISPLAY=:$wine_display
+  wait_until 10 "Xvfb starts" test -s "$dir/xvfb-display"
+  export DISPLAY=:$(head -n 1 "$dir/xvfb-display")
 
   # A persistent server first, and wineboot's output away from the programs:
   # otherwise Wine's services inherit the first program's output and every
