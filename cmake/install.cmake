@@ -10,6 +10,7 @@ install(TARGETS marrowvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT
 install(FILES ${CMAKE_BINARY_DIR}/man/marrowvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
 install(FILES ${PROJECT_SOURCE_DIR}/completion/marrowvane.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME marrowvane COMPONENT tool)
+# Only once built: the tool built alone (--target marrowvane) installs alone.
 if(MV_GTK3)
-  install(TARGETS marrowvane_desktop_gtk3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
+  install(TARGETS marrowvane_desktop_gtk3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop OPTIONAL)
 endif()
