@@ -140,10 +140,15 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
     table.SetCell(row, kIdentificationColumn, name);
     table.SetCell(row, kPassphraseColumn, std::move(passphrase.text));
     // A data folder that starts here gets the registered windows as installed,
-    // once its store is saved.
+    // once its store is saved: on Linux those of the desktop program that
+    // shares the folder.
     const bool startsFolder = !std::filesystem::exists(dataFolder / kRegisteredWindowsFileName);
     CheckAndSave(table, store, console);
-    if (startsFolder) WriteInstalledRegisteredWindows(dataFolder);
+#ifdef _WIN32
+    if (startsFolder) WriteInstalledRegisteredWindows(dataFolder, InstalledDesktop::Windows);
+#else
+    if (startsFolder) WriteInstalledRegisteredWindows(dataFolder, InstalledDesktop::Linux);
+#endif
 }
 
 namespace {

@@ -30,7 +30,7 @@ void WriteNewInstallation(const std::filesystem::path& folder) {
 }
 
 void CompleteInstallation(const std::filesystem::path& folder, const std::string& storeKey) {
-    if (Missing(folder, kRegisteredWindowsFileName)) WriteInstalledRegisteredWindows(folder);
+    if (Missing(folder, kRegisteredWindowsFileName)) WriteInstalledRegisteredWindows(folder, InstalledDesktop::Linux);
     if (Missing(folder, kPassphraseStoreFileName)) WriteEmptyStore(folder, storeKey);
     if (Missing(folder, kPreferencesFileName)) Settings{}.ParmUpdate(folder);
 }

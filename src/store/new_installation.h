@@ -15,8 +15,9 @@ namespace mv {
 void WriteNewInstallation(const std::filesystem::path& folder);
 
 // Writes into the existing folder `folder` those of the three files that are
-// missing, as a new installation has them, the store under `storeKey`; the
-// files there are kept as they are. Throws IoError as above.
+// missing, as a new installation of the Linux desktop program has them (its
+// registered windows included), the store under `storeKey`; the files there
+// are kept as they are. Throws IoError as above.
 void CompleteInstallation(const std::filesystem::path& folder, const std::string& storeKey);
 
 }  // namespace mv

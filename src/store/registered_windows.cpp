@@ -33,9 +33,11 @@ std::optional<std::size_t> FindMisfitEntry(const std::vector<std::string>& entri
     return std::nullopt;
 }
 
-void WriteInstalledRegisteredWindows(const std::filesystem::path& dataFolder) {
+void WriteInstalledRegisteredWindows(const std::filesystem::path& dataFolder, InstalledDesktop desktop) {
     RegisteredWindows installed;
     for (const StandardEntry& standard : kStandardEntries) installed.entries.emplace_back(standard.entry);
+    if (desktop == InstalledDesktop::Linux)
+        for (std::string_view entry : kLinuxDesktopEntries) installed.entries.emplace_back(entry);
     installed.Save(dataFolder);
 }
 

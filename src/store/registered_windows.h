@@ -60,8 +60,23 @@ public:
 // dialog to refuse before it saves; none when every entry fits.
 std::optional<std::size_t> FindMisfitEntry(const std::vector<std::string>& entries);
 
+// The text widgets of other programs on the Linux desktop, by the class names
+// that the accessibility bus gives them ("toolkit:role"): GTK 3's text views
+// and entries (mousepad, Claws Mail's composer), Qt's (featherpad), Firefox's
+// text areas and editable divs, Thunderbird's composer, Chromium's text areas
+// and editable divs. Each is read over the bus, so each takes the get-text
+// route; where a program takes an edit and changes nothing, the platform
+// pastes the block instead, and the write-back reads it back all the same.
+inline constexpr std::array<std::string_view, 5> kLinuxDesktopEntries = {
+    "gtk:text", "Qt:text", "Gecko:entry", "Gecko:document web", "Chromium:entry"};
+
+// Which program a new installation's list is for.
+enum class InstalledDesktop { Windows, Linux };
+
 // Creates regwins.mvd in `dataFolder` as installed, holding the six standard
-// entries in order, replacing any file there. Throws IoError.
-void WriteInstalledRegisteredWindows(const std::filesystem::path& dataFolder);
+// entries in order, and for the Linux desktop its own entries after them,
+// replacing any file there. Throws IoError.
+void WriteInstalledRegisteredWindows(const std::filesystem::path& dataFolder,
+                                     InstalledDesktop desktop = InstalledDesktop::Windows);
 
 }  // namespace mv

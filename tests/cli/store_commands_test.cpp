@@ -48,7 +48,13 @@ TEST_F(StoreCommandsTest, IdentificationsAddedFromEverySourceEncryptAndDecryptBy
     EXPECT_EQ(table.RowCount(), 7u) << "a new store starts with seven rows";
     RegisteredWindows registered;
     registered.Load(dataFolder);
-    EXPECT_EQ(registered.entries.size(), kStandardEntries.size()) << "the new data folder is laid out as installed";
+#ifdef _WIN32
+    const std::size_t installedEntries = kStandardEntries.size();
+#else
+    // The Linux desktop program shares the folder.
+    const std::size_t installedEntries = kStandardEntries.size() + kLinuxDesktopEntries.size();
+#endif
+    EXPECT_EQ(registered.entries.size(), installedEntries) << "the new data folder is laid out as installed";
     EXPECT_EQ(table.Cell(2, kPassphraseColumn), "passphrase of Bob");
     for (const char* secret : {"of Alice", "of Bob", "of Carol", "Carol"}) {
         EXPECT_EQ(StoreBytes().find(secret), std::string::npos) << secret << " is stored in the clear";

@@ -80,7 +80,8 @@ TEST(NewInstallationTest, CompletingAddsOnlyTheMissingFilesAndKeepsTheStore) {
     EXPECT_FALSE(read.PgmStart(dir.path()).Found()) << "a whole prefs.mvd";
     RegisteredWindows windows;
     windows.Load(dir.path());
-    EXPECT_EQ(windows.entries.size(), std::size(kStandardEntries));
+    EXPECT_EQ(windows.entries.size(), std::size(kStandardEntries) + std::size(kLinuxDesktopEntries))
+        << "the Linux desktop program's list";
 
     test::TempDir empty;
     CompleteInstallation(empty.path(), key);

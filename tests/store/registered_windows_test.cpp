@@ -16,6 +16,16 @@ TEST(RegisteredWindowsTest, ANewDataFolderGetsTheSixStandardEntries) {
               "Memo\r\nRichEdit\r\nEdit\r\nAfx:400000:3028\r\nInternet Explorer\xB9\r\nRICHCNTL\xB2\r\n");
 }
 
+// The Linux program's entries follow the standard ones: each matches the
+// class name that the accessibility bus gives its program's text widget.
+TEST(RegisteredWindowsTest, ANewLinuxDataFolderGetsTheDesktopsTextWidgetsAfterTheStandardEntries) {
+    test::TempDir dir;
+    WriteInstalledRegisteredWindows(dir.path(), InstalledDesktop::Linux);
+    EXPECT_EQ(ReadFile(dir / "regwins.mvd"),
+              "Memo\r\nRichEdit\r\nEdit\r\nAfx:400000:3028\r\nInternet Explorer\xB9\r\nRICHCNTL\xB2\r\n"
+              "gtk:text\r\nQt:text\r\nGecko:entry\r\nGecko:document web\r\nChromium:entry\r\n");
+}
+
 TEST(RegisteredWindowsTest, OnlyAnExactStandardEntryHasANote) {
     struct NoteCase {
         const char* entry;
