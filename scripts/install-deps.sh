@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [build|test|desktop|windows|linux-desktop|sodium-windows|release]
+# Usage: scripts/install-deps.sh [build|test|desktop|windows|linux-desktop|capture-programs|sodium-windows|release]
 #   test adds the test, fuzz and benchmark tools and the mail programs that
 #   the tests put blocks through (without their recommendations, which would
 #   bring a mail server); desktop the cross compiler
@@ -15,6 +15,12 @@
 #   accessibility bus and Python's AT-SPI bindings to read the program's
 #   windows as another program would, and xclip to copy to the clipboard as
 #   the user would;
+#   capture-programs the programs whose windows the Linux program's capture
+#   scenarios encrypt in (mousepad, featherpad, Claws Mail, Firefox ESR,
+#   Chromium, Thunderbird), a window manager (openbox), xprop (x11-utils)
+#   and procps to end each program's session, without their recommendations
+#   (the packages themselves are some 245 MB to download, the browsers and
+#   Thunderbird about 80 MB each, before the libraries they bring);
 #   release the cross compiler, Wine, the virtual display, zip, NSIS for the
 #   installer and groff, git for the time of the last commit that the
 #   release files carry, and to make the Debian package, check it and try it
@@ -33,6 +39,7 @@ case "${1:-build}" in
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
   linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
                             python3-pyatspi xclip fonts-liberation) ;;
+  capture-programs) lean+=(mousepad featherpad claws-mail firefox-esr chromium thunderbird openbox x11-utils procps) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base git
                       dpkg-dev lintian man-db bash-completion) ;;

@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 scripts/install-deps.sh test
 scripts/install-deps.sh linux-desktop
+scripts/install-deps.sh capture-programs
 
 # The native tests are processes of their own with their own folders: as many
 # at once as the machine has cores, up to eight (MV_TEST_JOBS sets another

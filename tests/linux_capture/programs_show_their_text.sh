@@ -1,0 +1,24 @@
+# Before anything is captured: a program of the capture scenarios starts on
+# the prepared reply, shows it on the accessibility bus byte for byte,
+# Unicode included, and takes what xdotool types into it, so that a failing
+# capture scenario is about the capture.
+# Arguments: PROGRAM TOOL TARGET, TARGET one of mousepad featherpad
+# claws_composer firefox chromium thunderbird_composer.
+source "$(dirname "$0")/session.sh" "$1" "$2"
+
+start_"$3"
+# The browsers' page has an editable div below the text area.
+fields=(only)
+case $3 in firefox | chromium) fields=("reply area" "reply div") ;; esac
+typed=" — ça va 🙂"
+for field in "${fields[@]}"; do
+  [ "$field" = only ] || where=("$field")
+  wait_until 10 "$application shows the reply in ${where[*]:-its text}" widget_holds "$application" "$reply" "${where[@]}"
+  expect "$application's text widget" "$4" "$(widget_text "$application" class "${where[@]}")"
+  click_widget "$application" "${where[@]}"
+  xdotool key --clearmodifiers ctrl+End
+  xdotool type --clearmodifiers --delay 20 -- "$typed"
+  { cat "$reply"; printf '%s' "$typed"; } >"$work/typed.txt"
+  wait_until 10 "the typed text reaches $application" widget_holds "$application" "$work/typed.txt" "${where[@]}"
+done
+echo "$application shows its text: passed"

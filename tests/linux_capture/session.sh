@@ -1,0 +1,178 @@
+# Sourced by each capture scenario: the session of the Linux program's
+# scenarios (a display, the buses, folders of its own), made one in which
+# other programs put their text on the accessibility bus, with a window
+# manager; then the programs to capture from, each started on a prepared
+# text with a timeout and one retry, and the steps of a user with both.
+# Arguments of the scenario: PROGRAM TOOL.
+source "$(dirname "${BASH_SOURCE[0]}")/../linux_program/session.sh" "$@"
+capture_here=$(dirname "${BASH_SOURCE[0]}")
+
+# Every toolkit on X11 with its accessibility bridge on, whatever the
+# machine's session says.
+unset WAYLAND_DISPLAY
+export GNOME_ACCESSIBILITY=1 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+export MOZ_ENABLE_WAYLAND=0
+
+openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
+started_pids+=($!)
+wait_until 10 "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
+# Qt finds the accessibility bus by the root window's property when it runs
+# as root, as the scenarios may; others ask the session bus. Set once the
+# window manager holds the display open: Xvfb resets, and forgets the
+# property, when its last client leaves.
+accessibility_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.a11y.Bus.GetAddress | sed -e "s/^('//" -e "s/',)\$//")
+xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$accessibility_bus"
+
+# widget APPLICATION COMMAND [WIDGET-NAME]: text_widget.py on the bus.
+widget() { timeout 20 /usr/bin/python3 "$capture_here/text_widget.py" "$@"; }
+widget_text() { widget "$@" 2>/dev/null; }
+# widget_holds APPLICATION FILE [WIDGET-NAME]: the widget's text is FILE's, byte for byte.
+widget_holds() { [ "$(widget_text "$1" text "${@:3}"; echo .)" = "$(cat "$2"; echo .)" ]; }
+
+# The prepared text of every scenario: a reply with accents, a Chinese
+# character and an emoji, on three lines.
+reply=$work/reply.txt
+printf 'Dear Alice,\nthe café opens at 中 noon 🙂\nBob' >"$reply"
+
+# start_target SECONDS COMMAND...: starts COMMAND, the program of
+# `application`, and waits at most SECONDS until `ready` succeeds (by
+# default: its text widget shows); once more when the first start does not
+# get there. target_pid is its process.
+start_target() {
+  local seconds=$1 attempt
+  shift
+  for attempt in 1 2; do
+    # A session of its own, which holds the helpers a browser starts.
+    setsid "$@" >>"$work/target.log" 2>&1 &
+    target_pid=$!
+    target_sessions+=("$target_pid")
+    if wait_until_quiet "$seconds" "${ready[@]}"; then return 0; fi
+    echo "$application was not ready in $seconds s (attempt $attempt)" >&2
+    end_target_session "$target_pid"
+  done
+  fail "$application does not start"
+}
+widget_shows() { widget_text "$application" locate "${where[@]}" >/dev/null; }
+
+# wait_until_quiet SECONDS COMMAND...: as wait_until, but false at the end
+# rather than failing the scenario.
+wait_until_quiet() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.5
+  done
+}
+
+# end_target_session SESSION: ends every process of a target's session,
+# which setsid started with the target's id, and waits for them.
+end_target_session() {
+  pkill -TERM -s "$1" 2>/dev/null || true
+  for _ in $(seq 25); do pgrep -s "$1" >/dev/null || return 0; sleep 0.2; done
+  pkill -KILL -s "$1" 2>/dev/null || true
+}
+target_sessions=()
+end_targets() {
+  local session
+  for session in "${target_sessions[@]}"; do end_target_session "$session"; done
+}
+trap 'status=$?; end_targets; (exit $status); end_session' EXIT
+
+# click_widget APPLICATION [WIDGET-NAME]: a click on the text widget.
+click_widget() {
+  local point
+  point=$(widget_text "$1" locate "${@:2}") || fail "no text widget of $1 shows"
+  click_screen $point
+}
+
+# The programs, each started on the prepared reply by start_PROGRAM, which
+# sets `application` and `where` (what picks its text widget out for
+# text_widget.py) and `ready`.
+reply_address() {
+  printf 'file://%s#%s' "$(realpath "$capture_here/reply.html")" \
+    "$(/usr/bin/python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(open(sys.argv[1]).read()), end="")' "$reply")"
+}
+
+start_mousepad() {
+  application=mousepad where=() ready=(widget_shows)
+  cp "$reply" "$work/mousepad-reply.txt"
+  start_target 30 mousepad "$work/mousepad-reply.txt"
+}
+
+start_featherpad() {
+  application=FeatherPad where=() ready=(widget_shows)
+  cp "$reply" "$work/featherpad-reply.txt"
+  start_target 30 featherpad "$work/featherpad-reply.txt"
+}
+
+# Claws Mail's composer, of an account that fetches nothing; the spelling
+# checker, which has no word list here, is off. The reply is typed in.
+start_claws_composer() {
+  application=claws-mail where=(--window "Compose message") ready=(widget_shows)
+  local config=$work/claws mail=$work/claws-mail
+  mkdir -p "$config" "$mail"/{inbox,sent,draft,queue,trash}
+  printf '[Common]\nenable_aspell=0\n' >"$config/clawsrc"
+  printf '%s\n' '[Account: 1]' account_id=1 account_name=bob@example.org is_default=1 'name=Bob Baker' \
+    address=bob@example.org protocol=0 receive_server=localhost smtp_server=localhost user_id=bob >"$config/accountrc"
+  cat >"$config/folderlist.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<folderlist>
+<folder type="mh" name="Mailbox" path="$mail" collapsed="0">
+<folderitem type="inbox" name="inbox" path="inbox"/>
+<folderitem type="outbox" name="sent" path="sent"/>
+<folderitem type="draft" name="draft" path="draft"/>
+<folderitem type="queue" name="queue" path="queue"/>
+<folderitem type="trash" name="trash" path="trash"/>
+</folder>
+</folderlist>
+XML
+  start_target 40 claws-mail --alternate-config-dir "$config" --compose
+  type_reply
+}
+
+# Firefox ESR and Chromium on the local page: `where` names the text area;
+# the editable div is where=("reply div").
+start_firefox() {
+  application=Firefox where=("reply area") ready=(widget_shows)
+  mkdir -p "$work/firefox"
+  cp "$capture_here/firefox-user.js" "$work/firefox/user.js"
+  start_target 60 firefox-esr --no-remote --profile "$work/firefox" "$(reply_address)"
+}
+
+start_chromium() {
+  application=Chromium where=("reply area") ready=(widget_shows)
+  start_target 60 chromium --no-sandbox --password-store=basic --user-data-dir="$work/chromium" \
+    --no-first-run --disable-background-networking --disable-component-update --disable-sync --disable-gpu \
+    --force-renderer-accessibility "$(reply_address)"
+}
+
+# Thunderbird's composer: its main window of a local identity first, whose
+# Ctrl+N writes a new message; the reply is typed in.
+start_thunderbird_composer() {
+  application=Thunderbird where=(--window "Write:")
+  ready=(sh -c "xdotool search --onlyvisible --name 'Mozilla Thunderbird\$' | grep -q .")
+  mkdir -p "$work/thunderbird"
+  cp "$capture_here/thunderbird-user.js" "$work/thunderbird/user.js"
+  start_target 60 thunderbird --no-remote --profile "$work/thunderbird"
+  local attempt
+  for attempt in 1 2; do
+    xdotool search --onlyvisible --name 'Mozilla Thunderbird$' windowactivate --sync 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+n
+    wait_until_quiet 20 widget_shows && break
+  done
+  type_reply
+}
+
+# type_reply: types the prepared reply into the widget, as its user would.
+type_reply() {
+  local line first=1
+  click_widget "$application" "${where[@]}"
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ $first = 1 ] || xdotool key --clearmodifiers Return
+    xdotool type --clearmodifiers --delay 20 -- "$line"
+    first=0
+  done <"$reply"
+  wait_until 10 "the typed reply shows in $application" widget_holds "$application" "$reply" "${where[@]}"
+}
