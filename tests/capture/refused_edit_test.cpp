@@ -1,0 +1,99 @@
+// The write-back into a widget whose program takes an edit and changes
+// nothing, as Firefox, Chromium and Thunderbird take one over the
+// accessibility bus: the platform pastes instead, and the write-back's read
+// back finds the block. The simulated window that refuses the set-text and
+// replace-selection messages plays that program; the edit says whether the
+// widget took it by reading it back, as the accessibility edit does.
+#include "platform/refused_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "capture/write_back.h"
+#include "platform/simulated_desktop.h"
+
+namespace mv {
+namespace {
+
+// The Linux platform's edits, on the simulated desktop.
+class DesktopRefusingEdits : public SimulatedDesktop {
+public:
+    void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override {
+        EditOrPaste(*this, window, text, PasteScope::WholeText, [&] {
+            SimulatedDesktop::SetText(window, text, firstParameter);
+            return GetText(window) == text;
+        });
+    }
+    void ReplaceSelection(WindowHandle window, std::string_view text) override {
+        EditOrPaste(*this, window, text, PasteScope::Selection, [&] {
+            const std::optional<std::string> before = GetText(window);
+            SimulatedDesktop::ReplaceSelection(window, text);
+            return GetText(window) != before;
+        });
+    }
+};
+
+constexpr std::string_view kBlock = "*** Begin Marrowvane Message ***\r\nkP0d4Jx\r\n*** End Marrowvane Message ***";
+// The user's clipboard: text and two formats of another kind.
+const ClipboardContents kUserClipboard = {
+    {kClipboardTextFormat, "the user's copy"}, {49161, "<b>the user's copy</b>"}, {49170, std::string("\0\1\2", 3)}};
+
+class RefusedEditTest : public testing::Test {
+protected:
+    RefusedEditTest() {
+        desktop.SetClipboardFormats(kUserClipboard);
+        desktop.Focus(reply);
+    }
+    WindowHandle AddReply(bool refusesEdits) {
+        const WindowHandle window = desktop.AddWindow({.className = "Gecko:entry", .text = "Dear Alice,\r\nnoon"});
+        desktop.Window(window).refusesSetText = refusesEdits;
+        return window;
+    }
+    DesktopRefusingEdits desktop;
+    WindowHandle reply = AddReply(true);
+    const LineList captured = SplitLines("Dear Alice,\r\nnoon");
+};
+
+TEST_F(RefusedEditTest, ARefusedSetTextIsPastedOverTheWholeTextAndReadBackWithTheUsersClipboardPutBack) {
+    EXPECT_TRUE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock));
+    EXPECT_EQ(desktop.Window(reply).text, kBlock);
+    EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard);
+}
+
+TEST_F(RefusedEditTest, ARefusedSelectionEditIsPastedOverTheSelectionAlone) {
+    desktop.Window(reply).text = "Dear Alice,\r\nnoon\r\n> quoted";
+    desktop.Window(reply).selectionStart = 0;
+    desktop.Window(reply).selectionEnd = 17;  // "Dear Alice,\r\nnoon"
+    const TextAroundSelection around{"", "Dear Alice,\r\nnoon", "\r\n> quoted"};
+    EXPECT_TRUE(ReplaceSelectionWriteBack(desktop, reply, around, kBlock));
+    EXPECT_EQ(desktop.Window(reply).text, std::string(kBlock) + "\r\n> quoted");
+    EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard);
+}
+
+// Where the edit takes, or the keys would reach another window, or the
+// user's clipboard could not be put back, nothing is pasted.
+TEST_F(RefusedEditTest, NothingIsPastedWhereTheEditTookOrThePasteWouldGoAstray) {
+    const WindowHandle taking = AddReply(false);
+    desktop.Focus(taking);
+    EXPECT_TRUE(SetTextWriteBack(desktop, {taking, captured, true}, kBlock));
+    EXPECT_EQ(desktop.Window(taking).text, kBlock);
+    EXPECT_EQ(std::ranges::count(desktop.SentKeys(), std::pair{Key::V, KeyMotion::Down}), 0)
+        << "no paste after an edit that took";
+
+    const WindowHandle other = AddReply(false);
+    desktop.Focus(other);
+    EXPECT_FALSE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock)) << "the focus is in another window";
+    EXPECT_EQ(desktop.Window(reply).text, "Dear Alice,\r\nnoon");
+    EXPECT_EQ(desktop.Window(other).text, "Dear Alice,\r\nnoon");
+
+    desktop.Focus(reply);
+    desktop.HoldClipboard(true);
+    EXPECT_FALSE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock)) << "the clipboard is held";
+    EXPECT_EQ(desktop.Window(reply).text, "Dear Alice,\r\nnoon");
+    desktop.HoldClipboard(false);
+    EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard);
+}
+
+}  // namespace
+}  // namespace mv
