@@ -11,6 +11,7 @@
 #include "platform/linux/linux_hotkeys.h"
 #include "platform/linux/linux_mouse_hook.h"
 #include "platform/linux/linux_platform.h"
+#include "platform/linux/session_notice.h"
 #include "store/data_folder_lock.h"
 #include "store/new_installation.h"
 #include "store/passphrase_store.h"
@@ -41,7 +42,8 @@ int main() {
         mv::LinuxPlatform platform;
         mv::LinuxMouseHook hook;
         mv::LinuxHotkeys hotkeys;
-        mv::ui::Program program({toolkit, platform, hook, hotkeys, title, dataFolder, storeKey});
+        mv::ui::Program program({toolkit, platform, hook, hotkeys, title, dataFolder, storeKey,
+                                 mv::SessionNotice(std::getenv("WAYLAND_DISPLAY"), mv::DisplayIsX11())});
         program.Run();
     } catch (const std::exception& failure) {
         std::cerr << "marrowvane-desktop: " << failure.what() << "\n";

@@ -204,6 +204,8 @@ void TForm1::FormActivate() {
     }
     RestartLockTimer();
     if (preferencesProblem) GetToolkit().ReportError(*preferencesProblem);
+    if (const std::optional<std::string>& notice = program_.Services().startNotice)
+        program_.Warn(*notice, forms::MessageIcon::Information);
     ApplyHotkeySetting();
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/application.h"
@@ -38,6 +39,9 @@ struct ProgramServices {
     // Where the data files live: the executable's folder.
     std::filesystem::path dataFolder;
     std::string storeKey;
+    // Told once, when the main window first shows: what the desktop allows
+    // here (on Linux, a session without X11).
+    std::optional<std::string> startNotice = std::nullopt;
 };
 
 class Program {

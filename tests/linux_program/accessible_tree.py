@@ -2,8 +2,9 @@
 """Prints what other programs on the session bus can read of one program's
 windows: every accessible object's role, name, description and text (and
 "selected" where it is), one object a line, indented by depth; or where a button that shows lies, as
-"X Y" in screen pixels, for a click on it.
-Usage: accessible_tree.py APPLICATION-NAME [--locate BUTTON-CAPTION]"""
+"X Y" in screen pixels, for a click on it; or presses that button through the
+bus, where no pointer reaches the program's display.
+Usage: accessible_tree.py APPLICATION-NAME [--locate|--press BUTTON-CAPTION]"""
 import sys
 import warnings
 
@@ -34,25 +35,41 @@ def walk(node, depth, out):
         walk(node.get_child_at_index(index), depth + 1, out)
 
 
-def locate(node, caption):
-    """The screen point at the middle of the first button captioned `caption`
-    that shows, or None."""
+def find_button(node, caption):
+    """The first button captioned `caption` that shows, or None."""
     if node is None:
         return None
     if (node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == caption
             and node.get_state_set().contains(Atspi.StateType.SHOWING)):
-        box = node.get_extents(Atspi.CoordType.SCREEN)
-        return box.x + box.width // 2, box.y + box.height // 2
+        return node
     for index in range(node.get_child_count()):
-        point = locate(node.get_child_at_index(index), caption)
-        if point is not None:
-            return point
+        button = find_button(node.get_child_at_index(index), caption)
+        if button is not None:
+            return button
     return None
+
+
+def locate(node, caption):
+    """The screen point at the middle of the button captioned `caption`, or None."""
+    button = find_button(node, caption)
+    if button is None:
+        return None
+    box = button.get_extents(Atspi.CoordType.SCREEN)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def press(node, caption):
+    """Presses the button captioned `caption` by its action; "pressed" or None."""
+    button = find_button(node, caption)
+    if button is None or not Atspi.Action.do_action(button.get_action_iface(), 0):
+        return None
+    return ("pressed",)
 
 
 def main():
     wanted = sys.argv[1]
-    caption = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--locate" else None
+    command = sys.argv[2] if len(sys.argv) > 3 and sys.argv[2] in ("--locate", "--press") else None
+    caption = sys.argv[3] if command else None
     desktop = Atspi.get_desktop(0)
     found = False
     for index in range(desktop.get_child_count()):
@@ -60,7 +77,7 @@ def main():
         if application is not None and application.get_name() == wanted:
             found = True
             if caption is not None:
-                point = locate(application, caption)
+                point = (locate if command == "--locate" else press)(application, caption)
                 if point is not None:
                     print(*point)
                     return

@@ -74,6 +74,11 @@ press() {
     fail "no button '$1' shows"
   click_screen $point
 }
+# press_by_bus BUTTON: presses it through the accessibility bus.
+press_by_bus() {
+  timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop --press "$1" >/dev/null ||
+    fail "no button '$1' shows"
+}
 # wait_for_text TEXT: until an object of the program shows TEXT.
 wait_for_text() { wait_until 15 "the program shows '$1'" tree_holds "$1"; }
 

@@ -77,6 +77,25 @@ TEST(MainWindowTest, MissingPreferencesKeepTheDefaultsSilently) {
     EXPECT_TRUE(fixture.toolkit.ErrorReports().empty());
 }
 
+// A desktop where clicks on other programs cannot be seen is told once, not
+// at every later showing; the program starts as ever.
+TEST(MainWindowTest, TheStartNoticeIsToldOnceWhenTheMainWindowFirstShows) {
+    ProgramFixture fixture;
+    fixture.startNotice = "Marrowvane runs on Wayland here.";
+    fixture.toolkit.AnswerNextMessage(forms::kModalOk);
+    TForm1& form = fixture.StartWith({"alice"});
+    form.Hide();
+    form.Show();
+    ASSERT_EQ(fixture.toolkit.Messages().size(), 1u);
+    EXPECT_EQ(fixture.toolkit.Messages()[0].request.text, "Marrowvane runs on Wayland here.");
+    EXPECT_EQ(fixture.toolkit.Messages()[0].request.icon, forms::MessageIcon::Information);
+    EXPECT_EQ(form.ListBox1.Items(), std::vector<std::string>{"alice"});
+
+    ProgramFixture onX11;
+    onX11.StartWith({"alice"});
+    EXPECT_TRUE(onX11.toolkit.Messages().empty());
+}
+
 // A damaged preferences file is reported once and keeps nobody from the
 // store; what it cannot give keeps its default, the window's place included.
 TEST(MainWindowTest, DamagedPreferencesAreReportedOnceAndTheStoreStillShows) {

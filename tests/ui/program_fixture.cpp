@@ -35,7 +35,7 @@ void ProgramFixture::PrepareDataFolder(const std::vector<std::string>& identific
 
 ui::TForm1& ProgramFixture::Start() {
     program = std::make_unique<ui::Program>(
-        ui::ProgramServices{toolkit, desktop, hook, hotkeys, "marrowvane", dataFolder.path(), kTestStoreKey});
+        ui::ProgramServices{toolkit, desktop, hook, hotkeys, "marrowvane", dataFolder.path(), kTestStoreKey, startNotice});
     program->Run();
     return program->Form1();
 }

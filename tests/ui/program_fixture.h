@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     SimulatedMouseHook hook;
     SimulatedHotkeys hotkeys;
     std::unique_ptr<ui::Program> program;
+    // What the program is told at start about the desktop.
+    std::optional<std::string> startNotice;
 };
 
 }  // namespace mv::test
