@@ -1,13 +1,33 @@
 #include "platform/refused_edit.h"
 
 #include "capture/synthetic_input.h"
+#include "common/line_list.h"
 
 namespace mv {
+namespace {
+
+// Widgets give their text back with line breaks of their own.
+bool Shows(Platform& platform, WindowHandle window, std::string_view expected) {
+    const std::optional<std::string> text = platform.GetText(window);
+    return text && SplitLines(*text) == SplitLines(expected);
+}
+
+void AwaitPasteShown(Platform& platform, WindowHandle window, std::string_view expected) {
+    for (std::chrono::milliseconds waited{0}; waited < kPasteShowTime; waited += kPasteReadInterval) {
+        if (Shows(platform, window, expected)) return;
+        platform.Sleep(kPasteReadInterval);
+    }
+}
+
+}  // namespace
 
 bool EditOrPaste(Platform& platform, WindowHandle window, std::string_view text, PasteScope scope,
                  const std::function<bool()>& edit) {
+    // Read before the edit, which may change it for all its refusal.
+    const std::optional<TextAroundSelection> around =
+        scope == PasteScope::Selection ? platform.Selection(window) : std::nullopt;
     if (edit()) return true;
-    if (!platform.HasKeyboardFocus(window)) return false;
+    if (!platform.HasKeyboardFocus(window) || (scope == PasteScope::Selection && !around)) return false;
     const std::optional<ClipboardContents> userClipboard = platform.SaveClipboard();
     if (!userClipboard) return false;
     const bool written = platform.SetClipboardText(text);
@@ -18,6 +38,7 @@ bool EditOrPaste(Platform& platform, WindowHandle window, std::string_view text,
             SendWithControl(platform, {Key::V});
     }
     platform.RestoreClipboard(*userClipboard);
+    if (written) AwaitPasteShown(platform, window, around ? around->before + std::string(text) + around->after : text);
     return written;
 }
 

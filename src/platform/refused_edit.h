@@ -7,6 +7,7 @@
 // the widget back afterwards as after any edit, so a paste that did not
 // take is found there too.
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -18,15 +19,23 @@ namespace mv {
 // select-all; or the selection that the widget holds now.
 enum class PasteScope { WholeText, Selection };
 
-// Runs `edit`, which edits `window` and says whether the widget took it;
-// where it did not, pastes `text` into `window` over `scope`: the user's
+// How long a program is given to show a paste it fetched (Chromium was
+// measured slowest, at 73 ms), and how often it is read meanwhile.
+inline constexpr std::chrono::milliseconds kPasteShowTime{2000};
+inline constexpr std::chrono::milliseconds kPasteReadInterval{20};
+
+// Runs `edit`, which puts `text` into `window` over `scope` and says whether
+// the widget took it; where it did not, pastes `text` there: the user's
 // clipboard saved whole first, the text put on the clipboard, the keys sent,
-// and the user's clipboard put back (Clipboard::RestoreClipboard waits, where
-// the platform must, until the program has fetched the pasted text). Nothing
-// is pasted when `window` does not have the keyboard focus, where the keys
-// would go into another window, or when the user's clipboard cannot be saved
-// or the text written there. True when the edit took or the paste was sent;
-// nothing tells whether the program took the paste.
+// the user's clipboard put back (Clipboard::RestoreClipboard waits, where
+// the platform must, until the program has fetched the pasted text), and the
+// widget read until it shows the paste, at most kPasteShowTime, so that the
+// caller's read-back finds it done. Nothing is pasted when `window` does not
+// have the keyboard focus, where the keys would go into another window; when
+// the selection scope finds no selection; or when the user's clipboard
+// cannot be saved or the text written there. True when the edit took or the
+// paste was sent; only the read-back tells whether the program took the
+// paste.
 bool EditOrPaste(Platform& platform, WindowHandle window, std::string_view text, PasteScope scope,
                  const std::function<bool()>& edit);
 

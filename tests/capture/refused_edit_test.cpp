@@ -16,7 +16,8 @@
 namespace mv {
 namespace {
 
-// The Linux platform's edits, on the simulated desktop.
+// The Linux platform's edits, on the simulated desktop; a program that
+// shows a paste late shows it once time has passed.
 class DesktopRefusingEdits : public SimulatedDesktop {
 public:
     void SetText(WindowHandle window, std::string_view text, std::size_t firstParameter) override {
@@ -32,6 +33,28 @@ public:
             return GetText(window) != before;
         });
     }
+    void SendKey(Key key, KeyMotion motion) override {
+        if (key == Key::Control) controlDown_ = motion == KeyMotion::Down;
+        if (showsPasteLate && key == Key::V && controlDown_) {
+            if (motion == KeyMotion::Down) latePaste_ = {FocusedControl(), ClipboardText().value_or("")};
+            return;
+        }
+        SimulatedDesktop::SendKey(key, motion);
+    }
+    void Sleep(std::chrono::milliseconds duration) override {
+        SimulatedDesktop::Sleep(duration);
+        if (!latePaste_) return;
+        SimulatedWindow& window = Window(latePaste_->first);
+        window.text.replace(window.selectionStart, window.selectionEnd - window.selectionStart, latePaste_->second);
+        window.selectionStart = window.selectionEnd = window.selectionStart + latePaste_->second.size();
+        latePaste_.reset();
+    }
+
+    bool showsPasteLate = false;
+
+private:
+    bool controlDown_ = false;
+    std::optional<std::pair<WindowHandle, std::string>> latePaste_;
 };
 
 constexpr std::string_view kBlock = "*** Begin Marrowvane Message ***\r\nkP0d4Jx\r\n*** End Marrowvane Message ***";
@@ -55,20 +78,28 @@ protected:
     const LineList captured = SplitLines("Dear Alice,\r\nnoon");
 };
 
+// A program that shows the paste late is given the time before the read-back.
 TEST_F(RefusedEditTest, ARefusedSetTextIsPastedOverTheWholeTextAndReadBackWithTheUsersClipboardPutBack) {
-    EXPECT_TRUE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock));
-    EXPECT_EQ(desktop.Window(reply).text, kBlock);
-    EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard);
+    for (const bool late : {false, true}) {
+        desktop.showsPasteLate = late;
+        desktop.Window(reply).text = "Dear Alice,\r\nnoon";
+        EXPECT_TRUE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock)) << late;
+        EXPECT_EQ(desktop.Window(reply).text, kBlock) << late;
+        EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard) << late;
+    }
 }
 
 TEST_F(RefusedEditTest, ARefusedSelectionEditIsPastedOverTheSelectionAlone) {
-    desktop.Window(reply).text = "Dear Alice,\r\nnoon\r\n> quoted";
-    desktop.Window(reply).selectionStart = 0;
-    desktop.Window(reply).selectionEnd = 17;  // "Dear Alice,\r\nnoon"
-    const TextAroundSelection around{"", "Dear Alice,\r\nnoon", "\r\n> quoted"};
-    EXPECT_TRUE(ReplaceSelectionWriteBack(desktop, reply, around, kBlock));
-    EXPECT_EQ(desktop.Window(reply).text, std::string(kBlock) + "\r\n> quoted");
-    EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard);
+    for (const bool late : {false, true}) {
+        desktop.showsPasteLate = late;
+        desktop.Window(reply).text = "Dear Alice,\r\nnoon\r\n> quoted";
+        desktop.Window(reply).selectionStart = 0;
+        desktop.Window(reply).selectionEnd = 17;  // "Dear Alice,\r\nnoon"
+        const TextAroundSelection around{"", "Dear Alice,\r\nnoon", "\r\n> quoted"};
+        EXPECT_TRUE(ReplaceSelectionWriteBack(desktop, reply, around, kBlock)) << late;
+        EXPECT_EQ(desktop.Window(reply).text, std::string(kBlock) + "\r\n> quoted") << late;
+        EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard) << late;
+    }
 }
 
 // Where the edit takes, or the keys would reach another window, or the
