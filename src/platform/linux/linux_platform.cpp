@@ -8,50 +8,12 @@
 namespace mv {
 namespace {
 
-GtkClipboard* TheClipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
-
 GdkDevice* ThePointer() {
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     return seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
 }
 
-// The one format that SaveClipboard keeps: UTF-8 text.
-constexpr std::uint32_t kTextFormat = 1;
-
 }  // namespace
-
-bool LinuxPlatform::EmptyClipboard() {
-    gtk_clipboard_clear(TheClipboard());
-    return true;
-}
-
-bool LinuxPlatform::SetClipboardText(std::string_view text) {
-    gtk_clipboard_set_text(TheClipboard(), text.data(), static_cast<gint>(text.size()));
-    // The clipboard lives in its owner: hand a copy to the desktop's clipboard
-    // manager, where one runs, so that the text outlives the program.
-    gtk_clipboard_store(TheClipboard());
-    return true;
-}
-
-std::optional<std::string> LinuxPlatform::ClipboardText() {
-    gchar* text = gtk_clipboard_wait_for_text(TheClipboard());
-    if (text == nullptr) return std::nullopt;
-    std::string result(text);
-    g_free(text);
-    return result;
-}
-
-std::optional<ClipboardContents> LinuxPlatform::SaveClipboard() {
-    const std::optional<std::string> text = ClipboardText();
-    if (!text) return ClipboardContents{};
-    return ClipboardContents{{kTextFormat, *text}};
-}
-
-bool LinuxPlatform::RestoreClipboard(const ClipboardContents& contents) {
-    for (const ClipboardFormat& format : contents)
-        if (format.format == kTextFormat) return SetClipboardText(format.bytes);
-    return EmptyClipboard();
-}
 
 ScreenPoint LinuxPlatform::CursorPosition() {
     GdkDevice* pointer = ThePointer();
