@@ -395,7 +395,10 @@ TEST(X11ClipboardTest, OurTextIsServedAsEveryTextTargetAndReadFromMemory) {
     EXPECT_EQ(clipboard.ClipboardText(), block);
 
     // Emptied, the clipboard is ours with no text, so that the next copy is new.
+    const Window ours = client.Owner();
     ASSERT_TRUE(clipboard.EmptyClipboard());
+    EXPECT_EQ(client.Owner(), ours);
+    EXPECT_EQ(client.ListedTargets(), (std::vector<std::string>{"TARGETS", "TIMESTAMP"}));
     EXPECT_FALSE(Xclip::Paste("UTF8_STRING"));
     EXPECT_EQ(clipboard.ClipboardText(), std::nullopt);
     Xclip copy("CLIPBOARD", "UTF8_STRING", "copied", client);
@@ -411,6 +414,9 @@ TEST(X11ClipboardTest, TheTextIsTakenByTheBestTargetTheOwnerGives) {
     const std::vector<Case> cases = {
         {"UTF8_STRING first", {{"STRING", "STRING", 8, "latin"}, {"UTF8_STRING", "UTF8_STRING", 8, "utf8 ü"}},
          "utf8 ü"},
+        {"UTF8_STRING before GTK's plain text with CR LF",
+         {{"text/plain;charset=utf-8", "text/plain;charset=utf-8", 8, "a\r\nb"}, {"UTF8_STRING", "UTF8_STRING", 8, "a\nb"}},
+         "a\nb"},
         {"GTK's plain text with its CR LF as given",
          {{"text/plain;charset=utf-8", "text/plain;charset=utf-8", 8, "a\r\nü"}, {"STRING", "STRING", 8, "x"}},
          "a\r\nü"},

@@ -88,7 +88,12 @@ bool X11Clipboard::TextAwaitsFetch() const { return textSet_ && owner_->Owns() &
 template <typename Result>
 Result X11Clipboard::OnThread(std::function<Result()> work, Result failed) {
     if (!thread_.joinable()) return failed;
-    std::packaged_task<Result()> task(std::move(work));
+    // Flushed before the caller goes on: what it asked for is done on the server too.
+    std::packaged_task<Result()> task([this, &work] {
+        Result result = work();
+        XFlush(connection_->display());
+        return result;
+    });
     std::future<Result> result = task.get_future();
     {
         const std::lock_guard lock(guard_);
