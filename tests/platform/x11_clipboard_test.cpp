@@ -215,6 +215,66 @@ private:
     std::thread thread_;
 };
 
+// The desktop's clipboard manager: asked to save, it fetches every target
+// named in the request's property from CLIPBOARD, keeps them, and answers.
+class TestClipboardManager {
+public:
+    TestClipboardManager() {
+        XSetSelectionOwner(client_.display(), client_.Intern("CLIPBOARD_MANAGER"), client_.window(), CurrentTime);
+        XSync(client_.display(), False);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~TestClipboardManager() { Stop(); }
+    // What it kept; it keeps nothing more from now on.
+    std::vector<Target> Kept() {
+        Stop();
+        return kept_;
+    }
+
+private:
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    void Serve() {
+        Display* display = client_.display();
+        while (!stop_) {
+            XEvent event;
+            if (!XCheckTypedWindowEvent(display, client_.window(), SelectionRequest, &event)) {
+                pollfd server{ConnectionNumber(display), POLLIN, 0};
+                poll(&server, 1, 20);
+                continue;
+            }
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            if (client_.Name(request.target) != "SAVE_TARGETS") continue;
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(display, request.requestor, request.property, 0, 4096, False, XA_ATOM, &type, &format,
+                               &items, &after, &data);
+            TestClient fetcher;
+            for (unsigned long item = 0; item < items; ++item) {
+                const std::string name = client_.Name(reinterpret_cast<const Atom*>(data)[item]);
+                if (std::optional<Target> target = fetcher.Request(name)) kept_.push_back(*target);
+            }
+            if (data != nullptr) XFree(data);
+            XEvent notify{};
+            notify.xselection = {SelectionNotify, 0, True, display, request.requestor, request.selection,
+                                 request.target, request.property, request.time};
+            XSendEvent(display, request.requestor, False, NoEventMask, &notify);
+            XFlush(display);
+            return;
+        }
+    }
+
+    TestClient client_;
+    std::atomic<bool> stop_{false};
+    std::vector<Target> kept_;
+    std::thread thread_;
+};
+
 std::string Packed32(std::initializer_list<std::uint32_t> values) {
     std::string bytes;
     for (const std::uint32_t value : values) bytes.append(reinterpret_cast<const char*>(&value), 4);
@@ -494,6 +554,26 @@ TEST(X11ClipboardTest, TheRestoreWaitsForNoFetchLongerThanItsBound) {
     EXPECT_GE(waited, kClipboardFetchTimeout - 100ms);
     EXPECT_LT(waited, kClipboardFetchTimeout + 1s);
     EXPECT_EQ(Xclip::Paste("UTF8_STRING"), "back");
+}
+
+// The program ends after most operations: the user's clipboard, served
+// again, must outlive it where the desktop keeps clipboards.
+TEST(X11ClipboardTest, WhatWeServeIsHandedToTheClipboardManagerWhenTheProgramEnds) {
+    std::vector<Target> wanted;
+    std::copy_if(kRichCopy.begin(), kRichCopy.end(), std::back_inserter(wanted),
+                 [](const Target& target) { return !OwnersOnly(target); });
+    TestClipboardManager manager;
+    {
+        auto clipboard = std::make_unique<X11Clipboard>();
+        std::optional<ClipboardContents> saved;
+        {
+            TestOwner user(kRichCopy);
+            saved = clipboard->SaveClipboard();
+        }
+        ASSERT_TRUE(saved);
+        ASSERT_TRUE(clipboard->RestoreClipboard(*saved));
+    }
+    EXPECT_EQ(manager.Kept(), wanted);
 }
 
 }  // namespace

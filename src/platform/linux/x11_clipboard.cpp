@@ -53,6 +53,12 @@ X11Clipboard::X11Clipboard() : connection_(std::make_unique<x11::Connection>()) 
 
 X11Clipboard::~X11Clipboard() {
     if (thread_.joinable()) {
+        OnThread<bool>(
+            [this] {
+                HandToClipboardManager();
+                return true;
+            },
+            false);
         {
             const std::lock_guard lock(guard_);
             stopping_ = true;
@@ -84,6 +90,26 @@ void X11Clipboard::Serve() {
 }
 
 bool X11Clipboard::TextAwaitsFetch() const { return textSet_ && owner_->Owns() && !owner_->TextFetched(); }
+
+// The clipboard manager's convention (freedesktop.org): SAVE_TARGETS asked
+// of CLIPBOARD_MANAGER, with the targets to keep in the named property; the
+// manager fetches them from us and answers once it holds them all.
+void X11Clipboard::HandToClipboardManager() {
+    const ClipboardAtoms& atoms = connection_->atoms();
+    Display* display = connection_->display();
+    const ClipboardContents served = owner_->Served();
+    if (served.empty() || XGetSelectionOwner(display, atoms.clipboardManager) == None) return;
+    std::vector<long> targets;
+    for (const ClipboardFormat& target : served) targets.push_back(static_cast<long>(target.format));
+    XChangeProperty(display, connection_->window(), atoms.handOver, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(targets.data()), static_cast<int>(targets.size()));
+    XConvertSelection(display, atoms.clipboardManager, atoms.saveTargets, atoms.handOver, connection_->window(),
+                      connection_->ServerTime());
+    connection_->WaitFor(std::chrono::steady_clock::now() + kClipboardFormatTimeout, [&](const XEvent& event) {
+        return event.type == SelectionNotify && event.xselection.requestor == connection_->window() &&
+               event.xselection.selection == atoms.clipboardManager;
+    });
+}
 
 template <typename Result>
 Result X11Clipboard::OnThread(std::function<Result()> work, Result failed) {

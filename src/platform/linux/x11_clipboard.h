@@ -16,8 +16,10 @@
 //   SAVE_TARGETS, DELETE, GTK's in-process text-buffer contents); each target
 //   is given kClipboardFormatTimeout to arrive, and each INCR chunk as long.
 // - RestoreClipboard serves the saved targets until another program copies;
-//   an empty saving lets the selection go. The data lives in this process:
-//   once it ends, the user's clipboard is gone.
+//   an empty saving lets the selection go.
+// The data lives in this process: when it ends, what we serve is handed to
+// the desktop's clipboard manager where one runs, as GTK's programs do;
+// without one, it is gone with the process.
 
 #include <condition_variable>
 #include <deque>
@@ -47,6 +49,8 @@ public:
     X11Clipboard();
     X11Clipboard(const X11Clipboard&) = delete;
     X11Clipboard& operator=(const X11Clipboard&) = delete;
+    // Hands what we serve to the clipboard manager, waiting for it at most
+    // kClipboardFormatTimeout.
     ~X11Clipboard() override;
 
     bool EmptyClipboard() override;
@@ -63,6 +67,7 @@ private:
     template <typename Result>
     Result OnThread(std::function<Result()> work, Result failed);
     void Serve();
+    void HandToClipboardManager();
     // We still serve the text of the last SetClipboardText, and no program has fetched it.
     bool TextAwaitsFetch() const;
 

@@ -60,7 +60,8 @@ Connection::Connection() : display_(XOpenDisplay(nullptr)) {
     const char* names[] = {"CLIPBOARD",      "TARGETS",      "TIMESTAMP",   "MULTIPLE",
                            "SAVE_TARGETS",   "DELETE",       "INCR",        "TEXT",
                            "UTF8_STRING",    "text/plain;charset=utf-8",    "GTK_TEXT_BUFFER_CONTENTS",
-                           "MARROWVANE_CLIPBOARD", "MARROWVANE_CLOCK"};
+                           "CLIPBOARD_MANAGER", "MARROWVANE_CLIPBOARD", "MARROWVANE_CLOCK",
+                           "MARROWVANE_HAND_OVER"};
     static_assert(sizeof(names) / sizeof(names[0]) == sizeof(ClipboardAtoms) / sizeof(Atom));
     XInternAtoms(display_, const_cast<char**>(names), sizeof(names) / sizeof(names[0]), False,
                  reinterpret_cast<Atom*>(&atoms_));

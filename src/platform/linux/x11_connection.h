@@ -26,8 +26,10 @@ struct ClipboardAtoms {
     Atom utf8String;
     Atom plainUtf8;  // text/plain;charset=utf-8
     Atom gtkTextBuffer;
-    Atom transfer;  // the property of our window that requested data arrives in
-    Atom clock;     // a property of our window touched to learn the server's time
+    Atom clipboardManager;  // CLIPBOARD_MANAGER, held by the desktop's clipboard manager
+    Atom transfer;          // the property of our window that requested data arrives in
+    Atom clock;             // a property of our window touched to learn the server's time
+    Atom handOver;          // a property of our window: the targets a clipboard manager is to keep
 };
 
 class Connection {
