@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -77,6 +78,26 @@ public:
         return result;
     }
 
+    // Waits for the next event of `type` to our window while `waiting` says so.
+    bool NextEvent(int type, XEvent& event, const std::function<bool()>& waiting) {
+        while (waiting()) {
+            if (XCheckTypedWindowEvent(display_, window_, type, &event)) return true;
+            pollfd server{ConnectionNumber(display_), POLLIN, 0};
+            poll(&server, 1, 20);
+        }
+        return false;
+    }
+
+    // Tells the requestor that its request is answered in `property`, or
+    // refused (None).
+    void Notify(const XSelectionRequestEvent& request, Atom property) {
+        XEvent notify{};
+        notify.xselection = {SelectionNotify, 0,           True,     display_, request.requestor, request.selection,
+                             request.target,  property, request.time};
+        XSendEvent(display_, request.requestor, False, NoEventMask, &notify);
+        XFlush(display_);
+    }
+
     // The window that owns `selection` now; None when nobody does.
     Window Owner(const std::string& selection = "CLIPBOARD") const {
         return XGetSelectionOwner(display_, Intern(selection));
@@ -90,13 +111,8 @@ public:
         XConvertSelection(display_, clipboard, Intern(target), property, window_, CurrentTime);
         XFlush(display_);
         const auto deadline = Clock::now() + 2s;
-        while (Clock::now() < deadline) {
-            XEvent event;
-            if (!XCheckTypedWindowEvent(display_, window_, SelectionNotify, &event)) {
-                pollfd server{ConnectionNumber(display_), POLLIN, 0};
-                poll(&server, 1, 20);
-                continue;
-            }
+        XEvent event;
+        if (NextEvent(SelectionNotify, event, [&] { return Clock::now() < deadline; })) {
             if (event.xselection.property == None) return std::nullopt;
             Atom type = None;
             int format = 0;
@@ -153,29 +169,15 @@ public:
         if (thread_.joinable()) thread_.join();
     }
     Window window() const { return client_.window(); }
-    int Requests() const { return requests_; }
 
 private:
     void Serve() {
-        Display* display = client_.display();
-        while (!stop_) {
-            XEvent event;
-            if (!XCheckTypedWindowEvent(display, client_.window(), SelectionRequest, &event)) {
-                pollfd server{ConnectionNumber(display), POLLIN, 0};
-                poll(&server, 1, 20);
-                continue;
-            }
-            ++requests_;
+        XEvent event;
+        while (client_.NextEvent(SelectionRequest, event, [this] { return !stop_; })) {
             const XSelectionRequestEvent& request = event.xselectionrequest;
-            XEvent notify{};
-            notify.xselection = {SelectionNotify, 0, True, display, request.requestor, request.selection,
-                                 request.target, None, request.time};
-            if (const std::optional<Target> target = Find(client_.Name(request.target))) {
-                Put(request.requestor, request.property, *target);
-                notify.xselection.property = request.property;
-            }
-            XSendEvent(display, request.requestor, False, NoEventMask, &notify);
-            XFlush(display);
+            const std::optional<Target> target = Find(client_.Name(request.target));
+            if (target) Put(request.requestor, request.property, *target);
+            client_.Notify(request, target ? request.property : None);
         }
     }
     std::optional<Target> Find(const std::string& name) const {
@@ -211,7 +213,6 @@ private:
     TestClient client_;
     std::vector<Target> targets_;
     std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
     std::thread thread_;
 };
 
@@ -238,13 +239,8 @@ private:
     }
     void Serve() {
         Display* display = client_.display();
-        while (!stop_) {
-            XEvent event;
-            if (!XCheckTypedWindowEvent(display, client_.window(), SelectionRequest, &event)) {
-                pollfd server{ConnectionNumber(display), POLLIN, 0};
-                poll(&server, 1, 20);
-                continue;
-            }
+        XEvent event;
+        while (client_.NextEvent(SelectionRequest, event, [this] { return !stop_; })) {
             const XSelectionRequestEvent& request = event.xselectionrequest;
             if (client_.Name(request.target) != "SAVE_TARGETS") continue;
             Atom type = None;
@@ -260,11 +256,7 @@ private:
                 if (std::optional<Target> target = fetcher.Request(name)) kept_.push_back(*target);
             }
             if (data != nullptr) XFree(data);
-            XEvent notify{};
-            notify.xselection = {SelectionNotify, 0, True, display, request.requestor, request.selection,
-                                 request.target, request.property, request.time};
-            XSendEvent(display, request.requestor, False, NoEventMask, &notify);
-            XFlush(display);
+            client_.Notify(request, request.property);
             return;
         }
     }
