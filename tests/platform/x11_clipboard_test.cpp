@@ -293,7 +293,12 @@ public:
         pid_ = Run({"xclip", "-quiet", "-selection", selection == "CLIPBOARD" ? "clipboard" : "primary", "-t", target,
                     "-i", file_.string()});
         const auto deadline = Clock::now() + 5s;
-        while (client.Owner(selection) == before && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        // A closed owner's selection may be let go of only now: None is not xclip either.
+        const auto taken = [&] {
+            const Window owner = client.Owner(selection);
+            return owner != before && owner != None;
+        };
+        while (!taken() && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
     }
     ~Xclip() { test::KillChild(pid_); }
 
@@ -518,13 +523,13 @@ TEST(X11ClipboardTest, TheRestoreWaitsUntilThePastedTextHasBeenFetched) {
         saved = clipboard.SaveClipboard();
     }
     ASSERT_TRUE(saved);
+    const auto start = Clock::now();
     ASSERT_TRUE(clipboard.SetClipboardText("the block"));
     std::optional<std::string> pasted;
     std::thread target([&] {
         std::this_thread::sleep_for(1500ms);
         pasted = Xclip::Paste("UTF8_STRING");
     });
-    const auto start = Clock::now();
     const bool restored = clipboard.RestoreClipboard(*saved);
     const auto waited = Clock::now() - start;
     target.join();
@@ -538,12 +543,12 @@ TEST(X11ClipboardTest, TheRestoreWaitsUntilThePastedTextHasBeenFetched) {
 TEST(X11ClipboardTest, TheRestoreWaitsForNoFetchLongerThanItsBound) {
     TestClient client;
     X11Clipboard clipboard;
-    ASSERT_TRUE(clipboard.SetClipboardText("nobody pastes this"));
     const auto start = Clock::now();
+    ASSERT_TRUE(clipboard.SetClipboardText("nobody pastes this"));
     EXPECT_TRUE(clipboard.RestoreClipboard({{static_cast<std::uint32_t>(client.Intern("UTF8_STRING")), "back",
                                               static_cast<std::uint32_t>(client.Intern("UTF8_STRING")), 8}}));
     const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, kClipboardFetchTimeout - 100ms);
+    EXPECT_GE(waited, kClipboardFetchTimeout);
     EXPECT_LT(waited, kClipboardFetchTimeout + 1s);
     EXPECT_EQ(Xclip::Paste("UTF8_STRING"), "back");
 }
