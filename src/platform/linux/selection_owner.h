@@ -7,7 +7,6 @@
 // every ownership; MULTIPLE is refused.
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/linux/x11_connection.h"

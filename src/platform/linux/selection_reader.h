@@ -2,7 +2,7 @@
 // One target of another program's CLIPBOARD, asked by our window and read
 // whole, by INCR when the owner sends it in chunks.
 
-#include <optional>
+#include <vector>
 
 #include "platform/linux/x11_connection.h"
 #include "platform/platform.h"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <future>
 
 #include "platform/linux/latin1.h"
 #include "platform/linux/selection_owner.h"

@@ -21,10 +21,9 @@
 // the desktop's clipboard manager where one runs, as GTK's programs do;
 // without one, it is gone with the process.
 
-#include <condition_variable>
+#include <chrono>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>

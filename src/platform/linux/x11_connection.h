@@ -6,6 +6,7 @@
 // of any other display go to the handler that was there before.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 #include <X11/Xlib.h>
