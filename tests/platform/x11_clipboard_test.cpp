@@ -136,6 +136,45 @@ public:
         return std::nullopt;
     }
 
+    // Several targets in one MULTIPLE request: each one's answer, nullopt
+    // for those refused; nullopt for all when MULTIPLE itself is refused.
+    std::vector<std::optional<std::string>> RequestMultiple(const std::vector<std::string>& targets) {
+        const Atom pairs = Intern("TEST_PAIRS");
+        std::vector<long> list;
+        for (std::size_t at = 0; at < targets.size(); ++at) {
+            const Atom answer = Intern("TEST_ANSWER_" + std::to_string(at));
+            list.push_back(static_cast<long>(Intern(targets[at])));
+            list.push_back(static_cast<long>(answer));
+            // Left there, it is read as an answer unless the owner marks the pair refused.
+            XChangeProperty(display_, window_, answer, XA_STRING, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>("stale"), 5);
+        }
+        XChangeProperty(display_, window_, pairs, Intern("ATOM_PAIR"), 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(list.data()), static_cast<int>(list.size()));
+        XConvertSelection(display_, Intern("CLIPBOARD"), Intern("MULTIPLE"), pairs, window_, CurrentTime);
+        XFlush(display_);
+        std::vector<std::optional<std::string>> answers(targets.size());
+        const auto deadline = Clock::now() + 2s;
+        XEvent event;
+        if (!NextEvent(SelectionNotify, event, [&] { return Clock::now() < deadline; }) ||
+            event.xselection.property == None)
+            return answers;
+        const std::vector<long> answered = LongsOf(pairs);
+        for (std::size_t at = 0; at < targets.size() && 2 * at + 1 < answered.size(); ++at) {
+            if (answered[2 * at + 1] == None) continue;
+            unsigned char* data = nullptr;
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long after = 0;
+            XGetWindowProperty(display_, window_, static_cast<Atom>(answered[2 * at + 1]), 0, 0x1fffffff, True,
+                               AnyPropertyType, &type, &format, &items, &after, &data);
+            if (data != nullptr) answers[at] = std::string(reinterpret_cast<const char*>(data), items);
+            if (data != nullptr) XFree(data);
+        }
+        return answers;
+    }
+
     // The names that TARGETS lists.
     std::vector<std::string> ListedTargets() {
         std::vector<std::string> names;
@@ -150,6 +189,21 @@ public:
     }
 
 private:
+    // A 32-bit property of our window, as Xlib gives it.
+    std::vector<long> LongsOf(Atom property) {
+        unsigned char* data = nullptr;
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        XGetWindowProperty(display_, window_, property, 0, 4096, False, AnyPropertyType, &type, &format, &items,
+                           &after, &data);
+        std::vector<long> longs;
+        if (data != nullptr && format == 32) longs.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
+        if (data != nullptr) XFree(data);
+        return longs;
+    }
+
     Display* display_;
     Window window_;
 };
@@ -390,13 +444,13 @@ TEST(X11ClipboardTest, EveryTargetOfTheUsersCopyIsSavedAndServedAgainByteForByte
     }
     for (const Target& target : wanted) EXPECT_EQ(client.Request(target.name), target);
     for (const std::string& name : kOwnersOnly) {
-        // TIMESTAMP is answered, but with the time of our own ownership.
-        if (name == "TIMESTAMP") continue;
+        // Answered, but of our own ownership.
+        if (name == "TIMESTAMP" || name == "MULTIPLE") continue;
         EXPECT_FALSE(client.Request(name)) << name << " is not served again";
     }
     std::vector<std::string> listed = client.ListedTargets();
     std::sort(listed.begin(), listed.end());
-    std::vector<std::string> served = {"TARGETS", "TIMESTAMP"};
+    std::vector<std::string> served = {"TARGETS", "TIMESTAMP", "MULTIPLE"};
     for (const Target& target : wanted) served.push_back(target.name);
     std::sort(served.begin(), served.end());
     EXPECT_EQ(listed, served);
@@ -450,12 +504,16 @@ TEST(X11ClipboardTest, OurTextIsServedAsEveryTextTargetAndReadFromMemory) {
     EXPECT_EQ(Xclip::Paste("TEXT"), block);
     EXPECT_EQ(Xclip::Paste("STRING"), "-----BEGIN-----\nGr\xFC\xDF" "e ?\n-----END-----\n") << "Latin-1, with ? for €";
     EXPECT_EQ(clipboard.ClipboardText(), block);
+    // Several at once, as clipboard managers ask; a target we do not serve is refused alone.
+    EXPECT_EQ(client.RequestMultiple({"UTF8_STRING", "image/png", "STRING"}),
+              (std::vector<std::optional<std::string>>{block, std::nullopt,
+                                                      "-----BEGIN-----\nGr\xFC\xDF" "e ?\n-----END-----\n"}));
 
     // Emptied, the clipboard is ours with no text, so that the next copy is new.
     const Window ours = client.Owner();
     ASSERT_TRUE(clipboard.EmptyClipboard());
     EXPECT_EQ(client.Owner(), ours);
-    EXPECT_EQ(client.ListedTargets(), (std::vector<std::string>{"TARGETS", "TIMESTAMP"}));
+    EXPECT_EQ(client.ListedTargets(), (std::vector<std::string>{"TARGETS", "TIMESTAMP", "MULTIPLE"}));
     EXPECT_FALSE(Xclip::Paste("UTF8_STRING"));
     EXPECT_EQ(clipboard.ClipboardText(), std::nullopt);
     Xclip copy("CLIPBOARD", "UTF8_STRING", "copied", client);

@@ -2,30 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <X11/Xatom.h>
 
-namespace mv::x11 {
+#include "platform/linux/x11_property.h"
 
-void WriteProperty(Display* display, Window window, Atom property, Atom type, int itemBits, const char* bytes,
-                   std::size_t size) {
-    const std::size_t itemBytes = static_cast<std::size_t>(itemBits) / 8;
-    const int items = static_cast<int>(size / itemBytes);
-    static const char kNothing = 0;
-    if (itemBits != 32) {
-        XChangeProperty(display, window, property, type, itemBits, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(size > 0 ? bytes : &kNothing), items);
-        return;
-    }
-    std::vector<long> longs(static_cast<std::size_t>(items) + 1);
-    for (int item = 0; item < items; ++item) {
-        std::uint32_t value = 0;
-        std::memcpy(&value, bytes + static_cast<std::size_t>(item) * 4, 4);
-        longs[static_cast<std::size_t>(item)] = static_cast<long>(value);
-    }
-    XChangeProperty(display, window, property, type, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(longs.data()), items);
-}
+namespace mv::x11 {
 
 bool SelectionOwner::Take(ClipboardContents targets) {
     Display* display = connection_.display();
@@ -94,7 +77,8 @@ void SelectionOwner::Answer(const XSelectionRequestEvent& request) {
     // Requestors older than ICCCM 2 name no property: the target is its name.
     const Atom property = request.property != None ? request.property : request.target;
     const bool answered = owns_ && request.selection == connection_.atoms().clipboard &&
-                          WriteTarget(request, property);
+                          (request.target == connection_.atoms().multiple ? WriteMultiple(request)
+                                                                          : WriteTarget(request, property));
     XEvent notify{};
     notify.xselection.type = SelectionNotify;
     notify.xselection.display = request.display;
@@ -118,6 +102,7 @@ bool SelectionOwner::WriteTarget(const XSelectionRequestEvent& request, Atom pro
         };
         add(atoms.targets);
         add(atoms.timestamp);
+        add(atoms.multiple);
         for (const auto& served : served_) add(served->format);
         WriteProperty(display, request.requestor, property, XA_ATOM, 32, list.data(), list.size());
         return true;
@@ -142,6 +127,28 @@ bool SelectionOwner::WriteTarget(const XSelectionRequestEvent& request, Atom pro
     const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(data.bytes.size(), UINT32_MAX));
     WriteProperty(display, request.requestor, property, atoms.incr, 32, reinterpret_cast<const char*>(&size), 4);
     transfers_.push_back({request.requestor, property, *served, 0, IsText(request.target), Clock::now()});
+    return true;
+}
+
+bool SelectionOwner::WriteMultiple(const XSelectionRequestEvent& request) {
+    if (request.property == None) return false;
+    Display* display = connection_.display();
+    std::optional<Property> pairs = ReadProperty(display, request.requestor, request.property, false);
+    if (!pairs || pairs->itemBits != 32) return false;
+    for (std::size_t at = 0; at + 8 <= pairs->bytes.size(); at += 8) {
+        std::uint32_t target = 0;
+        std::uint32_t property = 0;
+        std::memcpy(&target, pairs->bytes.data() + at, 4);
+        std::memcpy(&property, pairs->bytes.data() + at + 4, 4);
+        XSelectionRequestEvent single = request;
+        single.target = target;
+        if (target == connection_.atoms().multiple || property == None || !WriteTarget(single, property)) {
+            const std::uint32_t none = None;
+            std::memcpy(pairs->bytes.data() + at + 4, &none, 4);
+        }
+    }
+    WriteProperty(display, request.requestor, request.property, connection_.atoms().atomPair, 32,
+                  pairs->bytes.data(), pairs->bytes.size());
     return true;
 }
 

@@ -3,8 +3,9 @@
 // item size and bytes, answered to every requestor until another program
 // takes the selection. Data larger than a request goes by INCR, each
 // transfer at its requestor's pace; a transfer under way goes on to its end
-// when the selection changes hands. TARGETS and TIMESTAMP are answered for
-// every ownership; MULTIPLE is refused.
+// when the selection changes hands. TARGETS, TIMESTAMP and MULTIPLE (several
+// targets in one request, as clipboard managers ask) are answered for every
+// ownership.
 
 #include <memory>
 #include <vector>
@@ -52,6 +53,9 @@ private:
     // Writes the answer to `target` into the requestor's property; false when
     // the target is not served.
     bool WriteTarget(const XSelectionRequestEvent& request, Atom property);
+    // MULTIPLE: each pair of target and property in the requestor's
+    // property answered, a refused one's property set to None.
+    bool WriteMultiple(const XSelectionRequestEvent& request);
     void Continue(Transfer& transfer);
     bool IsText(Atom target) const;
     void Forget();
@@ -64,10 +68,5 @@ private:
     bool textFetched_ = false;
     std::vector<Transfer> transfers_;
 };
-
-// Writes `bytes`, items of `itemBits`, packed in the machine's order, as a
-// property of `window` (Xlib wants 32-bit items as longs).
-void WriteProperty(Display* display, Window window, Atom property, Atom type, int itemBits, const char* bytes,
-                   std::size_t size);
 
 }  // namespace mv::x11

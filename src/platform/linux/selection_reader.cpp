@@ -4,44 +4,9 @@
 
 #include <X11/Xatom.h>
 
+#include "platform/linux/x11_property.h"
+
 namespace mv::x11 {
-namespace {
-
-struct Property {
-    Atom type = None;
-    int itemBits = 8;
-    std::string bytes;
-};
-
-// The whole property, its 32-bit items packed as 4 bytes each (Xlib hands
-// them over as longs); deleted once read when `remove`.
-std::optional<Property> ReadProperty(Connection& connection, Atom property, bool remove) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    // The length is counted in 32-bit units: this asks for all of it.
-    if (XGetWindowProperty(connection.display(), connection.window(), property, 0, 0x1fffffff, remove ? True : False,
-                           AnyPropertyType, &type, &format, &items, &after, &data) != Success)
-        return std::nullopt;
-    Property read{type, format != 0 ? format : 8, {}};
-    if (format == 32) {
-        const auto* longs = reinterpret_cast<const long*>(data);
-        read.bytes.resize(items * 4);
-        for (unsigned long item = 0; item < items; ++item) {
-            const auto value = static_cast<std::uint32_t>(longs[item]);
-            std::memcpy(read.bytes.data() + item * 4, &value, 4);
-        }
-    } else if (data != nullptr) {
-        read.bytes.assign(reinterpret_cast<const char*>(data), items * static_cast<unsigned long>(format) / 8);
-    }
-    if (data != nullptr) XFree(data);
-    return read;
-}
-
-}  // namespace
-
 Fetched FetchTarget(Connection& connection, Atom target, Clock::duration timeout) {
     Display* display = connection.display();
     const ClipboardAtoms& atoms = connection.atoms();
@@ -58,7 +23,7 @@ Fetched FetchTarget(Connection& connection, Atom target, Clock::duration timeout
     });
     if (!notified) return {};
     if (given == None) return {Answer::Refused, {}};
-    std::optional<Property> first = ReadProperty(connection, given, true);
+    std::optional<Property> first = ReadProperty(connection.display(), connection.window(), given, true);
     // A property that is not there: the owner said it wrote and did not.
     if (!first || first->type == None) return {Answer::Refused, {}};
     if (first->type != atoms.incr) return {Answer::Given, {static_cast<std::uint32_t>(target), std::move(first->bytes),
@@ -73,7 +38,7 @@ Fetched FetchTarget(Connection& connection, Atom target, Clock::duration timeout
                    event.xproperty.atom == given && event.xproperty.state == PropertyNewValue;
         });
         if (!arrived) return {};
-        std::optional<Property> chunk = ReadProperty(connection, given, true);
+        std::optional<Property> chunk = ReadProperty(connection.display(), connection.window(), given, true);
         if (!chunk) return {};
         XFlush(display);
         if (chunk->bytes.empty()) return fetched;

@@ -10,6 +10,7 @@
 #include "platform/linux/selection_owner.h"
 #include "platform/linux/selection_reader.h"
 #include "platform/linux/x11_connection.h"
+#include "platform/linux/x11_property.h"
 
 #include <X11/Xatom.h>
 
@@ -100,10 +101,10 @@ void X11Clipboard::HandToClipboardManager() {
     Display* display = connection_->display();
     const ClipboardContents served = owner_->Served();
     if (served.empty() || XGetSelectionOwner(display, atoms.clipboardManager) == None) return;
-    std::vector<long> targets;
-    for (const ClipboardFormat& target : served) targets.push_back(static_cast<long>(target.format));
-    XChangeProperty(display, connection_->window(), atoms.handOver, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(targets.data()), static_cast<int>(targets.size()));
+    std::string targets;
+    for (const ClipboardFormat& target : served)
+        targets.append(reinterpret_cast<const char*>(&target.format), sizeof(target.format));
+    x11::WriteProperty(display, connection_->window(), atoms.handOver, XA_ATOM, 32, targets.data(), targets.size());
     XConvertSelection(display, atoms.clipboardManager, atoms.saveTargets, atoms.handOver, connection_->window(),
                       connection_->ServerTime());
     connection_->WaitFor(std::chrono::steady_clock::now() + kClipboardFormatTimeout, [&](const XEvent& event) {

@@ -20,6 +20,7 @@ struct ClipboardAtoms {
     Atom targets;
     Atom timestamp;
     Atom multiple;
+    Atom atomPair;
     Atom saveTargets;
     Atom deleteTarget;  // DELETE
     Atom incr;
