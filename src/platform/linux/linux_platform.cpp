@@ -1,5 +1,6 @@
 #include "platform/linux/linux_platform.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 
@@ -8,12 +9,36 @@
 namespace mv {
 namespace {
 
+// GDK knows the windows of this process only: a copy of one of our fields.
+bool OurFieldHoldsTheClipboard() { return gdk_selection_owner_get(GDK_SELECTION_CLIPBOARD) != nullptr; }
+
+// GTK answers its own clipboard without waiting for anyone.
+std::optional<std::string> TextOfOurField() {
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (text == nullptr) return std::nullopt;
+    std::string result(text);
+    g_free(text);
+    return result;
+}
+
 GdkDevice* ThePointer() {
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     return seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
 }
 
 }  // namespace
+
+std::optional<std::string> LinuxPlatform::ClipboardText() {
+    return OurFieldHoldsTheClipboard() ? TextOfOurField() : clipboard_.ClipboardText();
+}
+
+std::optional<ClipboardContents> LinuxPlatform::SaveClipboard() {
+    if (!OurFieldHoldsTheClipboard()) return clipboard_.SaveClipboard();
+    const std::optional<std::string> text = TextOfOurField();
+    if (!text) return ClipboardContents{};
+    const auto utf8String = static_cast<std::uint32_t>(gdk_x11_get_xatom_by_name("UTF8_STRING"));
+    return ClipboardContents{{utf8String, *text, utf8String, 8}};
+}
 
 ScreenPoint LinuxPlatform::CursorPosition() {
     GdkDevice* pointer = ThePointer();

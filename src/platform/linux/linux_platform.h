@@ -26,8 +26,11 @@ public:
 
     bool EmptyClipboard() override { return clipboard_.EmptyClipboard(); }
     bool SetClipboardText(std::string_view text) override { return clipboard_.SetClipboardText(text); }
-    std::optional<std::string> ClipboardText() override { return clipboard_.ClipboardText(); }
-    std::optional<ClipboardContents> SaveClipboard() override { return clipboard_.SaveClipboard(); }
+    // A copy made in one of the program's own fields is held by GTK on this
+    // thread, which cannot answer the clipboard's thread while it waits for
+    // it: GTK reads it here, and a saving keeps its text.
+    std::optional<std::string> ClipboardText() override;
+    std::optional<ClipboardContents> SaveClipboard() override;
     bool RestoreClipboard(const ClipboardContents& contents) override { return clipboard_.RestoreClipboard(contents); }
 
     void SendKey(Key, KeyMotion) override {}
