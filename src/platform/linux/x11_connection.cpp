@@ -57,11 +57,15 @@ Connection::Connection() : display_(XOpenDisplay(nullptr)) {
     IgnoreErrorsOf(display_);
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display_, window_, PropertyChangeMask);
-    const char* names[] = {"CLIPBOARD",      "TARGETS",      "TIMESTAMP",   "MULTIPLE",     "ATOM_PAIR",
-                           "SAVE_TARGETS",   "DELETE",       "INCR",        "TEXT",
-                           "UTF8_STRING",    "text/plain;charset=utf-8",    "GTK_TEXT_BUFFER_CONTENTS",
-                           "CLIPBOARD_MANAGER", "MARROWVANE_CLIPBOARD", "MARROWVANE_CLOCK",
-                           "MARROWVANE_HAND_OVER"};
+    // In the order of ClipboardAtoms' fields.
+    const char* names[] = {"CLIPBOARD",         "TARGETS",
+                           "TIMESTAMP",         "MULTIPLE",
+                           "ATOM_PAIR",         "SAVE_TARGETS",
+                           "DELETE",            "INCR",
+                           "TEXT",              "UTF8_STRING",
+                           "text/plain;charset=utf-8", "GTK_TEXT_BUFFER_CONTENTS",
+                           "CLIPBOARD_MANAGER", "MARROWVANE_CLIPBOARD",
+                           "MARROWVANE_CLOCK",  "MARROWVANE_HAND_OVER"};
     static_assert(sizeof(names) / sizeof(names[0]) == sizeof(ClipboardAtoms) / sizeof(Atom));
     XInternAtoms(display_, const_cast<char**>(names), sizeof(names) / sizeof(names[0]), False,
                  reinterpret_cast<Atom*>(&atoms_));
