@@ -10,11 +10,6 @@ namespace {
 
 GtkClipboard* TheClipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
-GdkDevice* ThePointer() {
-    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-    return seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
-}
-
 // The one format that SaveClipboard keeps: UTF-8 text.
 constexpr std::uint32_t kTextFormat = 1;
 
@@ -51,20 +46,6 @@ bool LinuxPlatform::RestoreClipboard(const ClipboardContents& contents) {
     for (const ClipboardFormat& format : contents)
         if (format.format == kTextFormat) return SetClipboardText(format.bytes);
     return EmptyClipboard();
-}
-
-ScreenPoint LinuxPlatform::CursorPosition() {
-    GdkDevice* pointer = ThePointer();
-    if (pointer == nullptr) return {};
-    ScreenPoint point;
-    gdk_device_get_position(pointer, nullptr, &point.x, &point.y);
-    return point;
-}
-
-void LinuxPlatform::SetCursorPosition(ScreenPoint point) {
-    GdkDevice* pointer = ThePointer();
-    if (pointer == nullptr) return;
-    gdk_device_warp(pointer, gdk_display_get_default_screen(gdk_display_get_default()), point.x, point.y);
 }
 
 bool LinuxPlatform::AcquireSingleInstance(std::string_view name) {

@@ -1,10 +1,11 @@
 #pragma once
-// The platform on the Linux desktop, on GTK 3: the clipboard as text, the
-// pointer, one running copy per user and display, the clock. Other programs'
-// windows cannot be reached yet: they answer as windows that do not exist,
-// and synthetic keys go nowhere.
+// The platform on the Linux desktop, on GTK 3: the clipboard as text,
+// synthetic input and the pointer on X11 (x11_input.h), one running copy per
+// user and display, the clock. Other programs' windows cannot be reached
+// yet: they answer as windows that do not exist.
 
 #include "platform/linux/instance_lock.h"
+#include "platform/linux/x11_input.h"
 #include "platform/platform.h"
 
 namespace mv {
@@ -30,12 +31,11 @@ public:
     std::optional<ClipboardContents> SaveClipboard() override;
     bool RestoreClipboard(const ClipboardContents& contents) override;
 
-    void SendKey(Key, KeyMotion) override {}
-    void SendMouseButton(ButtonMotion) override {}
-    ScreenPoint CursorPosition() override;
-    void SetCursorPosition(ScreenPoint point) override;
-    // X11 has no confinement that leaves other programs their clicks.
-    void ConfineCursor(std::optional<ScreenRect>) override {}
+    void SendKey(Key key, KeyMotion motion) override { input_.SendKey(key, motion); }
+    void SendMouseButton(ButtonMotion motion) override { input_.SendMouseButton(motion); }
+    ScreenPoint CursorPosition() override { return input_.CursorPosition(); }
+    void SetCursorPosition(ScreenPoint point) override { input_.SetCursorPosition(point); }
+    void ConfineCursor(std::optional<ScreenRect> area) override { input_.ConfineCursor(area); }
 
     bool AcquireSingleInstance(std::string_view name) override;
     // An ordinary user may not raise a process's priority; it stays as it is.
@@ -45,6 +45,7 @@ public:
     void Sleep(std::chrono::milliseconds duration) override;
 
 private:
+    X11Input input_;
     InstanceLock instance_;
 };
 
