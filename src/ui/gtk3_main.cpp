@@ -12,7 +12,7 @@
 #include "forms/gtk3/own_widget_at.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/x11_connection.h"
-#include "platform/linux/linux_hotkeys.h"
+#include "platform/linux/x11_hotkeys.h"
 #include "platform/linux/x11_mouse_hook.h"
 #include "store/data_folder_lock.h"
 #include "store/new_installation.h"
@@ -55,7 +55,7 @@ int main() {
         mv::forms::Gtk3Toolkit toolkit(title);
         mv::LinuxPlatform platform;
         mv::X11MouseHook hook(WindowAt, ReportToForm);
-        mv::LinuxHotkeys hotkeys;
+        mv::X11Hotkeys hotkeys(ReportToForm);
         mv::ui::Program program({toolkit, platform, hook, hotkeys, title, dataFolder, storeKey});
         program.Run();
     } catch (const std::exception& failure) {
