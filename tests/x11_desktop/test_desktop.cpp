@@ -46,8 +46,10 @@ public:
         for (int tries = 0; tries < 100 && !WindowManagerRuns(); ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_TRUE(WindowManagerRuns()) << "openbox did not start";
-        // It marks the root before it takes windows in: wait for a first one.
-        ASSERT_TRUE(PumpUntil([] { return ProbeWindow(10, 10, 1).Mapped(); }, std::chrono::seconds(20)))
+        // It marks the root before it takes windows in, and misses a window
+        // mapped meanwhile: wait until one is mapped.
+        ASSERT_TRUE(PumpUntil([] { return ProbeWindow(10, 10, 1, std::chrono::milliseconds(300)).Mapped(); },
+                              std::chrono::seconds(20)))
             << "openbox maps no window";
     }
     void TearDown() override {
@@ -81,7 +83,7 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     return true;
 }
 
-ProbeWindow::ProbeWindow(int width, int height, unsigned long process)
+ProbeWindow::ProbeWindow(int width, int height, unsigned long process, std::chrono::milliseconds mapLimit)
     : display_(XOpenDisplay(nullptr)), width_(width), height_(height) {
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(width),
                                   static_cast<unsigned>(height), 0, 0, 0xffffff);
@@ -91,7 +93,7 @@ ProbeWindow::ProbeWindow(int width, int height, unsigned long process)
     XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&process), 1);
     XMapWindow(display_, window_);
-    mapped_ = Receives(MapNotify, std::chrono::seconds(5));
+    mapped_ = Receives(MapNotify, mapLimit);
     // The window manager may still move it into its frame.
     PumpFor(std::chrono::milliseconds(200));
 }

@@ -30,8 +30,10 @@ void PumpFor(std::chrono::milliseconds span);
 // managed by the window manager, that records what reaches it.
 class ProbeWindow {
 public:
-    // `process` goes into _NET_WM_PID: the program that the window says it belongs to.
-    ProbeWindow(int width, int height, unsigned long process);
+    // `process` goes into _NET_WM_PID: the program that the window says it
+    // belongs to. Waits at most `mapLimit` for the window manager to map it.
+    ProbeWindow(int width, int height, unsigned long process,
+                std::chrono::milliseconds mapLimit = std::chrono::seconds(5));
     ProbeWindow(const ProbeWindow&) = delete;
     ProbeWindow& operator=(const ProbeWindow&) = delete;
     ~ProbeWindow();
