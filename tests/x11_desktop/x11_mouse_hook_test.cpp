@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "platform/linux/x11_hotkeys.h"
+#include "support/environment.h"
 #include "x11_desktop/test_desktop.h"
 
 namespace mv {
@@ -95,6 +100,24 @@ TEST_F(X11MouseHookTest, IsRefusedWhileAnotherProgramHoldsTheButton) {
     XUngrabButton(other, Button1, AnyModifier, DefaultRootWindow(other));
     XSync(other, False);
     EXPECT_TRUE(hook.InstallHook(true, 0, test::kReportTo));
+}
+
+// Wayland without Xwayland: no X display to grab on. The hook says so, and
+// Decrypt takes the block from the clipboard; the hotkeys box says so too.
+TEST(X11WithoutDisplay, TheHookIsRefusedInPlainWordsAndDecryptReadsTheClipboard) {
+    const std::string display = std::getenv("DISPLAY");
+    test::SetEnvironment("DISPLAY", ":65000");  // no server listens there
+    X11MouseHook hook([](ScreenPoint) { return WindowHandle{0}; }, [](WindowHandle, std::uint32_t, std::uintptr_t,
+                                                                      std::intptr_t) {});
+    const bool installed = hook.InstallHook(true, 0, test::kReportTo);
+    const X11Hotkeys hotkeys([](WindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t) {});
+    test::SetEnvironment("DISPLAY", display.c_str());
+
+    EXPECT_FALSE(installed);
+    EXPECT_FALSE(hook.IsHookSet());
+    EXPECT_TRUE(hook.DecryptsFromClipboard());
+    EXPECT_NE(hook.RefusalWarning(true).find("only on an X11 display"), std::string::npos) << hook.RefusalWarning(true);
+    EXPECT_TRUE(hotkeys.Unavailable().has_value());
 }
 
 }  // namespace
