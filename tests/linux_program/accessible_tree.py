@@ -35,11 +35,11 @@ def walk(node, depth, out):
 
 
 def locate(node, caption):
-    """The screen point at the middle of the first button captioned `caption`
-    that shows, or None."""
+    """The screen point at the middle of the first button or check box
+    captioned `caption` that shows, or None."""
     if node is None:
         return None
-    if (node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == caption
+    if (node.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX) and node.get_name() == caption
             and node.get_state_set().contains(Atspi.StateType.SHOWING)):
         box = node.get_extents(Atspi.CoordType.SCREEN)
         return box.x + box.width // 2, box.y + box.height // 2

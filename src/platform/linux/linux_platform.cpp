@@ -21,11 +21,6 @@ std::optional<std::string> TextOfOurField() {
     return result;
 }
 
-GdkDevice* ThePointer() {
-    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-    return seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
-}
-
 }  // namespace
 
 std::optional<std::string> LinuxPlatform::ClipboardText() {
@@ -38,20 +33,6 @@ std::optional<ClipboardContents> LinuxPlatform::SaveClipboard() {
     if (!text) return ClipboardContents{};
     const auto utf8String = static_cast<std::uint32_t>(gdk_x11_get_xatom_by_name("UTF8_STRING"));
     return ClipboardContents{{utf8String, *text, utf8String, 8}};
-}
-
-ScreenPoint LinuxPlatform::CursorPosition() {
-    GdkDevice* pointer = ThePointer();
-    if (pointer == nullptr) return {};
-    ScreenPoint point;
-    gdk_device_get_position(pointer, nullptr, &point.x, &point.y);
-    return point;
-}
-
-void LinuxPlatform::SetCursorPosition(ScreenPoint point) {
-    GdkDevice* pointer = ThePointer();
-    if (pointer == nullptr) return;
-    gdk_device_warp(pointer, gdk_display_get_default_screen(gdk_display_get_default()), point.x, point.y);
 }
 
 bool LinuxPlatform::AcquireSingleInstance(std::string_view name) {

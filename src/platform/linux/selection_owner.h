@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/linux/x11_connection.h"
+#include "platform/linux/clipboard_connection.h"
 #include "platform/platform.h"
 
 namespace mv::x11 {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/linux/x11_connection.h"
+#include "platform/linux/clipboard_connection.h"
 #include "platform/platform.h"
 
 namespace mv::x11 {

@@ -9,7 +9,7 @@
 #include "platform/linux/latin1.h"
 #include "platform/linux/selection_owner.h"
 #include "platform/linux/selection_reader.h"
-#include "platform/linux/x11_connection.h"
+#include "platform/linux/clipboard_connection.h"
 #include "platform/linux/x11_property.h"
 
 #include <X11/Xatom.h>

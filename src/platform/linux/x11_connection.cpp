@@ -1,121 +1,80 @@
 #include "platform/linux/x11_connection.h"
 
-#include <poll.h>
+#include <X11/Xlib.h>
 
-#include <algorithm>
-#include <atomic>
-#include <climits>
+#include <map>
 #include <mutex>
 
-#include <X11/Xatom.h>
-
-namespace mv::x11 {
+namespace mv {
 namespace {
 
-// Xlib has one error handler for the whole process, GTK's display included:
-// ours is set once, ignores the errors of the clipboard's displays and hands
-// the others to the handler that was there before it.
-std::mutex errorHandlerGuard;
-XErrorHandler previousErrorHandler = nullptr;
-bool errorHandlerSet = false;
-// The clipboard's open displays; only one is open in the program, a few in tests.
-constexpr int kMaxDisplays = 8;
-std::atomic<Display*> ignoredDisplays[kMaxDisplays]{};
+// The connections of ours and the first error each has had since its last
+// SyncErrors. The handler is process-wide and called on the thread that met
+// the error; errors of other connections (GDK's) go to the handler before ours.
+struct ErrorRecord {
+    std::mutex lock;
+    std::map<Display*, int> firstError;
+    XErrorHandler previous = nullptr;
+};
 
-int IgnoreOurErrors(Display* display, XErrorEvent* error) {
-    for (const std::atomic<Display*>& ignored : ignoredDisplays)
-        if (ignored.load() == display) return 0;
-    return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
+ErrorRecord& Errors() {
+    static ErrorRecord record;
+    return record;
 }
 
-void IgnoreErrorsOf(Display* display) {
-    const std::lock_guard lock(errorHandlerGuard);
-    for (std::atomic<Display*>& slot : ignoredDisplays) {
-        Display* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, display)) break;
+int RecordError(Display* display, XErrorEvent* error) {
+    ErrorRecord& record = Errors();
+    XErrorHandler previous = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(record.lock);
+        const auto found = record.firstError.find(display);
+        if (found != record.firstError.end()) {
+            if (found->second == 0) found->second = error->error_code;
+            return 0;
+        }
+        previous = record.previous;
     }
-    if (!errorHandlerSet) previousErrorHandler = XSetErrorHandler(IgnoreOurErrors);
-    errorHandlerSet = true;
+    return previous != nullptr ? previous(display, error) : 0;
 }
 
-void StopIgnoringErrorsOf(Display* display) {
-    for (std::atomic<Display*>& slot : ignoredDisplays) {
-        Display* ours = display;
-        slot.compare_exchange_strong(ours, nullptr);
-    }
-}
-
-int MillisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+void InstallHandlerOnce() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { Errors().previous = XSetErrorHandler(RecordError); });
 }
 
 }  // namespace
 
-Connection::Connection() : display_(XOpenDisplay(nullptr)) {
+void EnableX11Threads() { XInitThreads(); }
+
+X11Connection::X11Connection() {
+    InstallHandlerOnce();
+    display_ = XOpenDisplay(nullptr);
     if (display_ == nullptr) return;
-    IgnoreErrorsOf(display_);
-    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display_, window_, PropertyChangeMask);
-    // In the order of ClipboardAtoms' fields.
-    const char* names[] = {"CLIPBOARD",         "TARGETS",
-                           "TIMESTAMP",         "MULTIPLE",
-                           "ATOM_PAIR",         "SAVE_TARGETS",
-                           "DELETE",            "INCR",
-                           "TEXT",              "UTF8_STRING",
-                           "text/plain;charset=utf-8", "GTK_TEXT_BUFFER_CONTENTS",
-                           "CLIPBOARD_MANAGER", "MARROWVANE_CLIPBOARD",
-                           "MARROWVANE_CLOCK",  "MARROWVANE_HAND_OVER"};
-    static_assert(sizeof(names) / sizeof(names[0]) == sizeof(ClipboardAtoms) / sizeof(Atom));
-    XInternAtoms(display_, const_cast<char**>(names), sizeof(names) / sizeof(names[0]), False,
-                 reinterpret_cast<Atom*>(&atoms_));
-    // ICCCM: data larger than a request goes by INCR; the request's own
-    // header and the property's fields need some room of it.
-    maxChunkBytes_ = static_cast<std::size_t>(XMaxRequestSize(display_)) * 4 - 1024;
+    const std::lock_guard<std::mutex> guard(Errors().lock);
+    Errors().firstError[display_] = 0;
 }
 
-Connection::~Connection() {
+// Unrecorded before closing, with nothing left unanswered, so that another
+// connection that gets the same address starts with a record of its own.
+X11Connection::~X11Connection() {
     if (display_ == nullptr) return;
-    XDestroyWindow(display_, window_);
+    SyncErrors();
+    {
+        const std::lock_guard<std::mutex> guard(Errors().lock);
+        Errors().firstError.erase(display_);
+    }
     XCloseDisplay(display_);
-    StopIgnoringErrorsOf(display_);
 }
 
-bool Connection::WaitFor(Clock::time_point deadline, const std::function<bool(const XEvent&)>& awaited) {
-    for (;;) {
-        while (XPending(display_) > 0) {
-            XEvent event;
-            XNextEvent(display_, &event);
-            if (everyEvent_) everyEvent_(event);
-            if (awaited(event)) return true;
-        }
-        if (Clock::now() >= deadline) return false;
-        pollfd server{ConnectionNumber(display_), POLLIN, 0};
-        poll(&server, 1, MillisecondsUntil(deadline));
-    }
+unsigned long X11Connection::Root() const { return DefaultRootWindow(display_); }
+
+int X11Connection::SyncErrors() {
+    XSync(display_, False);
+    const std::lock_guard<std::mutex> guard(Errors().lock);
+    int& first = Errors().firstError[display_];
+    const int code = first;
+    first = 0;
+    return code;
 }
 
-void Connection::Idle(std::chrono::milliseconds timeout, int wakeDescriptor) {
-    while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        if (everyEvent_) everyEvent_(event);
-    }
-    pollfd ready[] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeDescriptor, POLLIN, 0}};
-    poll(ready, 2, static_cast<int>(std::min<long long>(timeout.count(), INT_MAX)));
-}
-
-Time Connection::ServerTime() {
-    // A change of a property of ours comes back stamped with the server's time.
-    XChangeProperty(display_, window_, atoms_.clock, XA_ATOM, 32, PropModeAppend, nullptr, 0);
-    Time now = CurrentTime;
-    WaitFor(Clock::now() + std::chrono::seconds(2), [&](const XEvent& event) {
-        if (event.type != PropertyNotify || event.xproperty.window != window_ || event.xproperty.atom != atoms_.clock)
-            return false;
-        now = event.xproperty.time;
-        return true;
-    });
-    return now;
-}
-
-}  // namespace mv::x11
+}  // namespace mv

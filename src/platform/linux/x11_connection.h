@@ -1,76 +1,37 @@
 #pragma once
-// The clipboard's own connection to the X server: a display of its own, used
-// by one thread only, an unmapped window that requests and owns selections,
-// and the atoms that the clipboard speaks in. Xlib's errors on this display
-// (a requestor's window gone in the middle of a transfer) are ignored; those
-// of any other display go to the handler that was there before.
+// A connection to the X server of the program's display (DISPLAY), of one
+// part of the program's own, with its errors recorded instead of ending the
+// process as Xlib's default handler would.
 
-#include <chrono>
-#include <cstddef>
-#include <functional>
+// Xlib's own header stays out of this one: its macros (None, Bool, Status)
+// would break headers included after it.
+struct _XDisplay;
 
-#include <X11/Xlib.h>
+namespace mv {
 
-namespace mv::x11 {
+// Lets the connections of the hook's and the hotkeys' threads live beside
+// GTK's; first, before anything connects to the X server.
+void EnableX11Threads();
 
-using Clock = std::chrono::steady_clock;
-
-struct ClipboardAtoms {
-    Atom clipboard;
-    Atom targets;
-    Atom timestamp;
-    Atom multiple;
-    Atom atomPair;
-    Atom saveTargets;
-    Atom deleteTarget;  // DELETE
-    Atom incr;
-    Atom text;
-    Atom utf8String;
-    Atom plainUtf8;  // text/plain;charset=utf-8
-    Atom gtkTextBuffer;
-    Atom clipboardManager;  // CLIPBOARD_MANAGER, held by the desktop's clipboard manager
-    Atom transfer;          // the property of our window that requested data arrives in
-    Atom clock;             // a property of our window touched to learn the server's time
-    Atom handOver;          // a property of our window: the targets a clipboard manager is to keep
-};
-
-class Connection {
+class X11Connection {
 public:
-    // Opens the display that DISPLAY names; `Open` says whether it did.
-    Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection();
+    // Opens the display that DISPLAY names; Open() is false when there is none
+    // (no X server, or Wayland without Xwayland).
+    X11Connection();
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+    ~X11Connection();
 
     bool Open() const { return display_ != nullptr; }
-    Display* display() const { return display_; }
-    Window window() const { return window_; }
-    const ClipboardAtoms& atoms() const { return atoms_; }
-    // The largest property written at once; larger data goes by INCR.
-    std::size_t MaxChunkBytes() const { return maxChunkBytes_; }
-
-    // Every event goes to `handler` first, whoever waits: the owner that
-    // serves requests must see them while a read waits for its answer.
-    void OnEveryEvent(std::function<void(const XEvent&)> handler) { everyEvent_ = std::move(handler); }
-
-    // Hands every event that arrives to `awaited` until it returns true (true
-    // then) or `deadline` passes (false).
-    bool WaitFor(Clock::time_point deadline, const std::function<bool(const XEvent&)>& awaited);
-    // Handles the events that have arrived, then waits, at most `timeout`
-    // (without end when negative), until more arrive or `wakeDescriptor` can
-    // be read.
-    void Idle(std::chrono::milliseconds timeout, int wakeDescriptor);
-
-    // The server's time now, for taking a selection as ICCCM asks (never
-    // CurrentTime); CurrentTime only when the server does not answer.
-    Time ServerTime();
+    _XDisplay* Get() const { return display_; }
+    // The root window of the default screen.
+    unsigned long Root() const;
+    // Waits until the server has handled every request sent so far; the
+    // error code of the first that failed since the last call, 0 for none.
+    int SyncErrors();
 
 private:
-    Display* display_ = nullptr;
-    Window window_ = 0;
-    ClipboardAtoms atoms_{};
-    std::size_t maxChunkBytes_ = 0;
-    std::function<void(const XEvent&)> everyEvent_;
+    _XDisplay* display_ = nullptr;
 };
 
-}  // namespace mv::x11
+}  // namespace mv
