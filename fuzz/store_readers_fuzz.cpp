@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         mv::Settings settings;
-        settings.ApplyPreferencesText(text, "fuzz");
+        // Whatever the damage, the settings stay usable and the user is told of it.
+        const mv::PreferencesDamage damage = settings.ApplyPreferencesText(text, "fuzz");
         if (settings.DelaySeconds() < 1 || settings.DelaySeconds() > 5) __builtin_trap();
+        if (damage.Found() && damage.Report().find(damage.faults.front()) == std::string::npos) __builtin_trap();
     } catch (const mv::StoreError&) {
     }
 

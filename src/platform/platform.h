@@ -51,9 +51,14 @@ public:
 inline constexpr std::chrono::milliseconds kWindowAnswerTimeout{5000};
 
 // What the clipboard held, kept to be put back: each format with its bytes.
+// On X11 a format is a target atom, and its bytes travel with a property
+// type and an item size of their own, which are kept with them; Windows has
+// neither and leaves them as they are.
 struct ClipboardFormat {
     std::uint32_t format = 0;
     std::string bytes;
+    std::uint32_t type = 0;  // X11: the atom of the property's type
+    int itemBits = 8;        // X11: 8, 16 or 32; `bytes` holds the items packed, in the machine's order
     bool operator==(const ClipboardFormat&) const = default;
 };
 using ClipboardContents = std::vector<ClipboardFormat>;

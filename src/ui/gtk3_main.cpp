@@ -7,10 +7,13 @@
 
 #include "cli/data_folder.h"
 #include "common/program_folder.h"
+#include "forms/gtk3/form_messages.h"
 #include "forms/gtk3/gtk3_toolkit.h"
-#include "platform/linux/linux_hotkeys.h"
-#include "platform/linux/linux_mouse_hook.h"
+#include "forms/gtk3/own_widget_at.h"
 #include "platform/linux/linux_platform.h"
+#include "platform/linux/x11_connection.h"
+#include "platform/linux/x11_hotkeys.h"
+#include "platform/linux/x11_mouse_hook.h"
 #include "platform/linux/session_notice.h"
 #include "store/data_folder_lock.h"
 #include "store/new_installation.h"
@@ -30,9 +33,21 @@ std::filesystem::path PreparedDataFolder(const std::string& storeKey) {
     return choice.folder;
 }
 
+// The window at a clicked point: one of the program's own controls, else
+// another program's text widget.
+mv::WindowHandle WindowAt(mv::ScreenPoint point) {
+    if (const mv::WindowHandle own = mv::forms::OwnWidgetAt({point.x, point.y})) return own;
+    return 0;  // other programs' widgets: AtspiWindows::WidgetAt
+}
+
+void ReportToForm(mv::WindowHandle form, std::uint32_t message, std::uintptr_t first, std::intptr_t second) {
+    mv::forms::DeliverFormMessage(form, message, first, second);
+}
+
 }  // namespace
 
 int main() {
+    mv::EnableX11Threads();
     // The windows' captions and the single-instance rule name the program as on Windows.
     const std::string title = "marrowvane";
     try {
@@ -40,8 +55,8 @@ int main() {
         const std::filesystem::path dataFolder = PreparedDataFolder(storeKey);
         mv::forms::Gtk3Toolkit toolkit(title);
         mv::LinuxPlatform platform;
-        mv::LinuxMouseHook hook;
-        mv::LinuxHotkeys hotkeys;
+        mv::X11MouseHook hook(WindowAt, ReportToForm);
+        mv::X11Hotkeys hotkeys(ReportToForm);
         mv::ui::Program program({toolkit, platform, hook, hotkeys, title, dataFolder, storeKey,
                                  mv::SessionNotice(std::getenv("WAYLAND_DISPLAY"), mv::DisplayIsX11())});
         program.Run();

@@ -36,10 +36,10 @@ def walk(node, depth, out):
 
 
 def find_button(node, caption):
-    """The first button captioned `caption` that shows, or None."""
+    """The first button or check box captioned `caption` that shows, or None."""
     if node is None:
         return None
-    if (node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == caption
+    if (node.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX) and node.get_name() == caption
             and node.get_state_set().contains(Atspi.StateType.SHOWING)):
         return node
     for index in range(node.get_child_count()):

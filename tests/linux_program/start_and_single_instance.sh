@@ -1,7 +1,6 @@
 # The program lists the store that the command-line tool made; a second start
 # says that one copy runs and ends, leaving the first; without a tray the
-# hide button keeps the window in view; a click on a name
-# says in plain words that encrypting needs the next version.
+# hide button keeps the window in view.
 source "$(dirname "$0")/session.sh" "$@"
 
 add_id "Alice Archer" "alice mutual passphrase 1"
@@ -27,7 +26,4 @@ wait_for_text "No notification area shows Marrowvane's icon on this desktop"
 press OK
 wait_until 10 "the main window stays in view" sh -c "xdotool search --onlyvisible --pid $first | grep -q ."
 
-click 80 65  # Alice Archer
-wait_for_text "Capturing the text of other programs' windows is not available on Linux yet: encrypting needs the next version."
-screenshot linux-capture-unavailable
 echo "start and single instance: passed"

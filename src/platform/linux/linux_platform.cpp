@@ -1,5 +1,6 @@
 #include "platform/linux/linux_platform.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 
@@ -8,63 +9,30 @@
 namespace mv {
 namespace {
 
-GtkClipboard* TheClipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
+// GDK knows the windows of this process only: a copy of one of our fields.
+bool OurFieldHoldsTheClipboard() { return gdk_selection_owner_get(GDK_SELECTION_CLIPBOARD) != nullptr; }
 
-GdkDevice* ThePointer() {
-    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-    return seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
-}
-
-// The one format that SaveClipboard keeps: UTF-8 text.
-constexpr std::uint32_t kTextFormat = 1;
-
-}  // namespace
-
-bool LinuxPlatform::EmptyClipboard() {
-    gtk_clipboard_clear(TheClipboard());
-    return true;
-}
-
-bool LinuxPlatform::SetClipboardText(std::string_view text) {
-    gtk_clipboard_set_text(TheClipboard(), text.data(), static_cast<gint>(text.size()));
-    // The clipboard lives in its owner: hand a copy to the desktop's clipboard
-    // manager, where one runs, so that the text outlives the program.
-    gtk_clipboard_store(TheClipboard());
-    return true;
-}
-
-std::optional<std::string> LinuxPlatform::ClipboardText() {
-    gchar* text = gtk_clipboard_wait_for_text(TheClipboard());
+// GTK answers its own clipboard without waiting for anyone.
+std::optional<std::string> TextOfOurField() {
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
     if (text == nullptr) return std::nullopt;
     std::string result(text);
     g_free(text);
     return result;
 }
 
+}  // namespace
+
+std::optional<std::string> LinuxPlatform::ClipboardText() {
+    return OurFieldHoldsTheClipboard() ? TextOfOurField() : clipboard_.ClipboardText();
+}
+
 std::optional<ClipboardContents> LinuxPlatform::SaveClipboard() {
-    const std::optional<std::string> text = ClipboardText();
+    if (!OurFieldHoldsTheClipboard()) return clipboard_.SaveClipboard();
+    const std::optional<std::string> text = TextOfOurField();
     if (!text) return ClipboardContents{};
-    return ClipboardContents{{kTextFormat, *text}};
-}
-
-bool LinuxPlatform::RestoreClipboard(const ClipboardContents& contents) {
-    for (const ClipboardFormat& format : contents)
-        if (format.format == kTextFormat) return SetClipboardText(format.bytes);
-    return EmptyClipboard();
-}
-
-ScreenPoint LinuxPlatform::CursorPosition() {
-    GdkDevice* pointer = ThePointer();
-    if (pointer == nullptr) return {};
-    ScreenPoint point;
-    gdk_device_get_position(pointer, nullptr, &point.x, &point.y);
-    return point;
-}
-
-void LinuxPlatform::SetCursorPosition(ScreenPoint point) {
-    GdkDevice* pointer = ThePointer();
-    if (pointer == nullptr) return;
-    gdk_device_warp(pointer, gdk_display_get_default_screen(gdk_display_get_default()), point.x, point.y);
+    const auto utf8String = static_cast<std::uint32_t>(gdk_x11_get_xatom_by_name("UTF8_STRING"));
+    return ClipboardContents{{utf8String, *text, utf8String, 8}};
 }
 
 bool LinuxPlatform::AcquireSingleInstance(std::string_view name) {

@@ -1,10 +1,12 @@
 #pragma once
-// The platform on the Linux desktop, on GTK 3: the clipboard as text, the
-// pointer, one running copy per user and display, the clock. Other programs'
-// windows cannot be reached yet: they answer as windows that do not exist,
-// and synthetic keys go nowhere.
+// The platform on the Linux desktop, on GTK 3 and X11: the clipboard
+// (x11_clipboard.h), synthetic input and the pointer (x11_input.h), one
+// running copy per user and display, the clock. Other programs' windows
+// cannot be reached yet: they answer as windows that do not exist.
 
 #include "platform/linux/instance_lock.h"
+#include "platform/linux/x11_clipboard.h"
+#include "platform/linux/x11_input.h"
 #include "platform/platform.h"
 
 namespace mv {
@@ -23,19 +25,20 @@ public:
     void ActivateWindow(WindowHandle) override {}
     WindowHandle FindTopLevelWindow(std::string_view) override { return 0; }
 
-    bool EmptyClipboard() override;
-    bool SetClipboardText(std::string_view text) override;
+    bool EmptyClipboard() override { return clipboard_.EmptyClipboard(); }
+    bool SetClipboardText(std::string_view text) override { return clipboard_.SetClipboardText(text); }
+    // A copy made in one of the program's own fields is held by GTK on this
+    // thread, which cannot answer the clipboard's thread while it waits for
+    // it: GTK reads it here, and a saving keeps its text.
     std::optional<std::string> ClipboardText() override;
-    // The clipboard's text is its one saved format.
     std::optional<ClipboardContents> SaveClipboard() override;
-    bool RestoreClipboard(const ClipboardContents& contents) override;
+    bool RestoreClipboard(const ClipboardContents& contents) override { return clipboard_.RestoreClipboard(contents); }
 
-    void SendKey(Key, KeyMotion) override {}
-    void SendMouseButton(ButtonMotion) override {}
-    ScreenPoint CursorPosition() override;
-    void SetCursorPosition(ScreenPoint point) override;
-    // X11 has no confinement that leaves other programs their clicks.
-    void ConfineCursor(std::optional<ScreenRect>) override {}
+    void SendKey(Key key, KeyMotion motion) override { input_.SendKey(key, motion); }
+    void SendMouseButton(ButtonMotion motion) override { input_.SendMouseButton(motion); }
+    ScreenPoint CursorPosition() override { return input_.CursorPosition(); }
+    void SetCursorPosition(ScreenPoint point) override { input_.SetCursorPosition(point); }
+    void ConfineCursor(std::optional<ScreenRect> area) override { input_.ConfineCursor(area); }
 
     bool AcquireSingleInstance(std::string_view name) override;
     // An ordinary user may not raise a process's priority; it stays as it is.
@@ -45,7 +48,9 @@ public:
     void Sleep(std::chrono::milliseconds duration) override;
 
 private:
+    X11Input input_;
     InstanceLock instance_;
+    X11Clipboard clipboard_;
 };
 
 }  // namespace mv
