@@ -2,19 +2,21 @@
 # the prepared reply, shows it on the accessibility bus byte for byte,
 # Unicode included, and takes what xdotool types into it, so that a failing
 # capture scenario is about the capture.
-# Arguments: PROGRAM TOOL TARGET, TARGET one of mousepad featherpad
-# claws_composer firefox chromium thunderbird_composer.
-source "$(dirname "$0")/session.sh" "$1" "$2"
+# Arguments: PROGRAM TOOL HELPERS TARGET CLASS, TARGET one of
+# mousepad featherpad claws_composer firefox chromium thunderbird_composer,
+# CLASS the toolkit and role of its text widget on the bus.
+source "$(dirname "$0")/session.sh" "$@"
+target=$4
 
-start_"$3"
+start_"$target"
 # The browsers' page has an editable div below the text area.
 fields=(only)
-case $3 in firefox | chromium) fields=("reply area" "reply div") ;; esac
+case $target in firefox | chromium) fields=("reply area" "reply div") ;; esac
 typed=" — ça va 🙂"
 for field in "${fields[@]}"; do
   [ "$field" = only ] || where=("$field")
   wait_until 10 "$application shows the reply in ${where[*]:-its text}" widget_holds "$application" "$reply" "${where[@]}"
-  expect "$application's text widget" "$4" "$(widget_text "$application" class "${where[@]}")"
+  expect "$application's text widget" "$5" "$(widget_text "$application" class "${where[@]}")"
   click_widget "$application" "${where[@]}"
   xdotool key --clearmodifiers ctrl+End
   xdotool type --clearmodifiers --delay 20 -- "$typed"

@@ -3,9 +3,12 @@
 # other programs put their text on the accessibility bus, with a window
 # manager; then the programs to capture from, each started on a prepared
 # text with a timeout and one retry, and the steps of a user with both.
-# Arguments of the scenario: PROGRAM TOOL.
-source "$(dirname "${BASH_SOURCE[0]}")/../linux_program/session.sh" "$@"
+# Arguments of the scenario: PROGRAM TOOL HELPERS, then its own; HELPERS
+# the folder of clipboard_owner and key_holder.
+source "$(dirname "${BASH_SOURCE[0]}")/../linux_program/session.sh" "$1" "$2"
 capture_here=$(dirname "${BASH_SOURCE[0]}")
+clipboard_owner_exe=$3/clipboard_owner
+key_holder_exe=$3/key_holder
 
 # Every toolkit on X11 with its accessibility bridge on, whatever the
 # machine's session says.
@@ -96,13 +99,13 @@ reply_address() {
 }
 
 start_mousepad() {
-  application=mousepad where=() ready=(widget_shows)
+  application=mousepad where=() ready=(widget_shows) window_title="Mousepad\$"
   cp "$reply" "$work/mousepad-reply.txt"
   start_target 30 mousepad "$work/mousepad-reply.txt"
 }
 
 start_featherpad() {
-  application=FeatherPad where=() ready=(widget_shows)
+  application=FeatherPad where=() ready=(widget_shows) window_title=featherpad-reply
   cp "$reply" "$work/featherpad-reply.txt"
   start_target 30 featherpad "$work/featherpad-reply.txt"
 }
@@ -110,7 +113,7 @@ start_featherpad() {
 # Claws Mail's composer, of an account that fetches nothing; the spelling
 # checker, which has no word list here, is off. The reply is typed in.
 start_claws_composer() {
-  application=claws-mail where=(--window "Compose message") ready=(widget_shows)
+  application=claws-mail where=(--window "Compose message") ready=(widget_shows) window_title="Compose message"
   local config=$work/claws mail=$work/claws-mail
   mkdir -p "$config" "$mail"/{inbox,sent,draft,queue,trash}
   printf '[Common]\nenable_aspell=0\n' >"$config/clawsrc"
@@ -135,14 +138,14 @@ XML
 # Firefox ESR and Chromium on the local page: `where` names the text area;
 # the editable div is where=("reply div").
 start_firefox() {
-  application=Firefox where=("reply area") ready=(widget_shows)
+  application=Firefox where=("reply area") ready=(widget_shows) window_title="Mozilla Firefox"
   mkdir -p "$work/firefox"
   cp "$capture_here/firefox-user.js" "$work/firefox/user.js"
   start_target 60 firefox-esr --no-remote --profile "$work/firefox" "$(reply_address)"
 }
 
 start_chromium() {
-  application=Chromium where=("reply area") ready=(widget_shows)
+  application=Chromium where=("reply area") ready=(widget_shows) window_title="Chromium\$"
   start_target 60 chromium --no-sandbox --password-store=basic --user-data-dir="$work/chromium" \
     --no-first-run --disable-background-networking --disable-component-update --disable-sync --disable-gpu \
     --force-renderer-accessibility "$(reply_address)"
@@ -151,7 +154,7 @@ start_chromium() {
 # Thunderbird's composer: its main window of a local identity first, whose
 # Ctrl+N writes a new message; the reply is typed in.
 start_thunderbird_composer() {
-  application=Thunderbird where=(--window "Write:")
+  application=Thunderbird where=(--window "Write:") window_title="^Write:"
   ready=(sh -c "xdotool search --onlyvisible --name 'Mozilla Thunderbird\$' | grep -q .")
   mkdir -p "$work/thunderbird"
   cp "$capture_here/thunderbird-user.js" "$work/thunderbird/user.js"
@@ -175,4 +178,107 @@ type_reply() {
     first=0
   done <"$reply"
   wait_until 10 "the typed reply shows in $application" widget_holds "$application" "$reply" "${where[@]}"
+}
+
+# place_target: the target's windows to the right of the main window, which
+# the scenarios keep at the desktop's left edge, so that no click on the
+# target lands on the main window that stays above it.
+place_target() {
+  local window
+  for window in $(xdotool search --onlyvisible --name "$window_title" 2>/dev/null); do
+    xdotool windowmove "$window" 200 0 windowsize "$window" 820 740 2>/dev/null || true
+  done
+  sleep 0.5
+}
+
+# write_preferences DELAY [hotkeys]: the program's preferences, its main
+# window at the desktop's left edge, the plus button down (it keeps running
+# after each operation), the operation delay DELAY seconds, the hotkeys on
+# where asked for.
+main_left=0
+main_top=0
+write_preferences() {
+  local flags=001000000
+  [ "${2:-}" != hotkeys ] || flags=001001000
+  mkdir -p "$data_folder"
+  printf '%s\r\n%s\r\ndummy\r\n\r\n%s\r\n%s\r\n' "$flags" "$1" "$main_left" "$main_top" >"$data_folder/prefs.mvd"
+}
+
+# hold_user_clipboard: the user's copy, of several targets, on the clipboard.
+hold_user_clipboard() {
+  "$clipboard_owner_exe" >"$work/clipboard-owner.out" 2>>"$work/program.log" &
+  started_pids+=($!)
+  wait_until 10 "the user's copy is on the clipboard" grep -q holding "$work/clipboard-owner.out"
+}
+
+# expect_user_clipboard WHEN: the clipboard serves every target of the
+# user's copy, byte for byte.
+expect_user_clipboard() {
+  local name bytes
+  while read -r name bytes; do
+    expect "$1: the clipboard's $name" "$bytes" \
+      "$(timeout 10 xclip -o -selection clipboard -t "$name" | od -An -tx1 -v | tr -d ' \n')"
+  done < <("$clipboard_owner_exe" --print)
+}
+
+# The main window's list and buttons, at their places in the main window.
+choose_name() { click 80 65; }  # the first identification
+click_decrypt() { click 80 30; }
+
+# widget_begins_with TEXT: the target's widget begins with TEXT.
+widget_begins_with() { [[ "$(widget_text "$application" text "${where[@]}")" == "$1"* ]]; }
+begin_line="*** Begin Marrowvane Message ***"
+
+# answer_unicode_question: Yes to encrypting the reply in the Unicode form.
+answer_unicode_question() {
+  wait_for_text "The text holds characters outside Windows-1252. Encrypt it as Unicode?"
+  press Yes
+}
+
+# The display window's text view, the program's one editable text that shows.
+displayed_text() { widget_text marrowvane-desktop text | tr -d '\r'; }
+displayed_holds() { [ "$(displayed_text; echo .)" = "$(cat "$1"; echo .)" ]; }
+
+# encrypt_by_click: the first name, then the target's text, which becomes a block.
+encrypt_by_click() {
+  choose_name
+  click_widget "$application" "${where[@]}"
+  answer_unicode_question
+  wait_until 20 "a block replaces the reply in $application" widget_begins_with "$begin_line"
+}
+
+# decrypt_by_click_and_return: Decrypt, then the block, which shows as the
+# reply in the display window; Return puts the reply back in its place.
+decrypt_by_click_and_return() {
+  click_decrypt
+  click_widget "$application" "${where[@]}"
+  wait_until 20 "the display window shows the reply" displayed_holds "$reply"
+  press Return
+  wait_until 20 "Return puts the reply back into $application" widget_holds "$application" "$reply" "${where[@]}"
+}
+
+# select_all_in_target: a click on the target's text, then Ctrl+A.
+select_all_in_target() {
+  click_widget "$application" "${where[@]}"
+  xdotool key --clearmodifiers ctrl+a
+  sleep 0.3
+}
+
+# encrypt_by_hotkey: the whole reply selected, Ctrl+Alt+E, for the name
+# that the list has chosen.
+encrypt_by_hotkey() {
+  select_all_in_target
+  xdotool key --clearmodifiers ctrl+alt+e
+  answer_unicode_question
+  wait_until 20 "a block replaces the reply in $application" widget_begins_with "$begin_line"
+}
+
+# decrypt_by_hotkey_and_return: the block selected, Ctrl+Alt+D; Return puts
+# the reply back in place of the block.
+decrypt_by_hotkey_and_return() {
+  select_all_in_target
+  xdotool key --clearmodifiers ctrl+alt+d
+  wait_until 20 "the display window shows the reply" displayed_holds "$reply"
+  press Return
+  wait_until 20 "Return puts the reply back into $application" widget_holds "$application" "$reply" "${where[@]}"
 }

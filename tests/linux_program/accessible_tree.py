@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints what other programs on the session bus can read of one program's
 windows: every accessible object's role, name, description and text (and
-"selected" where it is), one object a line, indented by depth; or where a button that shows lies, as
+"selected" where it is), one object a line, indented by depth; or where a button or check box that shows lies, as
 "X Y" in screen pixels, for a click on it; or presses that button through the
 bus, where no pointer reaches the program's display.
 Usage: accessible_tree.py APPLICATION-NAME [--locate|--press BUTTON-CAPTION]"""
