@@ -68,7 +68,7 @@ std::optional<std::size_t> FindMisfitEntry(const std::vector<std::string>& entri
 // route; where a program takes an edit and changes nothing, the platform
 // pastes the block instead, and the write-back reads it back all the same.
 inline constexpr std::array<std::string_view, 5> kLinuxDesktopEntries = {
-    "gtk:text", "Qt:text", "Gecko:entry", "Gecko:document web", "Chromium:entry"};
+    "GTK:text", "Qt:text", "Gecko:entry", "Gecko:document web", "Chromium:entry"};
 
 // Which program a new installation's list is for.
 enum class InstalledDesktop { Windows, Linux };

@@ -23,7 +23,7 @@ TEST(RegisteredWindowsTest, ANewLinuxDataFolderGetsTheDesktopsTextWidgetsAfterTh
     WriteInstalledRegisteredWindows(dir.path(), InstalledDesktop::Linux);
     EXPECT_EQ(ReadFile(dir / "regwins.mvd"),
               "Memo\r\nRichEdit\r\nEdit\r\nAfx:400000:3028\r\nInternet Explorer\xB9\r\nRICHCNTL\xB2\r\n"
-              "gtk:text\r\nQt:text\r\nGecko:entry\r\nGecko:document web\r\nChromium:entry\r\n");
+              "GTK:text\r\nQt:text\r\nGecko:entry\r\nGecko:document web\r\nChromium:entry\r\n");
 }
 
 TEST(RegisteredWindowsTest, OnlyAnExactStandardEntryHasANote) {
