@@ -4,7 +4,7 @@
 // back finds the block. The simulated window that refuses the set-text and
 // replace-selection messages plays that program; the edit says whether the
 // widget took it by reading it back, as the accessibility edit does.
-#include "platform/refused_edit.h"
+#include "capture/refused_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,16 @@ TEST_F(RefusedEditTest, ARefusedSelectionEditIsPastedOverTheSelectionAlone) {
     }
 }
 
+// The display window's Return comes from one of our windows: the widget gets
+// the focus back for the paste, and the window that had it is left alone.
+TEST_F(RefusedEditTest, AWidgetWithoutTheFocusGetsItBackForThePaste) {
+    const WindowHandle ours = AddReply(false);
+    desktop.Focus(ours);
+    EXPECT_TRUE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock));
+    EXPECT_EQ(desktop.Window(reply).text, kBlock);
+    EXPECT_EQ(desktop.Window(ours).text, "Dear Alice,\r\nnoon");
+}
+
 // Where the edit takes, or the keys would reach another window, or the
 // user's clipboard could not be put back, nothing is pasted.
 TEST_F(RefusedEditTest, NothingIsPastedWhereTheEditTookOrThePasteWouldGoAstray) {
@@ -112,16 +122,21 @@ TEST_F(RefusedEditTest, NothingIsPastedWhereTheEditTookOrThePasteWouldGoAstray) 
     EXPECT_EQ(std::ranges::count(desktop.SentKeys(), std::pair{Key::V, KeyMotion::Down}), 0)
         << "no paste after an edit that took";
 
+    // A window that lets the edit through and is closed before the paste.
     const WindowHandle other = AddReply(false);
     desktop.Focus(other);
-    EXPECT_FALSE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock)) << "the focus is in another window";
-    EXPECT_EQ(desktop.Window(reply).text, "Dear Alice,\r\nnoon");
-    EXPECT_EQ(desktop.Window(other).text, "Dear Alice,\r\nnoon");
+    EditOrPaste(desktop, reply, kBlock, PasteScope::WholeText, [&] {
+        desktop.CloseWindow(reply);
+        return false;
+    });
+    EXPECT_EQ(desktop.Window(other).text, "Dear Alice,\r\nnoon") << "the keys went into another window";
+    EXPECT_EQ(std::ranges::count(desktop.SentKeys(), std::pair{Key::V, KeyMotion::Down}), 0);
 
-    desktop.Focus(reply);
+    const WindowHandle held = AddReply(true);
+    desktop.Focus(held);
     desktop.HoldClipboard(true);
-    EXPECT_FALSE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock)) << "the clipboard is held";
-    EXPECT_EQ(desktop.Window(reply).text, "Dear Alice,\r\nnoon");
+    EXPECT_FALSE(SetTextWriteBack(desktop, {held, captured, true}, kBlock)) << "the clipboard is held";
+    EXPECT_EQ(desktop.Window(held).text, "Dear Alice,\r\nnoon");
     desktop.HoldClipboard(false);
     EXPECT_EQ(desktop.ClipboardFormats(), kUserClipboard);
 }

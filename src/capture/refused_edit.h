@@ -30,10 +30,11 @@ inline constexpr std::chrono::milliseconds kPasteReadInterval{20};
 // the user's clipboard put back (Clipboard::RestoreClipboard waits, where
 // the platform must, until the program has fetched the pasted text), and the
 // widget read until it shows the paste, at most kPasteShowTime, so that the
-// caller's read-back finds it done. Nothing is pasted when `window` does not
-// have the keyboard focus, where the keys would go into another window; when
-// the selection scope finds no selection; or when the user's clipboard
-// cannot be saved or the text written there. True when the edit took or the
+// caller's read-back finds it done. A window without the keyboard focus (the
+// display window's Return comes from one of ours) gets it back first;
+// nothing is pasted when it does not take it, where the keys would go into
+// another window; when the selection scope finds no selection; or when the
+// user's clipboard cannot be saved or the text written there. True when the edit took or the
 // paste was sent; only the read-back tells whether the program took the
 // paste.
 bool EditOrPaste(Platform& platform, WindowHandle window, std::string_view text, PasteScope scope,

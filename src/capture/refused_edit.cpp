@@ -1,6 +1,7 @@
-#include "platform/refused_edit.h"
+#include "capture/refused_edit.h"
 
 #include "capture/synthetic_input.h"
+#include "capture/write_back.h"
 #include "common/line_list.h"
 
 namespace mv {
@@ -27,6 +28,8 @@ bool EditOrPaste(Platform& platform, WindowHandle window, std::string_view text,
     const std::optional<TextAroundSelection> around =
         scope == PasteScope::Selection ? platform.Selection(window) : std::nullopt;
     if (edit()) return true;
+    // The display window's Return comes from one of our windows.
+    if (!platform.HasKeyboardFocus(window)) GiveFocusBack(platform, window);
     if (!platform.HasKeyboardFocus(window) || (scope == PasteScope::Selection && !around)) return false;
     const std::optional<ClipboardContents> userClipboard = platform.SaveClipboard();
     if (!userClipboard) return false;
