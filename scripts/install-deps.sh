@@ -8,12 +8,14 @@
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
-#   linux-desktop GTK 3 to build the Linux desktop program and its forms
-#   backend natively, the Liberation fonts that its windows are set in, and
+#   linux-desktop GTK 3, libatspi and Xlib to build the Linux desktop program
+#   and its forms backend natively, the Liberation fonts that its windows are set in, and
 #   to test them a virtual display, xdotool to drive it,
 #   Ghostscript to read back what it printed, and a session bus with the
 #   accessibility bus and Python's AT-SPI bindings to read the program's
-#   windows as another program would, and xclip to copy to the clipboard as
+#   windows as another program would, a window manager (openbox, with xprop
+#   from x11-utils) and the editors whose text widgets the platform is tested
+#   on (mousepad, featherpad), and xclip to copy to the clipboard as
 #   the user would;
 #   release the cross compiler, Wine, the virtual display, zip, NSIS for the
 #   installer and groff, git for the time of the last commit that the
@@ -31,7 +33,7 @@ case "${1:-build}" in
         lean+=(python3 tmux mutt neomutt alpine procmail maildrop s-nail less w3m lynx elinks links html2text pandoc par vim-nox emacs-nox) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
-  linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
+  linux-desktop) packages+=(libgtk-3-dev libatspi2.0-dev libx11-dev xvfb openbox x11-utils mousepad featherpad xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
                             python3-pyatspi xclip fonts-liberation) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base git

@@ -1,9 +1,9 @@
 #pragma once
-// The platform on the Linux desktop, on GTK 3: the clipboard as text, the
-// pointer, one running copy per user and display, the clock. Other programs'
-// windows cannot be reached yet: they answer as windows that do not exist,
-// and synthetic keys go nowhere.
+// The platform on the Linux desktop, on GTK 3: other programs' text widgets
+// through the accessibility bus, the clipboard as text, the pointer, one
+// running copy per user and display, the clock. Synthetic keys go nowhere yet.
 
+#include "platform/linux/atspi_windows.h"
 #include "platform/linux/instance_lock.h"
 #include "platform/platform.h"
 
@@ -11,17 +11,24 @@ namespace mv {
 
 class LinuxPlatform : public Platform {
 public:
-    std::string ClassName(WindowHandle) override { return {}; }
-    ControlStyle TextControlStyle(WindowHandle) override { return {}; }
-    std::optional<std::string> GetText(WindowHandle) override { return std::string(); }
-    void SetText(WindowHandle, std::string_view, std::size_t) override {}
-    void Clear(WindowHandle) override {}
-    std::optional<TextAroundSelection> Selection(WindowHandle) override { return std::nullopt; }
-    void ReplaceSelection(WindowHandle, std::string_view) override {}
-    WindowHandle FocusedControl() override { return 0; }
-    bool HasKeyboardFocus(WindowHandle) override { return false; }
-    void ActivateWindow(WindowHandle) override {}
-    WindowHandle FindTopLevelWindow(std::string_view) override { return 0; }
+    std::string ClassName(WindowHandle window) override { return windows_.ClassName(window); }
+    ControlStyle TextControlStyle(WindowHandle window) override { return windows_.TextControlStyle(window); }
+    std::optional<std::string> GetText(WindowHandle window) override { return windows_.GetText(window); }
+    // Whether the edit took is read back by the write-back itself.
+    void SetText(WindowHandle window, std::string_view text, std::size_t) override { windows_.SetText(window, text); }
+    void Clear(WindowHandle window) override { windows_.Clear(window); }
+    std::optional<TextAroundSelection> Selection(WindowHandle window) override { return windows_.Selection(window); }
+    void ReplaceSelection(WindowHandle window, std::string_view text) override {
+        windows_.ReplaceSelection(window, text);
+    }
+    WindowHandle FocusedControl() override { return windows_.FocusedControl(); }
+    bool HasKeyboardFocus(WindowHandle window) override { return windows_.HasKeyboardFocus(window); }
+    void ActivateWindow(WindowHandle window) override { windows_.ActivateWindow(window); }
+    WindowHandle FindTopLevelWindow(std::string_view className) override {
+        return windows_.FindTopLevelWindow(className);
+    }
+    // The text widget of another program under a point of the desktop.
+    WindowHandle WidgetAt(ScreenPoint point) { return windows_.WidgetAt(point); }
 
     bool EmptyClipboard() override;
     bool SetClipboardText(std::string_view text) override;
@@ -45,6 +52,7 @@ public:
     void Sleep(std::chrono::milliseconds duration) override;
 
 private:
+    AtspiWindows windows_;
     InstanceLock instance_;
 };
 
