@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "support/accessibility_session.h"
+#include "support/environment.h"
 
 namespace mv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::SetEnvironment;
 using test::WaitUntil;
 
 struct Editor {
@@ -79,13 +81,43 @@ protected:
     }
 
     // Starts the editor on a file holding `text` and finds its text widget
-    // under the window's middle; one retry for a start that stalls.
+    // under the window's middle.
     Running StartEditor(const Editor& editor, std::string_view text = kText) {
         const std::filesystem::path file = session_->Folder() / ("text-" + std::to_string(files_++) + ".txt");
         std::ofstream(file, std::ios::binary) << text;
+        return StartShowing({editor.program, file.string()}, text, 20s);
+    }
+
+    // Starts Firefox on a page whose one field, filling the page, is `body`
+    // and shows `text`, with a profile that skips the first run.
+    Running StartFirefox(std::string_view body, std::string_view text) {
+        const std::filesystem::path profile = session_->Folder() / "firefox-profile";
+        std::filesystem::create_directories(profile);
+        std::ofstream(profile / "user.js") << R"(user_pref("accessibility.force_disabled", 0);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("browser.tabs.warnOnClose", false);
+)";
+        const std::filesystem::path page = session_->Folder() / "page.html";
+        std::ofstream(page, std::ios::binary)
+            << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+               "body{margin:0} .field{width:100vw;height:100vh;box-sizing:border-box}</style></head><body>"
+            << body << "</body></html>";
+        SetEnvironment("MOZ_ENABLE_WAYLAND", "0");
+        return StartShowing({"firefox-esr", "--no-remote", "--profile", profile.string(), "file://" + page.string()},
+                            text, 60s);
+    }
+
+    // Starts a program and finds the text widget under its window's middle
+    // that holds `text`; one retry for a start that stalls.
+    Running StartShowing(const std::vector<std::string>& command, std::string_view text,
+                         std::chrono::seconds limit) {
         for (int attempt = 0; attempt < 2; ++attempt) {
-            Running started{session_->Start({editor.program, file.string()}), 0};
-            const bool found = WaitUntil(20s, [&] {
+            Running started{session_->Start(command), 0};
+            const bool found = WaitUntil(limit, [&] {
                 const ScreenPoint middle = WindowMiddle(started.process);
                 if (middle.x < 0) return false;
                 started.widget = windows_->WidgetAt(middle);
@@ -97,7 +129,7 @@ protected:
             }
             session_->End(started.process);
         }
-        ADD_FAILURE() << editor.program << " did not show its text on the accessibility bus";
+        ADD_FAILURE() << command.front() << " did not show its text on the accessibility bus";
         return {};
     }
 
@@ -167,6 +199,27 @@ TEST_F(AtspiWindowsTest, EditsReadBackExactly) {
         TearDown();
         running_.clear();
     }
+}
+
+// Firefox reports a U+FEFF after each emoji, and takes an edit with TRUE
+// while it changes nothing.
+TEST_F(AtspiWindowsTest, AFirefoxTextAreaReadsWithoutItsFeffAndSaysItsEditsDidNotTake) {
+    const Running running = StartFirefox("<textarea class=\"field\">" + std::string(kText) + "</textarea>", kText);
+    ASSERT_NE(running.widget, 0u);
+    EXPECT_EQ(windows_->ClassName(running.widget), "Gecko:entry");
+    EXPECT_EQ(windows_->GetText(running.widget), std::string(kText));
+    EXPECT_FALSE(windows_->SetText(running.widget, "replaced"));
+    EXPECT_EQ(windows_->GetText(running.widget), std::string(kText));
+}
+
+// Its editable div is an object per paragraph: the div is the widget even
+// where the point lies in a paragraph, read whole, a line for each.
+TEST_F(AtspiWindowsTest, AFirefoxEditableDivReadsAsItsParagraphsJoinedByLineEnds) {
+    const Running running = StartFirefox(
+        "<div class=\"field\" contenteditable=\"true\"><p style=\"height:80vh;margin:0\">é😀 中文</p><p>second</p></div>",
+        "é😀 中文\nsecond");
+    ASSERT_NE(running.widget, 0u);
+    EXPECT_FALSE(windows_->SetText(running.widget, "replaced"));
 }
 
 TEST_F(AtspiWindowsTest, ReadsTheStylesOfAPasswordEntryAnEntryAndAReadOnlyView) {
