@@ -9,8 +9,8 @@
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
 #   linux-desktop GTK 3, libatspi and Xlib to build the Linux desktop program
-#   and its forms backend natively, the Liberation fonts that its windows are set in, and
-#   to test them a virtual display, xdotool to drive it,
+#   and its forms backend natively, the Liberation fonts that its windows
+#   are set in, and to test them a virtual display, xdotool to drive it,
 #   Ghostscript to read back what it printed, and a session bus with the
 #   accessibility bus and Python's AT-SPI bindings to read the program's
 #   windows as another program would, a window manager (openbox, with xprop

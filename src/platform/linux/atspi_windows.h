@@ -24,8 +24,9 @@ namespace mv {
 class AtspiWindows {
 public:
     // The smallest showing text object whose extents hold the point of the
-    // desktop, 0 when none does. Where the program under the point does not
-    // answer, its top-level X window.
+    // desktop (the X screen's pixels, as the accessibility bus gives extents:
+    // the forms' own at GTK's scale 1), 0 when none does. Where the program
+    // under the point does not answer, its top-level X window.
     WindowHandle WidgetAt(ScreenPoint point);
 
     // "toolkit:role" ("GTK:text", "Qt:text", "Gecko:entry"), or the X
