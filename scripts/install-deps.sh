@@ -15,7 +15,7 @@
 #   accessibility bus and Python's AT-SPI bindings to read the program's
 #   windows as another program would, a window manager (openbox, with xprop
 #   from x11-utils) and the editors whose text widgets the platform is tested
-#   on (mousepad, featherpad, firefox-esr), and xclip to copy to the clipboard as
+#   on (mousepad, featherpad, firefox-esr, chromium), and xclip to copy to the clipboard as
 #   the user would;
 #   release the cross compiler, Wine, the virtual display, zip, NSIS for the
 #   installer and groff, git for the time of the last commit that the
@@ -34,7 +34,7 @@ case "${1:-build}" in
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
   linux-desktop) packages+=(libgtk-3-dev libatspi2.0-dev libx11-dev xvfb openbox x11-utils mousepad featherpad
-                            firefox-esr xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
+                            firefox-esr chromium xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
                             python3-pyatspi xclip fonts-liberation) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base git

@@ -101,14 +101,27 @@ user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("browser.tabs.warnOnClose", false);
 )";
-        const std::filesystem::path page = session_->Folder() / "page.html";
+        SetEnvironment("MOZ_ENABLE_WAYLAND", "0");
+        return StartShowing({"firefox-esr", "--no-remote", "--profile", profile.string(), PageOf(body)}, text, 60s);
+    }
+
+    // Starts Chromium on such a page, with its renderer on the accessibility bus.
+    Running StartChromium(std::string_view body, std::string_view text) {
+        return StartShowing({"chromium", "--no-sandbox", "--password-store=basic",
+                             "--user-data-dir=" + (session_->Folder() / "chromium-profile").string(),
+                             "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                             "--disable-sync", "--disable-gpu", "--force-renderer-accessibility", PageOf(body)},
+                            text, 60s);
+    }
+
+    // The address of a page whose one field, filling the page, is `body`.
+    std::string PageOf(std::string_view body) {
+        const std::filesystem::path page = session_->Folder() / ("page-" + std::to_string(files_++) + ".html");
         std::ofstream(page, std::ios::binary)
             << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
                "body{margin:0} .field{width:100vw;height:100vh;box-sizing:border-box}</style></head><body>"
             << body << "</body></html>";
-        SetEnvironment("MOZ_ENABLE_WAYLAND", "0");
-        return StartShowing({"firefox-esr", "--no-remote", "--profile", profile.string(), "file://" + page.string()},
-                            text, 60s);
+        return "file://" + page.string();
     }
 
     // Starts a program and finds the text widget under its window's middle
@@ -220,6 +233,21 @@ TEST_F(AtspiWindowsTest, AFirefoxEditableDivReadsAsItsParagraphsJoinedByLineEnds
         "é😀 中文\nsecond");
     ASSERT_NE(running.widget, 0u);
     EXPECT_FALSE(windows_->SetText(running.widget, "replaced"));
+}
+
+// Chromium's editable div is an object per line (the div that Enter makes),
+// and has no editable-text interface: the outer div is the widget even where
+// the point lies in a line, read whole, and its edits cannot take.
+TEST_F(AtspiWindowsTest, AChromiumEditableDivReadsAsItsLinesAndTakesNoEdit) {
+    const Running running =
+        StartChromium("<div class=\"field\" contenteditable=\"true\"><div style=\"height:80vh\">é😀 中文</div>"
+                      "<div>second</div><div>third</div></div>",
+                      "é😀 中文\nsecond\nthird");
+    ASSERT_NE(running.widget, 0u);
+    // Its role name varies with the version ("section", "panel").
+    EXPECT_TRUE(windows_->ClassName(running.widget).starts_with("Chromium:")) << windows_->ClassName(running.widget);
+    EXPECT_FALSE(windows_->SetText(running.widget, "replaced"));
+    EXPECT_FALSE(windows_->ReplaceSelection(running.widget, "replaced"));
 }
 
 TEST_F(AtspiWindowsTest, ReadsTheStylesOfAPasswordEntryAnEntryAndAReadOnlyView) {
