@@ -305,6 +305,9 @@ TEST_F(AtspiWindowsTest, AProgramThatDoesNotAnswerThrowsWindowNotResponding) {
     EXPECT_THROW(windows_->GetText(running.widget), WindowNotResponding);
     EXPECT_THROW(windows_->SetText(running.widget, "text"), WindowNotResponding);
     EXPECT_EQ(windows_->ClassName(running.widget), kMousepad.className) << "known from before, not asked";
+    const WindowHandle stopped = windows_->WidgetAt(WindowMiddle(running.process));
+    EXPECT_NE(stopped, running.widget);
+    EXPECT_EQ(windows_->ClassName(stopped), "Mousepad") << "its top-level X window, named by its WM_CLASS";
 }
 
 TEST_F(AtspiWindowsTest, ActivationMovesTheFocusThatFocusedControlNames) {

@@ -2,7 +2,8 @@
 // Reading and editing the text of one accessible object, in UTF-8, whatever
 // units its toolkit counts in (atspi_toolkit.h). Every edit is read back:
 // some programs (Firefox, Chromium, Thunderbird) accept an edit and change
-// nothing. Throws as atspi_call.h says.
+// nothing. No edit sets a selection: GTK 4 applies a selection change but
+// never answers the call. Throws as atspi_call.h says.
 
 #include <optional>
 #include <string>

@@ -79,6 +79,8 @@ template <typename Visit>
 void ForEachWindow(const std::vector<Accessible>& applications, Visit&& visit) {
     for (const Accessible& application : applications) {
         try {
+            // A program that does not answer gives no count at all, rather than an error.
+            EnsureAnswers(application.get());
             const int count = ChildCount(application.get());
             for (int index = 0; index < count; ++index) {
                 Accessible window = ChildAt(application.get(), index);
