@@ -60,8 +60,11 @@ protected:
         pid_t process = -1;
         WindowHandle widget = 0;
     };
-    void TearDown() override {
+    void TearDown() override { EndRunning(); }
+    // Ends the programs that this test has started so far.
+    void EndRunning() {
         for (pid_t process : running_) session_->End(process);
+        running_.clear();
     }
 
     // The middle of the program's visible top-level window, where both
@@ -174,8 +177,7 @@ TEST_F(AtspiWindowsTest, FindsEachEditorsTextWidgetUnderAPointInsideItsNotebook)
         EXPECT_EQ(windows_->ClassName(running.widget), editor.className);
         EXPECT_EQ(windows_->GetText(running.widget), std::string(kText));
         EXPECT_EQ(windows_->WidgetAt(WindowMiddle(running.process)), running.widget) << "the same object, the same handle";
-        TearDown();
-        running_.clear();
+        EndRunning();
     }
 }
 
@@ -187,8 +189,7 @@ TEST_F(AtspiWindowsTest, ReadsTheSelectionWhateverUnitsTheToolkitCountsIn) {
         EXPECT_EQ(windows_->Selection(running.widget), std::nullopt);
         SelectByKeys(running.widget, kSelectionStart, kSelectionLength);
         EXPECT_EQ(windows_->Selection(running.widget), kSelection);
-        TearDown();
-        running_.clear();
+        EndRunning();
     }
 }
 
@@ -209,8 +210,7 @@ TEST_F(AtspiWindowsTest, EditsReadBackExactly) {
 
         EXPECT_TRUE(windows_->SetText(running.widget, whole));
         EXPECT_EQ(windows_->GetText(running.widget), whole);
-        TearDown();
-        running_.clear();
+        EndRunning();
     }
 }
 
@@ -280,8 +280,7 @@ TEST_F(AtspiWindowsTest, ReadsTheStylesOfAPasswordEntryAnEntryAndAReadOnlyView) 
 TEST_F(AtspiWindowsTest, AHandleWhoseProgramEndedIsAWindowThatDoesNotExist) {
     const Running running = StartEditor(kFeatherpad);
     ASSERT_NE(running.widget, 0u);
-    session_->End(running.process);
-    running_.clear();
+    EndRunning();
     for (const WindowHandle gone : {running.widget, WindowHandle{1001}}) {
         SCOPED_TRACE(gone);
         EXPECT_EQ(windows_->ClassName(gone), "");

@@ -23,7 +23,8 @@ public:
     // area, one child per line or paragraph) gives theirs, lines joined by LF.
     // Empty for an object without text; nullopt when it cannot be read whole.
     std::optional<std::string> Whole() const;
-    // nullopt with no selection.
+    // nullopt with no selection, and in an object standing for others, whose
+    // offsets count each of them as one character.
     std::optional<TextAroundSelection> AroundSelection() const;
 
     // Each true when the text read back afterwards shows the edit.
