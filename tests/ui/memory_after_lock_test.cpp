@@ -105,11 +105,7 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordStaysInMemoryAfterTheLock) {
     const pid_t program = StartChild([&] {
         channel.KeepProgramEnds();
         ui::TForm1& form = fixture.Start();
-        {
-            SecretText typed;
-            typed.text = Masked(maskedPassword);
-            form.umEdit2.Type(typed.text);
-        }
+        form.umEdit2.Type(SecretText(Masked(maskedPassword)));
         form.umEdit2.PressEnter();
         Channel::Send(channel.toTest[1], form.ListBox1.Items().size() == 2 ? 'u' : '!');
         Channel::Receive(channel.toProgram[0]);
@@ -133,7 +129,8 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordStaysInMemoryAfterTheLock) {
     const std::string password = Masked(maskedPassword);
     PassphraseTable stored;
     ASSERT_TRUE(PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).LoadSealedGrid(stored, password));
-    const std::vector<std::string> passphrases = {stored.Cell(1, kPassphraseColumn), stored.Cell(2, kPassphraseColumn)};
+    const std::vector<std::string> passphrases = {std::string(stored.Cell(1, kPassphraseColumn)),
+                                                  std::string(stored.Cell(2, kPassphraseColumn))};
     EXPECT_NE(FindAnySecret(unlocked, passphrases), "") << "the search finds them while the store is open";
     EXPECT_NE(FindAnySecret(unlocked, {password}), "");
     EXPECT_EQ(FindAnySecretPiece(locked, passphrases, kPiece), "");
@@ -161,11 +158,7 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordIsReleasedUnwipedWhileTheSto
     secrets.push_back(password);
     WatchReleasedBlocksFor(SecretPieces(secrets, kPiece));
     ui::TForm1& form = fixture.Start();
-    {
-        SecretText typed;
-        typed.text = password;
-        form.umEdit2.Type(typed.text);
-    }
+    form.umEdit2.Type(password);
     form.umEdit2.PressEnter();
     const bool opened = form.ListBox1.Items().size() == 2;
     form.RxTrayIcon1.menu.ChooseItem(0);  // Lock

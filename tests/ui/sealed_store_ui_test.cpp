@@ -56,7 +56,7 @@ TEST(SealedStoreUiTest, TheListStaysEmptyUntilThePasswordOpensTheStore) {
     ui::TForm1& form = fixture.Start();
     EXPECT_TRUE(form.Panel3.Visible());
     EXPECT_TRUE(form.ListBox1.Items().empty());
-    EXPECT_TRUE(form.ListBox2.Items().empty()) << "no passphrase is known";
+    EXPECT_TRUE(form.ListBox2.values.empty()) << "no passphrase is known";
     EXPECT_TRUE(fixture.program->Passphrase().StoreShut());
 
     for (const char* wrong : {"Open Sesame", "", "test store key"}) {
@@ -73,7 +73,7 @@ TEST(SealedStoreUiTest, TheListStaysEmptyUntilThePasswordOpensTheStore) {
     form.SpeedButton6.Click();
     EXPECT_FALSE(form.Panel3.Visible());
     EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "bob"}));
-    EXPECT_EQ(form.ListBox2.Items(), (std::vector<std::string>{"passphrase of alice", "passphrase of bob"}));
+    EXPECT_EQ(form.ListBox2.values, (std::vector<SecretText>{"passphrase of alice", "passphrase of bob"}));
     EXPECT_EQ(StoreBytes(fixture), sealed) << "opening writes nothing";
 }
 

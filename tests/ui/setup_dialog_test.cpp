@@ -129,7 +129,7 @@ TEST(PassphraseDialogTest, TextsOutsideWindows1252AreRefusedByRow) {
     EXPECT_EQ(stored.Cell(2, kIdentificationColumn), "Zo\xEB");
     EXPECT_EQ(stored.Cell(2, kPassphraseColumn), "Zo\xEB and my caf\xE9 passphrase \x80");
     EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "Zo\u00EB"}));
-    EXPECT_EQ(form.ListBox2.Items().at(1), "Zo\xEB and my caf\xE9 passphrase \x80");
+    EXPECT_EQ(form.ListBox2.values.at(1), "Zo\xEB and my caf\xE9 passphrase \x80");
 }
 
 // The grid's third column shows each row's form: as stored, as the menu
@@ -147,7 +147,7 @@ TEST(PassphraseDialogTest, EachRowShowsItsFormWhichTheMenuChangesAndOkSaves) {
     fixture.Start();
     const auto shownForms = [](const TPassphrase& dialog) {
         std::vector<std::string> forms;
-        for (std::size_t row = 0; row < 5; ++row) forms.push_back(dialog.StringGrid1.Cell(row, kFormColumn));
+        for (std::size_t row = 0; row < 5; ++row) forms.emplace_back(dialog.StringGrid1.Cell(row, kFormColumn));
         return forms;
     };
     WithSetupDialog(fixture, [&](TPassphrase& dialog) {
@@ -212,7 +212,7 @@ TEST(PassphraseDialogTest, GeneratorFillsItsFieldAndShowsForAMomentThatItDrew) {
         EXPECT_EQ(dialog.SpeedButton1.Caption(), "Generating 56...");
         EXPECT_EQ(dialog.SpeedButton1.GetColor(), forms::kRed);
         // Shown in UTF-8 like every field, its characters those of Windows-1252.
-        const std::string generated = dialog.Edit1.Text();
+        const std::string generated(dialog.Edit1.Text());
         ASSERT_TRUE(IsValidUtf8(generated));
         EXPECT_EQ(Utf8ToWindows1252(generated).size(), 56u);
         fixture.toolkit.Advance(1000);

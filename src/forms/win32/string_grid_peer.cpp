@@ -132,9 +132,9 @@ private:
     void CloseEditor(bool commit) {
         if (editor_ == nullptr) return;
         const HWND editor = std::exchange(editor_, nullptr);  // destroying it takes the focus: no second close
-        const std::string text = WindowText(editor);
+        SecretText text(WindowText(editor));
         DestroyWindow(editor);
-        if (commit) grid_.EditCell(editing_.row, editing_.column, text);
+        if (commit) grid_.EditCell(editing_.row, editing_.column, std::move(text));
     }
 
     static LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM first, LPARAM second, UINT_PTR,
