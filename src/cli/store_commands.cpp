@@ -202,7 +202,7 @@ void UnlockCommand(const CliOptions& options, const TextRule& rule, Console& con
 
 void GeneratePassphraseCommand(const TextRule& rule, Console& console) {
     const SecretText passphrase(GeneratePassphrase());
-    console.out << rule.ToOutside(passphrase) << kNewline;
+    console.out << SecretText(rule.ToOutside(passphrase)).view() << kNewline;
 }
 
 }  // namespace mv

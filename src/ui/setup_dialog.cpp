@@ -294,7 +294,8 @@ void TPassphrase::GenerateClick() {
     SpeedButton1.SetFontColor(forms::kYellow);
     SpeedButton1.SetCaption(std::string(kGeneratingCaption));
     // The generator draws Windows-1252 characters; the field, like the grid, shows UTF-8.
-    Edit1.SetText(Windows1252ToUtf8(GeneratePassphrase()));
+    const SecretText generated(GeneratePassphrase());
+    Edit1.SetText(Windows1252ToUtf8(generated));
     Timer1.Start(kGeneratingShownFor);
 }
 
