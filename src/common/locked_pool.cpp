@@ -70,19 +70,20 @@ void UnmapRegion(char* region, std::size_t size) noexcept {
 class LockedPool {
 public:
     char* Allocate(std::size_t size, std::size_t& capacity) {
+        StartSodium();  // before a region is mapped: a failure then leaves none behind
         const std::lock_guard<std::mutex> guard(mutex_);
         if (size > kLargestSharedBlock) {
             capacity = WholeRegions(size);
+            unlocked_.reserve(unlocked_.size() + 1);  // no failure once the region is mapped
             char* region = MapRegion(capacity);
-            Lock(region, capacity);
+            if (!Lock(region, capacity)) unlocked_.push_back(region);
             return region;
         }
         const std::size_t sizeClass = ClassOf(size);
         capacity = ClassSize(sizeClass);
         if (FreeBlock*& free = free_[sizeClass]; free != nullptr) {
             MV_UNPOISON(free, capacity);
-            char* block = reinterpret_cast<char*>(std::exchange(free, free->next));
-            return block;
+            return reinterpret_cast<char*>(std::exchange(free, free->next));
         }
         if (rest_ < capacity) {
             // The rest of the current region stays unused: at most one block's worth.
@@ -123,11 +124,11 @@ private:
         FreeBlock* next;
     };
 
-    void Lock(char* region, std::size_t size) {
-        StartSodium();
+    // Whether the system locked the region; it is used either way.
+    bool Lock(char* region, std::size_t size) {
         const bool locked = sodium_mlock(region, size) == 0;
         (locked ? use_.lockedBytes : use_.unlockedBytes) += size;
-        if (!locked) unlocked_.push_back(region);
+        return locked;
     }
 
     void Unlock(char* region, std::size_t size) noexcept {
