@@ -576,7 +576,7 @@ protected:
 TEST_F(Gtk3TableTest, GridEditsACellByItsEditor) {
     std::vector<std::string> edits;
     table.grid.OnEdited = [&](std::size_t row, std::size_t column) {
-        edits.push_back(std::to_string(row) + "," + std::to_string(column) + "=" + table.grid.Cell(row, column));
+        edits.push_back(std::to_string(row) + "," + std::to_string(column) + "=" + std::string(table.grid.Cell(row, column)));
     };
     ClickAt(toolkit, table.grid, 130, 16 * 2 + 8);
     EXPECT_EQ(table.grid.Row(), 2u);
