@@ -8,7 +8,8 @@
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
-#   linux-desktop GTK 3 to build the Linux desktop program and its forms
+#   linux-desktop GTK 3 and libayatana-appindicator3 (the notification-area
+#   icon) to build the Linux desktop program and its forms
 #   backend natively, the Liberation fonts that its windows are set in, and
 #   to test them a virtual display, xdotool to drive it,
 #   Ghostscript to read back what it printed, and a session bus with the
@@ -31,7 +32,7 @@ case "${1:-build}" in
         lean+=(python3 tmux mutt neomutt alpine procmail maildrop s-nail less w3m lynx elinks links html2text pandoc par vim-nox emacs-nox) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
-  linux-desktop) packages+=(libgtk-3-dev xvfb xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
+  linux-desktop) packages+=(libgtk-3-dev libayatana-appindicator3-dev xvfb xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
                             python3-pyatspi xclip fonts-liberation) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base git
