@@ -1,6 +1,7 @@
 # Decrypt takes the block that the user copied to the clipboard and shows
 # the message: Clipboard copies it, Save writes it through the save dialog,
-# and Return says that it has nowhere to go.
+# Print prints it on the printer chosen in Printer Setup (GTK's printing to a
+# file), and Return says that it has nowhere to go.
 source "$(dirname "$0")/session.sh" "$@"
 
 add_id "Alice Archer" "alice mutual passphrase 1"
@@ -41,5 +42,21 @@ xdotool type "$work/saved.txt"
 xdotool key Return; sleep 0.5; xdotool key Return
 wait_until 10 "the message is saved" test -s "$work/saved.txt"
 expect "the saved message" "$(cat "$work/message.txt")" "$(tr -d '\r' <"$work/saved.txt")"
+
+# Printer Setup, from the print options menu on Print's right button: GTK's
+# printer to a file, which writes output.pdf in the program's folder.
+press Print 3
+xdotool key Down Return
+wait_for_text "Print to File"
+press "Print to File"
+xdotool key Return
+wait_until 10 "the print dialog closes" sh -c "! xdotool search --onlyvisible --name '^Print Setup$' | grep -q ."
+press Print
+printed_text() {
+  gs -q -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- "$work/output.pdf" 2>/dev/null | tr -d '\r' | sed 's/^ *//'
+}
+printed_holds() { printed_text | grep -qF "$1"; }
+wait_until 10 "the message is printed" printed_holds "the boat leaves at seven."
+expect "the printed message" "$(cat "$work/message.txt")" "$(printed_text)"
 
 echo "decrypt from the clipboard: passed"

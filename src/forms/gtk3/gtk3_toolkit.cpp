@@ -194,7 +194,7 @@ bool Gtk3Toolkit::Terminated() const { return state_->terminated; }
 
 bool Gtk3Toolkit::OwnsWindow(WindowHandle window) const { return WidgetPeer::IsPeerWidget(window); }
 
-void Gtk3Toolkit::PrintToFile(std::string path) { state_->printer.PrintToFile(std::move(path)); }
+void Gtk3Toolkit::PrintToFile(const std::string& path) { state_->printer.PrintToFile(path); }
 
 Point Gtk3Toolkit::ClientOrigin(const Control& control) const {
     GtkWidget* widget = WidgetOf(control);

@@ -21,9 +21,9 @@ public:
     explicit Gtk3Toolkit(std::string title);
     ~Gtk3Toolkit() override;
 
-    // Print jobs from now on are written to the PDF file `path`, until the
-    // user chooses a printer in the print dialog.
-    void PrintToFile(std::string path);
+    // Print jobs from now on are written to the PDF file `path` by GTK's
+    // printer to a file, until the user chooses a printer in the print dialog.
+    void PrintToFile(const std::string& path);
 
     void Realize(Form& form) override;
     void StartTimer(Timer& timer) override;
