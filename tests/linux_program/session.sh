@@ -18,8 +18,14 @@ end_session() {
     for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
     kill -KILL "$pid" 2>/dev/null || true
   done
+  # A build with the sanitizers reports what they found in the program's log.
+  if grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/program.log" 2>/dev/null; then
+    echo "FAIL: a sanitizer reported a fault of the program" >&2
+    status=1
+  fi
   [ "$status" = 0 ] || { echo "The program said:" >&2; cat "$work/program.log" >&2 2>/dev/null || true; }
   rm -rf "$work"
+  exit "$status"
 }
 trap end_session EXIT
 
