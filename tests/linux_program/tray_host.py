@@ -9,6 +9,8 @@
                                 one "field: value" a line
   tray_host.py choose FILE ITEM chooses the menu item captioned ITEM, as a
                                 click on it in the panel's menu does
+  tray_host.py middle FILE      activates the item as a middle click on its
+                                icon does (SecondaryActivate)
 """
 import os
 import sys
@@ -117,5 +119,12 @@ def choose(record, caption):
         print("no answer to the click:", failure.message, file=sys.stderr)
 
 
+def middle(record):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    name, path = last_item(record)
+    proxy(bus, name, path, "org.kde.StatusNotifierItem").call_sync(
+        "SecondaryActivate", GLib.Variant("(ii)", (0, 0)), Gio.DBusCallFlags.NONE, 5000, None)
+
+
 if __name__ == "__main__":
-    {"watch": watch, "show": show, "choose": choose}[sys.argv[1]](*sys.argv[2:])
+    {"watch": watch, "show": show, "choose": choose, "middle": middle}[sys.argv[1]](*sys.argv[2:])

@@ -1,8 +1,8 @@
 # With a notification area (a StatusNotifierWatcher of the scenario's own on
 # its session bus) the program's icon registers with its hint, picture and
-# menu; the hide button hides the main window, the menu's first item brings
-# it back where it was, and the menu's Quit ends the program at once, without
-# saving the preferences.
+# menu; the hide button hides the main window, the menu's first item (or a
+# middle click on the icon) brings it back where it was, and the menu's Quit
+# ends the program at once, without saving the preferences.
 source "$(dirname "$0")/session.sh" "$@"
 
 /usr/bin/python3 "$here/tray_host.py" watch "$work/tray_items" >>"$work/program.log" 2>&1 &
@@ -32,6 +32,11 @@ wait_until 10 "the menu's first item shows the main window" \
   sh -c "xdotool search --onlyvisible --pid $program_pid | grep -q ."
 expect "the main window's place" "$place_before" "$(xdotool getwindowgeometry "$window" | grep Position)"
 ! tree_holds "No notification area shows" || fail "the program said that no notification area shows its icon"
+click 136 10  # hide
+wait_until 10 "the main window hides again" sh -c "! xdotool search --onlyvisible --pid $program_pid | grep -q ."
+tray middle
+wait_until 10 "a middle click on the icon shows the main window" \
+  sh -c "xdotool search --onlyvisible --pid $program_pid | grep -q ."
 
 # A new place of the main window is what Quit saves; the menu's Quit does not.
 cp "$data_folder/prefs.mvd" "$work/prefs-before"
