@@ -5,9 +5,9 @@
 //
 // The job goes to the GtkPrinter itself (gtk_print_job_*), not through
 // GtkPrintOperation: without its dialog, the operation looks the printer up
-// by name, skips the virtual ones ("Print to File" among them, so nothing was
-// written and nothing said), and with the CUPS backend but no server waits
-// for the backend's list without end (measured with GTK 3.24.38).
+// by name and skips the virtual ones ("Print to File" among them: it writes
+// nothing and reports no failure), and with the CUPS backend but no server it
+// waits for the backend's list without end (measured with GTK 3.24.38).
 #include <gtk/gtkunixprint.h>
 #include <pango/pangocairo.h>
 

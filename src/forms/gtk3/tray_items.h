@@ -28,9 +28,9 @@ public:
     // registered, so that a panel can show it.
     bool Registered(const TrayIcon& icon) const;
 
+private:
     struct Item;
 
-private:
     Toolkit& toolkit_;
     std::string id_;
     std::map<const TrayIcon*, std::unique_ptr<Item>> items_;
