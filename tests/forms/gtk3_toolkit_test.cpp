@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "forms/gtk3/drawing.h"
 #include "forms/gtk3/look_css.h"
 #include "forms/text_printer.h"
 #include "support/temp_dir.h"
@@ -346,6 +347,27 @@ TEST_F(Gtk3ToolkitTest, WindowsCaptionsFitTheirPlaces) {
     int natural = 0;
     gtk_widget_get_preferred_width(WidgetOf(form.box), nullptr, &natural);
     EXPECT_LE(natural, 110);
+}
+
+// A caption a little wider here than in MS Sans Serif, as the setup window's
+// heading is in its 147 pixels, is narrowed to fit whole; a caption far too
+// wide keeps its widths and shows its beginning.
+TEST_F(Gtk3ToolkitTest, CaptionsALittleTooWideAreNarrowedToFit) {
+    PangoFontDescription* description = PangoFont({"MS Sans Serif", 11, false, kNavy});
+    PangoLayout* layout = gtk_widget_create_pango_layout(WidgetOf(form), nullptr);
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, "Mutual Passphrase (32 to 448)", -1);
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    pango_font_description_free(description);
+    constexpr double kRoom = 147;
+    ASSERT_GT(width, kRoom) << "the heading fits without narrowing in this face";
+    EXPECT_LT(CaptionNarrowing(width, kRoom), 1.0);
+    EXPECT_LE(width * CaptionNarrowing(width, kRoom), kRoom);
+    for (const auto& [textWidth, scale] : {std::pair{100.0, 1.0}, std::pair{kRoom, 1.0}, std::pair{kRoom / 0.9, 0.9},
+                                           std::pair{kRoom / 0.89, 1.0}})
+        EXPECT_DOUBLE_EQ(CaptionNarrowing(textWidth, kRoom), scale) << textWidth;
 }
 
 TEST_F(Gtk3ToolkitTest, RealInputReachesTheModel) {

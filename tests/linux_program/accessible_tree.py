@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Prints what other programs on the session bus can read of one program's
 windows: every accessible object's role, name, description and text (and
-"selected" where it is), one object a line, indented by depth; or where a button that shows lies, as
-"X Y" in screen pixels, for a click on it.
+"selected" where it is), one object a line, indented by depth; or where a button (or a
+table's cell) that shows lies, as "X Y" in screen pixels, for a click on it.
 Usage: accessible_tree.py APPLICATION-NAME [--locate BUTTON-CAPTION]"""
 import sys
 import warnings
@@ -35,11 +35,12 @@ def walk(node, depth, out):
 
 
 def locate(node, caption):
-    """The screen point at the middle of the first button or check box
-    captioned `caption` that shows, or None."""
+    """The screen point at the middle of the first button, check box or table
+    cell captioned `caption` that shows, or None."""
     if node is None:
         return None
-    if (node.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX) and node.get_name() == caption
+    if (node.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX, Atspi.Role.TABLE_CELL)
+            and node.get_name() == caption
             and node.get_state_set().contains(Atspi.StateType.SHOWING)):
         box = node.get_extents(Atspi.CoordType.SCREEN)
         return box.x + box.width // 2, box.y + box.height // 2
