@@ -159,7 +159,7 @@ void ChainedPair(const std::string& name, bool encrypt) {
 
 // The check block of every passphrase one after another, with OpenSSL: what
 // trying the stored passphrases costs without lockstep keying and threads.
-std::size_t OpenSslFirstFit(const std::vector<std::string>& passphrases, const CheckBlock& expected) {
+std::size_t OpenSslFirstFit(const std::vector<SecretText>& passphrases, const CheckBlock& expected) {
     for (std::size_t i = 0; i < passphrases.size(); ++i) {
         const bench::OpenSslKey k = bench::OpenSslKeyFor(passphrases[i]);
         if (std::memcmp(k.check, expected.data(), sizeof k.check) == 0) return i;
@@ -171,7 +171,7 @@ void TrialKeyingPair(std::size_t count) {
     // The fitting passphrase stands last: every one is tried.
     const auto trial = [count](auto findFirstFit) {
         return [count, findFirstFit](benchmark::State& state) {
-            std::vector<std::string> passphrases;
+            std::vector<SecretText> passphrases;
             for (std::size_t i = 0; i < count; ++i) passphrases.push_back("passphrase number " + std::to_string(i));
             const CheckBlock expected = CheckBlockFor(passphrases.back());
             for (auto _ : state) {
@@ -182,7 +182,7 @@ void TrialKeyingPair(std::size_t count) {
         };
     };
     RegisterPair("trial_keying/" + std::to_string(count),
-                 trial([](const std::vector<std::string>& passphrases, const CheckBlock& expected) {
+                 trial([](const std::vector<SecretText>& passphrases, const CheckBlock& expected) {
                      return FindFittingPassphrase(passphrases, expected);
                  }),
                  trial(OpenSslFirstFit));

@@ -31,8 +31,8 @@ mv::LineList LongestText() {
     return lines;
 }
 
-std::vector<std::string> TableWithFitLast(std::size_t rows) {
-    std::vector<std::string> table;
+std::vector<mv::SecretText> TableWithFitLast(std::size_t rows) {
+    std::vector<mv::SecretText> table;
     for (std::size_t i = 1; i < rows; ++i) table.push_back("a passphrase that does not fit, number " + std::to_string(i));
     table.push_back(kPassphrase);
     return table;
@@ -99,7 +99,7 @@ void EncryptSealedForm(benchmark::State& state) {
 void DecryptClassic(benchmark::State& state) {
     mv::Operations operations(mv::WorkingMemory());
     const mv::LineList block = ClassicBlock();
-    const std::vector<std::string> table = {kPassphrase};
+    const std::vector<mv::SecretText> table = {kPassphrase};
     for (auto _ : state) {
         if (operations.Decrypt(block, table) != mv::DecryptOutcome::PlainText) state.SkipWithError("no fit");
     }

@@ -89,7 +89,7 @@ std::string ReferenceEncrypt(const fs::path& folder, const mv::LineList& text, c
     return block + std::string(mv::kEndLine) + "\r\n";
 }
 
-std::string ReferenceDecrypt(const fs::path& folder, const std::string& block, const std::vector<std::string>& table) {
+std::string ReferenceDecrypt(const fs::path& folder, const std::string& block, const std::vector<mv::SecretText>& table) {
     const std::size_t version = block.find(mv::kVersionMark);
     const std::size_t end = block.find(mv::kEndLine);
     std::string armour;
@@ -150,8 +150,8 @@ mv::LineList LongestText() {
 const std::string kPassphrase = "the mutual passphrase of the benchmark";
 
 // `rows` passphrases, the fitting one last.
-std::vector<std::string> TableWithFitLast(std::size_t rows) {
-    std::vector<std::string> table;
+std::vector<mv::SecretText> TableWithFitLast(std::size_t rows) {
+    std::vector<mv::SecretText> table;
     for (std::size_t i = 1; i < rows; ++i) table.push_back("a passphrase that does not fit, number " + std::to_string(i));
     table.push_back(kPassphrase);
     return table;

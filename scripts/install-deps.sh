@@ -8,14 +8,17 @@
 #   virtual display, xdotool to drive it, ImageMagick for pictures of it and
 #   Ghostscript for a printer's description and to read back what it printed,
 #   procps to end a scenario's processes;
-#   linux-desktop GTK 3 to build the Linux desktop program and its forms
-#   backend natively, Xlib and XTest for its input, mouse hook and hotkeys
-#   on X11, the Liberation fonts that its windows are set in, and
-#   to test them a virtual display, xdotool to drive it, openbox to focus
-#   clicked windows as a desktop does, xev (x11-utils) as another program,
+#   linux-desktop GTK 3, libayatana-appindicator3 (the notification-area
+#   icon), libatspi, Xlib and XTest to build the Linux desktop program and
+#   its forms backend natively (its input, mouse hook and hotkeys on X11,
+#   other programs' text widgets through the accessibility bus), the
+#   Liberation fonts that its windows are set in, and to test them a virtual
+#   display, xdotool to drive it, xev (x11-utils) as another program,
 #   Ghostscript to read back what it printed, and a session bus with the
 #   accessibility bus and Python's AT-SPI bindings to read the program's
-#   windows as another program would, and xclip to copy to the clipboard as
+#   windows as another program would, a window manager (openbox, with xprop
+#   from x11-utils) and the editors whose text widgets the platform is tested
+#   on (mousepad, featherpad, firefox-esr, chromium), and xclip to copy to the clipboard as
 #   the user would;
 #   capture-programs the programs whose windows the Linux program's capture
 #   scenarios encrypt in (mousepad, featherpad, Claws Mail, Firefox ESR,
@@ -39,8 +42,9 @@ case "${1:-build}" in
         lean+=(python3 tmux mutt neomutt alpine procmail maildrop s-nail less w3m lynx elinks links html2text pandoc par vim-nox emacs-nox) ;;
   desktop) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
   windows) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick x11-apps ghostscript procps) ;;
-  linux-desktop) packages+=(libgtk-3-dev libx11-dev libxtst-dev xvfb xdotool openbox x11-utils ghostscript dbus-daemon
-                            libglib2.0-bin at-spi2-core python3-pyatspi xclip fonts-liberation) ;;
+  linux-desktop) packages+=(libgtk-3-dev libayatana-appindicator3-dev libatspi2.0-dev libx11-dev libxtst-dev xvfb openbox x11-utils mousepad
+                            featherpad firefox-esr chromium xdotool ghostscript dbus-daemon libglib2.0-bin at-spi2-core
+                            python3-pyatspi xclip fonts-liberation) ;;
   capture-programs) lean+=(mousepad featherpad claws-mail firefox-esr chromium thunderbird openbox x11-utils procps) ;;
   sodium-windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool make) ;;
   release) packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool zip unzip nsis groff-base git

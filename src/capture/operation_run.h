@@ -64,7 +64,7 @@ struct RunRequest {
     // The user agreed to the Unicode form for a text that Windows-1252 cannot hold.
     bool allowUnicodeForm = false;
     const IdentificationLists& lists;
-    std::span<const std::string> tablePassphrases;
+    std::span<const SecretText> tablePassphrases;
     // The keys of `tablePassphrases` for sealed blocks, when the caller holds
     // them derived; without them the run derives what it needs.
     SealedKeyTable* sealedKeys = nullptr;

@@ -6,12 +6,13 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include "common/secret_text.h"
 
 namespace mv {
 
 // Shows the prompt and reads one line without echo; nullopt when there is no
 // terminal to ask on.
-using HiddenPrompt = std::function<std::optional<std::string>(const std::string& prompt)>;
+using HiddenPrompt = std::function<std::optional<SecretText>(const std::string& prompt)>;
 
 struct Console {
     std::istream& in;

@@ -28,7 +28,7 @@ bool PreferencesNameTheIdentification(const std::filesystem::path& dataFolder) {
 
 // The passphrase and the form of the first complete row with this identification.
 struct Recipient {
-    std::string passphrase;
+    SecretText passphrase;
     MessageForm form;
 };
 Recipient RecipientRow(const std::string& recipient, StoreSession& store) {
@@ -57,7 +57,7 @@ CommandFailure TooLongFailure() {
 }
 
 // The sealed block of the input's text, whatever its characters.
-LineList EncryptSealedCommand(const std::string& input, const TextRule& rule, const std::string& passphrase,
+LineList EncryptSealedCommand(const std::string& input, const TextRule& rule, std::string_view passphrase,
                               const std::optional<std::string>& named) {
     const LineList utf8Lines = DecodeMessageText(rule.MessageFromOutside(input, true)).lines;
     const LockedBytes key = DeriveSealedKey(passphrase, kDefaultArgon2idCost);

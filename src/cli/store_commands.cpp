@@ -40,45 +40,41 @@ void CheckAndSave(PassphraseTable& table, StoreSession& store, Console& console)
 }
 
 // A secret asked twice on the terminal, in the store's form; nothing without a terminal.
-std::optional<std::string> AskedTwice(const TextRule& rule, Console& console, const std::string& prompt,
-                                      const std::string& what) {
-    SecretText typed;
-    auto first = console.promptHidden ? console.promptHidden(prompt) : std::nullopt;
-    if (!first) return std::nullopt;
-    typed.text = std::move(*first);
-    SecretText again;
-    again.text = console.promptHidden("The same " + what + " again: ").value_or("");
-    if (again.text != typed.text) throw CommandFailure(ExitStatus::UnreadableInput, "the two " + what + "s differ");
-    return rule.SecretFromOutside(typed.text, "the " + what);
+std::optional<SecretText> AskedTwice(const TextRule& rule, Console& console, const std::string& prompt,
+                                     const std::string& what) {
+    std::optional<SecretText> typed = console.promptHidden ? console.promptHidden(prompt) : std::nullopt;
+    if (!typed) return std::nullopt;
+    const SecretText again = console.promptHidden("The same " + what + " again: ").value_or(SecretText());
+    if (again != *typed) throw CommandFailure(ExitStatus::UnreadableInput, "the two " + what + "s differ");
+    return rule.SecretFromOutside(*typed, "the " + what);
 }
 
 // From the passphrase file; else asked twice on the terminal; else the first
 // line of standard input.
-std::string NewPassphrase(const CliOptions& options, const TextRule& rule, Console& console, const std::string& name) {
+SecretText NewPassphrase(const CliOptions& options, const TextRule& rule, Console& console, const std::string& name) {
     if (!options.passphraseFiles.empty()) return ReadSecretFile(options.passphraseFiles.front(), rule, "passphrase file");
     if (auto typed = AskedTwice(rule, console, "Passphrase for " + name + ": ", "passphrase")) return std::move(*typed);
-    SecretText line;
-    line.text = ReadSecretLine(console.in, "the passphrase on standard input");
-    return rule.SecretFromOutside(line.text, "the passphrase");
+    const SecretText line = ReadSecretLine(console.in, "the passphrase on standard input");
+    return rule.SecretFromOutside(line, "the passphrase");
 }
 
 // From the password file; else asked twice on the terminal. As the
 // setup window's field takes it: 1 to 25 characters.
-std::string NewPassword(const CliOptions& options, const TextRule& rule, Console& console) {
+SecretText NewPassword(const CliOptions& options, const TextRule& rule, Console& console) {
     SecretText password;
     if (options.passwordFile) {
-        password.text = ReadSecretFile(*options.passwordFile, rule, "password file");
+        password = ReadSecretFile(*options.passwordFile, rule, "password file");
     } else if (auto typed = AskedTwice(rule, console, "New password of the store: ", "password")) {
-        password.text = std::move(*typed);
+        password = std::move(*typed);
     } else {
         throw CommandFailure(ExitStatus::StoreLocked, "lock needs a password: give --password-file");
     }
-    if (password.text.empty()) throw CommandFailure(ExitStatus::RefusedByChecks, "the password is empty");
-    if (password.text.size() > kMaxPasswordLength) {
+    if (password.empty()) throw CommandFailure(ExitStatus::RefusedByChecks, "the password is empty");
+    if (password.size() > kMaxPasswordLength) {
         throw CommandFailure(ExitStatus::RefusedByChecks,
                              "a password has at most " + std::to_string(kMaxPasswordLength) + " characters");
     }
-    return std::move(password.text);
+    return password;
 }
 
 // The store keeps an identification as it is given or not at all: the checks
@@ -111,7 +107,8 @@ void ListIdsCommand(const CliOptions& options, const TextRule& rule, Console& co
     std::vector<std::string> lines;
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
         if (!table.IsCompleteRow(row)) continue;
-        lines.push_back(table.Cell(row, kIdentificationColumn) + "\t" + std::string(MessageFormName(table.Form(row))));
+        lines.push_back(std::string(table.Cell(row, kIdentificationColumn)) + "\t" +
+                        std::string(MessageFormName(table.Form(row))));
     }
     rule.WriteLines(console.out, lines);
 }
@@ -121,8 +118,7 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
     const std::string name = rule.FromOutside(*options.identification, "NAME");
     RefuseUnstorableName(name);
     StoreSession store(options, rule, dataFolder, console);
-    SecretText passphrase;
-    passphrase.text = NewPassphrase(options, rule, console, *options.identification);
+    SecretText passphrase = NewPassphrase(options, rule, console, *options.identification);
 
     const DataFolderLock lock(dataFolder);
     PassphraseTable table = store.LoadOrStart();
@@ -137,8 +133,8 @@ void AddIdCommand(const CliOptions& options, const TextRule& rule, Console& cons
         table.AddRow();
         row = table.RowCount() - 1;
     }
-    table.SetCell(row, kIdentificationColumn, name);
-    table.SetCell(row, kPassphraseColumn, std::move(passphrase.text));
+    table.SetCell(row, kIdentificationColumn, SecretText(name));
+    table.SetCell(row, kPassphraseColumn, std::move(passphrase));
     // A data folder that starts here gets the registered windows as installed,
     // once its store is saved: on Linux those of the desktop program that
     // shares the folder.
@@ -192,12 +188,10 @@ void SetIdFormCommand(const CliOptions& options, const TextRule& rule, Console& 
 void LockCommand(const CliOptions& options, const TextRule& rule, Console& console,
                  const std::filesystem::path& dataFolder) {
     StoreSession store(options, rule, dataFolder, console);
-    SecretText password;
-    password.text = NewPassword(options, rule, console);
+    SecretText password = NewPassword(options, rule, console);
     const DataFolderLock lock(dataFolder);
     PassphraseTable table = store.Load();
-    SecureWipe(table.lock.password);
-    table.lock = {true, std::move(password.text), options.seal};
+    table.lock = {true, std::move(password), options.seal};
     store.Save(table);
 }
 
@@ -207,15 +201,13 @@ void UnlockCommand(const CliOptions& options, const TextRule& rule, Console& con
     const DataFolderLock lock(dataFolder);
     PassphraseTable table = store.Load();
     // The classic store is readable under the published store key: no password stays in it.
-    SecureWipe(table.lock.password);
     table.lock = {};
     store.Save(table);
 }
 
 void GeneratePassphraseCommand(const TextRule& rule, Console& console) {
-    SecretText passphrase;
-    passphrase.text = GeneratePassphrase();
-    console.out << rule.ToOutside(passphrase.text) << kNewline;
+    const SecretText passphrase(GeneratePassphrase());
+    console.out << SecretText(rule.ToOutside(passphrase)).view() << kNewline;
 }
 
 }  // namespace mv

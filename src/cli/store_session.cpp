@@ -9,11 +9,9 @@ namespace mv {
 
 namespace {
 
-std::string StoreKey(const CliOptions& options, const TextRule& rule) {
+SecretText StoreKey(const CliOptions& options, const TextRule& rule) {
     if (options.storeKeyFile) return ReadSecretFile(*options.storeKeyFile, rule, "store key file");
-    SecretText fromEnvironment;
-    fromEnvironment.text = StoreKeyFromEnvironment();
-    return rule.SecretFromOutside(fromEnvironment.text, kStoreKeyVariable);
+    return rule.SecretFromOutside(SecretText(StoreKeyFromEnvironment()), kStoreKeyVariable);
 }
 
 }  // namespace
@@ -35,9 +33,8 @@ PassphraseTable StoreSession::Load() {
             Unlock(table);
             return table;
         }
-        SecretText entered;
-        entered.text = EnteredPassword();
-        if (!store_.LoadSealedGrid(table, entered.text)) {
+        const SecretText entered = EnteredPassword();
+        if (!store_.LoadSealedGrid(table, entered)) {
             throw CommandFailure(ExitStatus::StoreLocked,
                                  "wrong password for the sealed store (or the file was changed since it was saved)");
         }
@@ -65,20 +62,16 @@ void StoreSession::Unlock(const PassphraseTable& table) {
     // The program opens a lock with an empty password on Enter in an empty
     // field; a password file cannot hold an empty password.
     if (!table.lock.passwordProtect || table.lock.password.empty()) return;
-    SecretText entered;
-    entered.text = EnteredPassword();
-    if (!PasswordMatches(entered.text, table.lock.password)) {
+    const SecretText entered = EnteredPassword();
+    if (!PasswordMatches(entered, table.lock.password)) {
         throw CommandFailure(ExitStatus::StoreLocked, "wrong password for the store");
     }
 }
 
-std::string StoreSession::EnteredPassword() {
+SecretText StoreSession::EnteredPassword() {
     if (options_.passwordFile) return ReadSecretFile(*options_.passwordFile, rule_, "password file");
-    if (auto typed = console_.promptHidden ? console_.promptHidden("Password of the store: ") : std::nullopt) {
-        SecretText held;
-        held.text = std::move(*typed);
-        return rule_.SecretFromOutside(held.text, "the password");
-    }
+    if (auto typed = console_.promptHidden ? console_.promptHidden("Password of the store: ") : std::nullopt)
+        return rule_.SecretFromOutside(*typed, "the password");
     throw CommandFailure(ExitStatus::StoreLocked, "the store is password protected: give --password-file");
 }
 

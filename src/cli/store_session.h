@@ -36,7 +36,7 @@ public:
 private:
     void Unlock(const PassphraseTable& table);
     // From --password-file, else asked on the terminal; StoreLocked without either.
-    std::string EnteredPassword();
+    SecretText EnteredPassword();
 
     const CliOptions& options_;
     const TextRule& rule_;

@@ -51,13 +51,15 @@ bool StandardInputIsTerminal() {
 
 }  // namespace
 
-std::optional<std::string> PromptHiddenOnTerminal(const std::string& prompt) {
+std::optional<SecretText> PromptHiddenOnTerminal(const std::string& prompt) {
     if (!StandardInputIsTerminal()) return std::nullopt;
     std::cerr << prompt << std::flush;
-    std::string line;
+    // A character at a time straight into locked memory: a growing string
+    // would leave copies of the secret behind.
+    SecretText line;
     {
         EchoOff echoOff;
-        std::getline(std::cin, line);
+        for (char c; std::cin.get(c) && c != '\n';) line.Append(c);
     }
     std::cerr << '\n';
     return line;

@@ -68,30 +68,47 @@ void TextRule::WriteMessage(std::ostream& out, const LineList& envelopeLines) co
     for (const std::string& line : text) out << line << kNewline;
 }
 
-std::string TextRule::SecretFromOutside(std::string_view bytes, const std::string& what) const {
-    if (!converts_) return std::string(bytes);
+SecretText TextRule::SecretFromOutside(std::string_view bytes, const std::string& what) const {
+    if (!converts_) return SecretText(bytes);
     const std::string_view utf8 = WithoutByteOrderMark(bytes);
     // Unlike FromOutside, the message names no character: it would be one of the secret.
     if (!FitsWindows1252(utf8)) {
         throw CommandFailure(ExitStatus::UnreadableInput,
                              what + " is not valid UTF-8 or holds a character that Windows-1252 lacks");
     }
-    return Utf8ToWindows1252(utf8);
+    return SecretText(Utf8ToWindows1252(utf8));
 }
 
 namespace {
 
-// Up to `limit` bytes of the file. Throws CommandFailure(UnreadableInput).
+// Reads up to `limit` bytes of the file into `into`; their count. Throws
+// CommandFailure(UnreadableInput).
+std::size_t ReadBytesUpTo(const std::filesystem::path& file, char* into, std::size_t limit) {
+    try {
+        BinaryFile opened = BinaryFile::OpenInput(file);
+        const std::size_t count = opened.ReadUpTo(into, limit);
+        opened.Close();
+        return count;
+    } catch (const IoError& error) {
+        throw CommandFailure(ExitStatus::UnreadableInput, error.what());
+    }
+}
+
 std::string ReadFileUpTo(const std::filesystem::path& file, std::size_t limit) {
     std::string bytes(limit, '\0');
     try {
-        BinaryFile opened = BinaryFile::OpenInput(file);
-        bytes.resize(opened.ReadUpTo(bytes.data(), limit));
-        opened.Close();
-    } catch (const IoError& error) {
+        bytes.resize(ReadBytesUpTo(file, bytes.data(), limit));
+    } catch (const CommandFailure&) {
         SecureWipe(bytes);
-        throw CommandFailure(ExitStatus::UnreadableInput, error.what());
+        throw;
     }
+    return bytes;
+}
+
+SecretText ReadSecretFileUpTo(const std::filesystem::path& file, std::size_t limit) {
+    SecretText bytes;
+    bytes.Resize(limit);
+    bytes.Resize(ReadBytesUpTo(file, bytes.data(), limit));
     return bytes;
 }
 
@@ -104,13 +121,11 @@ std::string ReadStreamUpTo(std::istream& in, std::size_t limit) {
     return bytes;
 }
 
-// The first line of `bytes`, which hold at most kSecretLineLimit + 1 bytes;
-// `bytes` are wiped.
-std::string FirstSecretLine(std::string& bytes, const std::string& what) {
+// The first line of `bytes`, which hold at most kSecretLineLimit + 1 bytes.
+SecretText FirstSecretLine(std::string_view bytes, const std::string& what) {
     const std::size_t end = bytes.find_first_of("\r\n");
-    const bool overlong = end == std::string::npos ? bytes.size() > kSecretLineLimit : end > kSecretLineLimit;
-    std::string firstLine = overlong ? std::string() : bytes.substr(0, end);
-    SecureWipe(bytes);
+    const bool overlong = end == std::string_view::npos ? bytes.size() > kSecretLineLimit : end > kSecretLineLimit;
+    SecretText firstLine = overlong ? SecretText() : SecretText(bytes.substr(0, end));
     if (overlong) {
         throw CommandFailure(ExitStatus::UnreadableInput,
                              what + ": the first line is longer than " + std::to_string(kSecretLineLimit) + " bytes");
@@ -129,24 +144,19 @@ std::string ReadInput(const std::optional<std::filesystem::path>& file, std::ist
     return bytes;
 }
 
-std::string ReadSecretFile(const std::filesystem::path& file, const TextRule& rule, const std::string& what) {
+SecretText ReadSecretFile(const std::filesystem::path& file, const TextRule& rule, const std::string& what) {
     const std::string named = what + " " + file.string();
-    std::string bytes = ReadFileUpTo(file, kSecretLineLimit + 1);
-    SecretText firstLine;
-    firstLine.text = FirstSecretLine(bytes, named);
-    std::string secret = rule.SecretFromOutside(firstLine.text, named);
+    const SecretText firstLine = FirstSecretLine(ReadSecretFileUpTo(file, kSecretLineLimit + 1), named);
+    SecretText secret = rule.SecretFromOutside(firstLine, named);
     if (secret.empty()) throw CommandFailure(ExitStatus::UnreadableInput, named + " holds nothing on its first line");
     return secret;
 }
 
-std::string ReadSecretLine(std::istream& in, const std::string& what) {
-    std::string bytes;
-    bytes.reserve(kSecretLineLimit + 1);  // never regrown: no stray copies of the secret
-    for (char c; bytes.size() <= kSecretLineLimit && in.get(c) && c != '\n';) bytes += c;
-    if (in.bad()) {
-        SecureWipe(bytes);
-        throw CommandFailure(ExitStatus::UnreadableInput, "cannot read standard input");
-    }
+SecretText ReadSecretLine(std::istream& in, const std::string& what) {
+    SecretText bytes;
+    bytes.Reserve(kSecretLineLimit + 1);
+    for (char c; bytes.size() <= kSecretLineLimit && in.get(c) && c != '\n';) bytes.Append(c);
+    if (in.bad()) throw CommandFailure(ExitStatus::UnreadableInput, "cannot read standard input");
     return FirstSecretLine(bytes, what);
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "common/line_list.h"
+#include "common/secret_text.h"
 
 namespace mv {
 
@@ -41,7 +42,7 @@ public:
     // that Windows-1252 lacks.
     std::string FromOutside(std::string_view bytes, const std::string& what) const;
     // The same for a secret: the error names `what` but nothing of the secret.
-    std::string SecretFromOutside(std::string_view bytes, const std::string& what) const;
+    SecretText SecretFromOutside(std::string_view bytes, const std::string& what) const;
     std::string ToOutside(std::string_view text) const;
 
     // The text to encrypt, as the envelope's lines: in the Windows-1252 form
@@ -77,10 +78,10 @@ std::string ReadInput(const std::optional<std::filesystem::path>& file, std::ist
 // password), without its line break, converted by `rule`; at most
 // kSecretLineLimit bytes are read, and wiped from memory. Throws
 // CommandFailure(UnreadableInput), also for an empty or overlong first line.
-std::string ReadSecretFile(const std::filesystem::path& file, const TextRule& rule, const std::string& what);
+SecretText ReadSecretFile(const std::filesystem::path& file, const TextRule& rule, const std::string& what);
 
 // The first line of `in` (a secret), unconverted, read up to kSecretLineLimit
 // bytes. Throws CommandFailure(UnreadableInput) for a longer line.
-std::string ReadSecretLine(std::istream& in, const std::string& what);
+SecretText ReadSecretLine(std::istream& in, const std::string& what);
 
 }  // namespace mv

@@ -1,41 +1,29 @@
 #pragma once
-// A list of secrets (passphrases): each wiped when the list goes or is
-// replaced, on every path, errors included. Moved, not copied.
+// A list of secrets (passphrases), each a SecretText: the vector holds no
+// secret byte itself, and each text is wiped when the list drops it. Moved,
+// not copied, so that every copy is one a reader can see.
 
 #include <initializer_list>
 #include <span>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "common/secure_wipe.h"
+#include "common/secret_text.h"
 
 namespace mv {
 
 struct SecretList {
     SecretList() = default;
-    // For fixed lists, such as the tests': the braced strings themselves are not wiped.
-    SecretList(std::initializer_list<std::string> list) : values(list) {}
+    SecretList(std::initializer_list<SecretText> list) : values(list) {}
     SecretList(SecretList&& other) noexcept = default;
-    SecretList& operator=(SecretList&& other) noexcept {
-        Wipe();
-        values = std::move(other.values);
-        return *this;
-    }
+    SecretList& operator=(SecretList&& other) noexcept = default;
     SecretList(const SecretList&) = delete;
     SecretList& operator=(const SecretList&) = delete;
-    ~SecretList() { Wipe(); }
 
-    std::vector<std::string> values;
-
-private:
-    void Wipe() {
-        for (std::string& value : values) SecureWipe(value);
-    }
+    std::vector<SecretText> values;
 };
 
-// A copy of `values` that is wiped like any other list.
-inline SecretList CopyOf(std::span<const std::string> values) {
+// A copy of `values`, in the locked pool like the original.
+inline SecretList CopyOf(std::span<const SecretText> values) {
     SecretList copy;
     copy.values.assign(values.begin(), values.end());
     return copy;

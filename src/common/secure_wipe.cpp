@@ -21,4 +21,10 @@ void SecureWipe(std::string& text) {
     text.clear();
 }
 
+void SecureWipe(std::wstring& text) {
+    text.resize(text.capacity());
+    SecureWipe(text.data(), text.size() * sizeof(wchar_t));
+    text.clear();
+}
+
 }  // namespace mv

@@ -11,6 +11,8 @@ void SecureWipe(void* data, std::size_t size);
 
 // Wipes the string's whole capacity, then empties it.
 void SecureWipe(std::string& text);
+// The same for the UTF-16 copies that Windows' controls take and give.
+void SecureWipe(std::wstring& text);
 
 // Wipes the 64 KiB of stack below the caller's frame, where the functions it
 // called left their locals: a cipher's last block of plain text, pieces of a

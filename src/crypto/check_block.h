@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/secret_text.h"
 #include "crypto/dcp_blowfish.h"
 
 namespace mv {
@@ -41,7 +42,7 @@ CheckBlock CheckBlockFor(std::string_view passphrase);
 // nullopt. "First" is the lowest index, however many fit. Key schedules run
 // TDCP_blowfish::kLockstepKeys at a time, and long lists are split over every
 // core.
-std::optional<std::size_t> FindFittingPassphrase(std::span<const std::string> passphrases,
+std::optional<std::size_t> FindFittingPassphrase(std::span<const SecretText> passphrases,
                                                  const CheckBlock& expected);
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "common/secret_text.h"
 #include "common/secure_wipe.h"
 #include "common/binary_file.h"
 #include "crypto/check_block.h"
@@ -42,11 +43,21 @@ WriteBytes WriterOf(std::string& bytes) {
     };
 }
 
+WriteBytes WriterOf(SecretText& bytes) {
+    return [&bytes](const std::uint8_t* data, std::size_t size) {
+        bytes.Append({reinterpret_cast<const char*>(data), size});
+    };
+}
+
 // Wipes `destination` and makes room for `size` bytes at once: growing would
 // leave copies of the old bytes behind.
 void PrepareBuffer(std::string& destination, std::size_t size) {
     SecureWipe(destination);
     destination.reserve(size);
+}
+void PrepareBuffer(SecretText& destination, std::size_t size) {
+    destination.Clear();
+    destination.Reserve(size);
 }
 
 // One operation's hold on the shared cipher: keys it, and wipes it, the check
@@ -104,6 +115,13 @@ bool DecryptFrom(TDCP_blowfish& cipher, std::string_view passphrase, const ReadB
     return true;
 }
 
+// PassphraseMismatch of a decryption from memory into `plain`.
+template <typename Text>
+int DecryptBufferInto(TDCP_blowfish& cipher, std::string_view passphrase, EncryptedBuffer source, Text& plain) {
+    PrepareBuffer(plain, source.bytes.size());
+    return DecryptFrom(cipher, passphrase, ReaderOf(source.bytes), WriterOf(plain)) ? 0 : 1;
+}
+
 }  // namespace
 
 void FileCipher::CEncryptBtnClick(std::string_view passphrase, const std::filesystem::path& source,
@@ -149,10 +167,13 @@ void FileCipher::CDecryptBtnClick(std::string_view passphrase, const std::filesy
 }
 
 void FileCipher::CDecryptBtnClick(std::string_view passphrase, EncryptedBuffer source, std::string& plainDestination) {
-    PrepareBuffer(plainDestination, source.bytes.size());
     PassphraseMismatch = 0;
-    const bool matched = DecryptFrom(DCP_blowfish1, passphrase, ReaderOf(source.bytes), WriterOf(plainDestination));
-    PassphraseMismatch = matched ? 0 : 1;
+    PassphraseMismatch = DecryptBufferInto(DCP_blowfish1, passphrase, source, plainDestination);
+}
+
+void FileCipher::CDecryptBtnClick(std::string_view passphrase, EncryptedBuffer source, SecretText& plainDestination) {
+    PassphraseMismatch = 0;
+    PassphraseMismatch = DecryptBufferInto(DCP_blowfish1, passphrase, source, plainDestination);
 }
 
 }  // namespace mv

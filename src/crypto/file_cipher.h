@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/secret_text.h"
 #include "crypto/dcp_blowfish.h"
 #include "crypto/scrub_file.h"
 
@@ -53,6 +54,8 @@ public:
                           std::string& plainDestination);
     // All in memory, as above.
     void CDecryptBtnClick(std::string_view passphrase, EncryptedBuffer source, std::string& plainDestination);
+    // Into locked memory, for the plain form of the passphrase store.
+    void CDecryptBtnClick(std::string_view passphrase, EncryptedBuffer source, SecretText& plainDestination);
 
 private:
     TDCP_blowfish DCP_blowfish1;

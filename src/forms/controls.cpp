@@ -37,27 +37,22 @@ void BitBtn::Click() {
     if (modalResult != 0 && OwnerForm().IsModal()) OwnerForm().SetModalResult(modalResult);
 }
 
-void Edit::SetText(std::string text) {
-    if (text == text_) {
-        SecureWipe(text);
-        return;
-    }
-    SecureWipe(text_);
+void Edit::SetText(SecretText text) {
+    if (text == text_) return;
     text_ = std::move(text);
     Changed(Change::Content);
     RunEvent(OnChange);
 }
 
-void Edit::Type(std::string text) {
+void Edit::Type(SecretText text) {
     if (!Enabled()) return;
-    if (maxLength != 0 && text.size() > maxLength) text.resize(maxLength);
+    if (maxLength != 0 && text.size() > maxLength) text.Resize(maxLength);
     if (Accepts(text)) SetText(std::move(text));
-    else SecureWipe(text);
 }
 
-bool NumberEdit::Accepts(const std::string& text) const {
+bool NumberEdit::Accepts(std::string_view text) const {
     if (text.empty()) return true;
-    if (text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (text.find_first_not_of("0123456789") != std::string_view::npos) return false;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && value <= maxValue;
@@ -168,13 +163,11 @@ void TabStrip::SelectTab(int index) {
 }
 
 void StringGrid::SetSize(std::size_t columns, std::size_t rows) {
-    for (std::size_t row = rows; row < cells_.size(); ++row) WipeAll(cells_[row]);
     cells_.resize(rows);
     Reshape(columns);
 }
 
-void StringGrid::SetCells(std::size_t columns, std::vector<std::vector<std::string>> rows) {
-    for (auto& row : cells_) WipeAll(row);
+void StringGrid::SetCells(std::size_t columns, std::vector<std::vector<SecretText>> rows) {
     cells_ = std::move(rows);
     Reshape(columns);
 }
@@ -202,16 +195,14 @@ void StringGrid::ClickCell(std::size_t row, std::size_t column) {
     Changed(Change::Selection);
 }
 
-const std::string& StringGrid::Cell(std::size_t row, std::size_t column) const {
+const SecretText& StringGrid::Cell(std::size_t row, std::size_t column) const {
     if (column >= columns_) throw std::out_of_range("grid column");
     return cells_.at(row).at(column);
 }
 
-void StringGrid::SetCell(std::size_t row, std::size_t column, std::string text) {
+void StringGrid::SetCell(std::size_t row, std::size_t column, SecretText text) {
     if (column >= columns_) throw std::out_of_range("grid column");
-    std::string& cell = cells_.at(row).at(column);
-    SecureWipe(cell);
-    cell = std::move(text);
+    cells_.at(row).at(column) = std::move(text);
     Changed(Change::Content);
 }
 
@@ -229,7 +220,7 @@ bool StringGrid::CellEditable(std::size_t row, std::size_t column) const {
     return Enabled() && editing && row >= fixedRows && row < RowCount() && column < std::min(columns_, editableColumns);
 }
 
-void StringGrid::EditCell(std::size_t row, std::size_t column, std::string text) {
+void StringGrid::EditCell(std::size_t row, std::size_t column, SecretText text) {
     if (!CellEditable(row, column)) return;
     SetCell(row, column, std::move(text));
     if (OnEdited) RunEvent([&] { OnEdited(row, column); });

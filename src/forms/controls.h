@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/secret_text.h"
 #include "forms/control.h"
 
 namespace mv::forms {
@@ -76,8 +77,9 @@ public:
 class Edit : public Control {
 public:
     using Control::Control;
-    const std::string& Text() const { return text_; }
-    void SetText(std::string text);
+    // The text may be the password: a SecretText, in locked memory.
+    const SecretText& Text() const { return text_; }
+    void SetText(SecretText text);
     std::size_t maxLength = 0;
     char passwordChar = 0;
     bool tabStop = true;
@@ -88,15 +90,15 @@ public:
     std::function<void()> OnEnter;
     // user: typing replaces the text, cut to the length limit; a text the
     // field refuses leaves the previous one.
-    void Type(std::string text);
+    void Type(SecretText text);
     // user: the Enter key.
     void PressEnter() { RunEvent(OnEnter); }
 
 protected:
-    virtual bool Accepts(const std::string&) const { return true; }
+    virtual bool Accepts(std::string_view) const { return true; }
 
 private:
-    std::string text_;
+    SecretText text_;
 };
 
 // An edit field that takes digits only, up to `maxValue`, or nothing.
@@ -106,7 +108,7 @@ public:
     int maxValue = 9;
 
 protected:
-    bool Accepts(const std::string& text) const override;
+    bool Accepts(std::string_view text) const override;
 };
 
 // A multi-line text: its lines, shown with CR LF between them.
@@ -230,11 +232,12 @@ public:
     std::size_t ColumnCount() const { return columns_; }
     std::size_t RowCount() const { return cells_.size(); }
     void SetSize(std::size_t columns, std::size_t rows);
-    const std::string& Cell(std::size_t row, std::size_t column) const;
-    void SetCell(std::size_t row, std::size_t column, std::string text);
+    // The cells hold passphrases: SecretTexts, in locked memory.
+    const SecretText& Cell(std::size_t row, std::size_t column) const;
+    void SetCell(std::size_t row, std::size_t column, SecretText text);
     // Every cell at once, in one change rather than one per cell: `rows`,
     // each of `columns` cells (a shorter row is completed with empty cells).
-    void SetCells(std::size_t columns, std::vector<std::vector<std::string>> rows);
+    void SetCells(std::size_t columns, std::vector<std::vector<SecretText>> rows);
     std::size_t fixedRows = 1;
     int columnWidth = 64;
     // Widths of the first columns where they differ from columnWidth.
@@ -261,14 +264,14 @@ public:
     // user: clicks a cell below the headings, which gets the focus and the highlight.
     void ClickCell(std::size_t row, std::size_t column);
     // user: types into a cell.
-    void EditCell(std::size_t row, std::size_t column, std::string text);
+    void EditCell(std::size_t row, std::size_t column, SecretText text);
 
 private:
     // Gives every row `columns` cells and keeps the focus within the grid.
     void Reshape(std::size_t columns);
 
     std::size_t columns_ = 0;
-    std::vector<std::vector<std::string>> cells_;  // cells_[row][column]
+    std::vector<std::vector<SecretText>> cells_;  // cells_[row][column]
     std::size_t row_ = 0;
     std::size_t column_ = 0;
     bool highlighted_ = false;

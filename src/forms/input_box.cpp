@@ -36,7 +36,7 @@ std::optional<std::string> RunInputBox(Toolkit& toolkit, std::string_view captio
     box.answer.SetText(std::string(initialText));
     toolkit.Realize(box);
     if (box.ShowModal() != kModalOk) return std::nullopt;
-    return box.answer.Text();
+    return std::string(box.answer.Text());
 }
 
 }  // namespace mv::forms

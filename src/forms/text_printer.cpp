@@ -10,6 +10,14 @@ constexpr char kFormFeed = '\f';
 constexpr int kLineSpacing = 2;
 constexpr int kTabStopCharacters = 8;
 
+// The end of the UTF-8 character that starts at `start`: a line breaks
+// between characters, never inside one.
+std::size_t CharacterEnd(std::string_view text, std::size_t start) {
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end;
+}
+
 }  // namespace
 
 void TextPrinter::WriteLine(std::string_view line) {
@@ -37,9 +45,11 @@ void TextPrinter::Write(std::string_view text) {
     const int width = canvas_.PrintableSize().width;
     while (!text.empty()) {
         std::size_t fitting = 0;
-        while (fitting < text.size() && left_ + canvas_.TextWidth(text.substr(0, fitting + 1)) <= width) ++fitting;
+        while (fitting < text.size() &&
+               left_ + canvas_.TextWidth(text.substr(0, CharacterEnd(text, fitting))) <= width)
+            fitting = CharacterEnd(text, fitting);
         // A character wider than the whole page is drawn alone on its line.
-        if (fitting == 0 && left_ == 0) fitting = 1;
+        if (fitting == 0 && left_ == 0) fitting = CharacterEnd(text, 0);
         if (fitting > 0) {
             const std::string_view piece = text.substr(0, fitting);
             StartPageIfDue();

@@ -32,7 +32,7 @@ EncryptOutcome Operations::Encrypt(const LineList& captureList, std::size_t sele
                                    bool identificationOption, const IdentificationLists& lists) {
     if (JoinLines(captureList).size() > kMessageLimit + 2 * captureList.size()) return EncryptOutcome::TooLong;
 
-    const std::string& passphrase = lists.passphrases.values.at(selectedPosition);
+    const SecretText& passphrase = lists.passphrases.values.at(selectedPosition);
     const std::string& identification = lists.identifications.at(selectedPosition);
 
     LineList envelope = WrapInEnvelope(captureList);
@@ -51,7 +51,7 @@ EncryptOutcome Operations::Encrypt(const LineList& captureList, std::size_t sele
     return EncryptOutcome::Block;
 }
 
-bool Operations::EncryptEnvelope(const LineList& envelope, const std::string& passphrase) {
+bool Operations::EncryptEnvelope(const LineList& envelope, std::string_view passphrase) {
     store_->WriteSource(JoinLines(envelope));
     store_->EncryptSource(cipher_, passphrase);
     const std::string encrypted = store_->ReadEncrypted();
@@ -60,7 +60,7 @@ bool Operations::EncryptEnvelope(const LineList& envelope, const std::string& pa
     return ArmourCarries(encrypted);
 }
 
-DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases,
+DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const SecretText> tablePassphrases,
                                    SealedKeyTable* sealedKeys) {
     const std::string capturedText = JoinLines(captureList);
     sealedRow_.reset();
@@ -72,14 +72,14 @@ DecryptOutcome Operations::Decrypt(const LineList& captureList, std::span<const 
     return *sealed;
 }
 
-DecryptOutcome Operations::DecryptClassic(std::string_view capturedText, std::span<const std::string> tablePassphrases) {
+DecryptOutcome Operations::DecryptClassic(std::string_view capturedText, std::span<const SecretText> tablePassphrases) {
     const DecryptOutcome asWritten = DecryptAsWritten(capturedText, tablePassphrases);
     if (asWritten == DecryptOutcome::PlainText && EnvelopeIsWhole(JoinLines(decryptionList_))) return asWritten;
     return DecryptNormalised(capturedText, tablePassphrases, asWritten);
 }
 
 DecryptOutcome Operations::DecryptAsWritten(std::string_view capturedText,
-                                            std::span<const std::string> tablePassphrases) {
+                                            std::span<const SecretText> tablePassphrases) {
     const std::optional<std::string> body = ReadBlockBody(capturedText);
     if (!body) return DecryptOutcome::NoBlock;
 

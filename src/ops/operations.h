@@ -89,7 +89,7 @@ public:
     // else the outcome as written, except that a text holding a block found by
     // its shape is no longer NoBlock but NoPassphraseFits. Throws IoError, and
     // what SealedKeyTable::Key throws.
-    DecryptOutcome Decrypt(const LineList& captureList, std::span<const std::string> tablePassphrases,
+    DecryptOutcome Decrypt(const LineList& captureList, std::span<const SecretText> tablePassphrases,
                            SealedKeyTable* sealedKeys = nullptr);
 
     // Leaves the working store empty: both working files in place and empty.
@@ -107,17 +107,17 @@ public:
 private:
     // Encrypts the envelope into the working files; true when the armour
     // carries the encrypted file unchanged.
-    bool EncryptEnvelope(const LineList& envelope, const std::string& passphrase);
+    bool EncryptEnvelope(const LineList& envelope, std::string_view passphrase);
 
     // Decrypt's sealed half (sealed_decrypt.cpp): nothing when the text holds
     // no sealed block, else PlainText or the sealed outcome of Decrypt.
     std::optional<DecryptOutcome> DecryptSealed(std::string_view capturedText,
-                                                std::span<const std::string> tablePassphrases,
+                                                std::span<const SecretText> tablePassphrases,
                                                 SealedKeyTable* sealedKeys);
     // Decrypt's classic half: the block as written, then as normalised.
-    DecryptOutcome DecryptClassic(std::string_view capturedText, std::span<const std::string> tablePassphrases);
+    DecryptOutcome DecryptClassic(std::string_view capturedText, std::span<const SecretText> tablePassphrases);
     // Decrypt by the block reader alone.
-    DecryptOutcome DecryptAsWritten(std::string_view capturedText, std::span<const std::string> tablePassphrases);
+    DecryptOutcome DecryptAsWritten(std::string_view capturedText, std::span<const SecretText> tablePassphrases);
     // What a decryption leaves for the caller to read, taken and put back whole.
     struct DecryptionResults {
         LineList resultList;
@@ -128,7 +128,7 @@ private:
     void PutBackResults(DecryptionResults results);
 
     // Decrypt's fallback on the normalised blocks (tolerant_decrypt.cpp).
-    DecryptOutcome DecryptNormalised(std::string_view capturedText, std::span<const std::string> tablePassphrases,
+    DecryptOutcome DecryptNormalised(std::string_view capturedText, std::span<const SecretText> tablePassphrases,
                                      DecryptOutcome asWritten);
 
     std::unique_ptr<WorkingStore> store_;

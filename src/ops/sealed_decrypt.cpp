@@ -8,7 +8,7 @@
 namespace mv {
 
 std::optional<DecryptOutcome> Operations::DecryptSealed(std::string_view capturedText,
-                                                        std::span<const std::string> tablePassphrases,
+                                                        std::span<const SecretText> tablePassphrases,
                                                         SealedKeyTable* sealedKeys) {
     std::optional<SealedKeyTable> ownKeys;
     if (!sealedKeys) sealedKeys = &ownKeys.emplace(CopyOf(tablePassphrases));

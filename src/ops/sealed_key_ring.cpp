@@ -15,10 +15,10 @@ void SealedKeyRing::Stop() {
     stop_ = false;
 }
 
-void SealedKeyRing::Derive(std::span<const std::string> passphrases) {
+void SealedKeyRing::Derive(std::span<const SecretText> passphrases) {
     Stop();
     const std::lock_guard lock(mutex_);
-    const std::vector<std::string>& before = passphrases_.values;
+    const std::vector<SecretText>& before = passphrases_.values;
     // The keys that stay: those of passphrases derived before.
     LockedBytes keys(passphrases.size() * kSealKeySize);
     std::vector<std::size_t> missing;
@@ -74,7 +74,7 @@ SealedKeyRing::Status SealedKeyRing::CurrentStatus() const {
     return {done_, passphrases_.values.size()};
 }
 
-bool SealedKeyRing::IsFor(std::span<const std::string> passphrases) const {
+bool SealedKeyRing::IsFor(std::span<const SecretText> passphrases) const {
     const std::lock_guard lock(mutex_);
     return std::equal(passphrases_.values.begin(), passphrases_.values.end(), passphrases.begin(), passphrases.end());
 }

@@ -29,7 +29,7 @@ public:
     ~SealedKeyRing();
 
     // The table's passphrases, data rows in order, blank ones included.
-    void Derive(std::span<const std::string> passphrases);
+    void Derive(std::span<const SecretText> passphrases);
     // Stops a derivation under way and wipes every key and passphrase: the
     // table was shut.
     void Forget();
@@ -42,7 +42,7 @@ public:
     Status CurrentStatus() const;
 
     // Whether the ring holds (or derives) the keys of exactly these passphrases.
-    bool IsFor(std::span<const std::string> passphrases) const;
+    bool IsFor(std::span<const SecretText> passphrases) const;
 
     // The table for the trial: with every key when ready, else (or when the
     // background failed, for want of memory) one that derives what it needs.

@@ -10,7 +10,7 @@
 
 namespace mv {
 
-LockedBytes DeriveSealedKeys(std::span<const std::string> passphrases, Argon2idCost cost,
+LockedBytes DeriveSealedKeys(std::span<const SecretText> passphrases, Argon2idCost cost,
                              const KeyProgress& progress, const std::atomic<bool>* stop) {
     // Refused before any thread takes memory for it.
     if (!IsAcceptableArgon2idCost(cost)) static_cast<void>(DeriveArgon2idKey({}, kSealedSalt, cost));

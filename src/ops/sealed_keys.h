@@ -27,7 +27,7 @@ using KeyProgress = std::function<void(std::size_t done, std::size_t total)>;
 // allocation of 32 bytes each, derived on every core. Throws as
 // DeriveArgon2idKey does (the first failure of any thread), and
 // std::runtime_error when `stop` turns true before every key is done.
-LockedBytes DeriveSealedKeys(std::span<const std::string> passphrases, Argon2idCost cost,
+LockedBytes DeriveSealedKeys(std::span<const SecretText> passphrases, Argon2idCost cost,
                              const KeyProgress& progress = {}, const std::atomic<bool>* stop = nullptr);
 
 class SealedKeyTable {

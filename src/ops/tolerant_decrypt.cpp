@@ -7,7 +7,7 @@
 namespace mv {
 
 DecryptOutcome Operations::DecryptNormalised(std::string_view capturedText,
-                                             std::span<const std::string> tablePassphrases,
+                                             std::span<const SecretText> tablePassphrases,
                                              DecryptOutcome asWritten) {
     // A check block fitted, yet the message is not whole: damaged on its way.
     bool fitted = asWritten == DecryptOutcome::PlainText;

@@ -60,29 +60,29 @@ std::size_t LineSize(std::string_view line) {
     return line.size() + kLineEnd.size();
 }
 
-void AppendLine(std::string& text, std::string_view line) {
-    text += line;
-    text += kLineEnd;
+void AppendLine(SecretText& text, std::string_view line) {
+    text.Append(line);
+    text.Append(kLineEnd);
 }
 
 }  // namespace
 
-std::string FormatGridText(const PassphraseTable& table) {
+SecretText FormatGridText(const PassphraseTable& table) {
     // A text the load would refuse must never replace a good store.
     if (table.ColumnCount() > kMaxGridColumns || table.RowCount() > kMaxGridRows)
         throw std::invalid_argument("the table has more rows or columns than the store holds");
     const std::string columnCount = std::to_string(table.ColumnCount());
     const std::string rowCount = std::to_string(table.RowCount());
 
-    // Sized and checked before a byte is written: growing the text, or
-    // leaving it half built, would leave copies of the secrets behind.
+    // Sized and checked before a byte is written, so that the text is built
+    // in one block and never half built.
     std::size_t size = 1 + LineSize(table.lock.password) + LineSize(columnCount) + LineSize(rowCount);
     for (std::size_t column = 0; column < table.ColumnCount(); ++column)
         for (std::size_t row = 0; row < table.RowCount(); ++row) size += LineSize(table.Cell(row, column));
 
-    std::string text;
-    text.reserve(size);
-    text += table.lock.passwordProtect ? '1' : '0';
+    SecretText text;
+    text.Reserve(size);
+    text.Append(table.lock.passwordProtect ? '1' : '0');
     AppendLine(text, table.lock.password);
     AppendLine(text, columnCount);
     AppendLine(text, rowCount);
@@ -106,11 +106,11 @@ PassphraseTable ParseGridText(std::string_view text, const std::filesystem::path
     PassphraseTable table(*columnCount, *rowCount);
     // Any first character but "1" leaves the lock off.
     table.lock.passwordProtect = lockLine.front() == '1';
-    table.lock.password = lockLine.substr(1);
+    table.lock.password.Assign(lockLine.substr(1));
     std::size_t lineNumber = 4;
     for (std::size_t column = 0; column < *columnCount; ++column)
         for (std::size_t row = 0; row < *rowCount; ++row)
-            table.SetCell(row, column, std::string(lines.Next(lineNumber++)));
+            table.SetCell(row, column, SecretText(lines.Next(lineNumber++)));
     lines.ExpectEnd();
     return table;
 }

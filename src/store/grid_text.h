@@ -5,12 +5,12 @@
 //   2          the column count C
 //   3          the row count R, heading row included
 //   4..3+C*R   the cells column by column, each column from row 0 downwards
-// Callers keep the text in a SecretText so that it is wiped after use.
 
 #include <cstddef>
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "common/secret_text.h"
 
 #include "store/passphrase_table.h"
 
@@ -24,7 +24,7 @@ inline constexpr std::size_t kMaxGridRows = 10000;
 // The grid text of `table` and its lock. Throws std::invalid_argument when the
 // table has more columns or rows than the bounds above, or a cell or the
 // password holds a CR or LF: ParseGridText would refuse such a text.
-std::string FormatGridText(const PassphraseTable& table);
+SecretText FormatGridText(const PassphraseTable& table);
 
 // The table and lock that `text` holds. `text` must be exactly what
 // FormatGridText writes: every line ended by CR LF, a non-empty first line,

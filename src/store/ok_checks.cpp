@@ -1,6 +1,6 @@
 #include "store/ok_checks.h"
 
-#include <string>
+#include <string_view>
 #include <utility>
 
 namespace mv {
@@ -11,7 +11,7 @@ namespace {
 bool EmptyCellsWithLeadingBlank(PassphraseTable& table, std::size_t column) {
     bool emptied = false;
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
-        if (table.Cell(row, column).starts_with(' ')) {
+        if (table.Cell(row, column).view().starts_with(' ')) {
             table.SetCell(row, column, "");
             emptied = true;
         }
@@ -22,9 +22,12 @@ bool EmptyCellsWithLeadingBlank(PassphraseTable& table, std::size_t column) {
 bool RemoveSingleQuotesFromPassphrases(PassphraseTable& table) {
     bool removed = false;
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
-        if (table.Cell(row, kPassphraseColumn).find('\'') == std::string::npos) continue;
-        std::string passphrase = table.Cell(row, kPassphraseColumn);
-        std::erase(passphrase, '\'');
+        const std::string_view held = table.Cell(row, kPassphraseColumn);
+        if (held.find('\'') == std::string_view::npos) continue;
+        SecretText passphrase;
+        passphrase.Reserve(held.size());
+        for (const char c : held)
+            if (c != '\'') passphrase.Append(c);
         table.SetCell(row, kPassphraseColumn, std::move(passphrase));
         removed = true;
     }
@@ -49,9 +52,9 @@ bool HasPassphraseOfWrongLength(const PassphraseTable& table) {
 bool TruncateLongIdentifications(PassphraseTable& table) {
     bool truncated = false;
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
-        const std::string& identification = table.Cell(row, kIdentificationColumn);
+        const std::string_view identification = table.Cell(row, kIdentificationColumn);
         if (identification.size() <= kMaxIdentificationLength) continue;
-        table.SetCell(row, kIdentificationColumn, identification.substr(0, kMaxIdentificationLength));
+        table.SetCell(row, kIdentificationColumn, SecretText(identification.substr(0, kMaxIdentificationLength)));
         truncated = true;
     }
     return truncated;

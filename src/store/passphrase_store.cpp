@@ -6,7 +6,6 @@
 #include "common/file_io.h"
 #include "common/safe_write.h"
 #include "common/secret_text.h"
-#include "common/secure_wipe.h"
 #include "store/data_folder_lock.h"
 #include "store/grid_text.h"
 #include "store/sealed_store.h"
@@ -19,20 +18,18 @@ std::string StoreKeyFromEnvironment() {
     return value != nullptr && *value != '\0' ? std::string(value) : std::string(kDefaultStoreKey);
 }
 
-PassphraseStore::PassphraseStore(std::filesystem::path dataFolder, std::string storeKey, Argon2idCost sealCost)
+PassphraseStore::PassphraseStore(std::filesystem::path dataFolder, SecretText storeKey, Argon2idCost sealCost)
     : file_(std::move(dataFolder) / kPassphraseStoreFileName), storeKey_(std::move(storeKey)), sealCost_(sealCost) {}
-
-PassphraseStore::~PassphraseStore() { SecureWipe(storeKey_); }
 
 bool PassphraseStore::IsSealed() const { return IsSealedStoreFile(ReadFile(file_)); }
 
 PassphraseTable PassphraseStore::ParsedClassic(std::string_view file) {
     SecretText plain;
-    cipher_.CDecryptBtnClick(storeKey_, EncryptedBuffer{file}, plain.text);
+    cipher_.CDecryptBtnClick(storeKey_, EncryptedBuffer{file}, plain);
     // On a mismatch the cipher gives nothing to read: stop before line 1.
     if (cipher_.PassphraseMismatch != 0)
         throw StoreError(file_, "the store cannot be read with this store key (wrong store key or damaged file)");
-    return ParseGridText(plain.text, file_);
+    return ParseGridText(plain, file_);
 }
 
 void PassphraseStore::LoadGrid(PassphraseTable& table) {
@@ -61,18 +58,17 @@ bool PassphraseStore::LoadSealedGrid(PassphraseTable& table, std::string_view pa
 }
 
 void PassphraseStore::SaveGrid(const PassphraseTable& table) {
-    SecretText plain;
-    plain.text = FormatGridText(table);
+    const SecretText plain = FormatGridText(table);
     const bool sealed = SealsStore(table.lock);
     // Sealed before the lock is taken: the key costs a moment of its own.
-    const std::string sealedFile = sealed ? SealStoreText(plain.text, table.lock.password, sealCost_) : std::string();
+    const std::string sealedFile = sealed ? SealStoreText(plain, table.lock.password, sealCost_) : std::string();
     const DataFolderLock lock(file_.parent_path());
     if (sealed) {
         WriteFileSafely(file_, sealedFile);
         return;
     }
     ReplaceFileSafely(file_, [&](const std::filesystem::path& temporary) {
-        cipher_.CEncryptBtnClick(storeKey_, PlainBuffer{plain.text}, temporary);
+        cipher_.CEncryptBtnClick(storeKey_, PlainBuffer{plain}, temporary);
     });
 }
 

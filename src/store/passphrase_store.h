@@ -31,11 +31,10 @@ std::string StoreKeyFromEnvironment();
 class PassphraseStore {
 public:
     // `sealCost` is the Argon2id cost of the saves that seal.
-    PassphraseStore(std::filesystem::path dataFolder, std::string storeKey,
+    PassphraseStore(std::filesystem::path dataFolder, SecretText storeKey,
                     Argon2idCost sealCost = kDefaultArgon2idCost);
     PassphraseStore(const PassphraseStore&) = delete;
     PassphraseStore& operator=(const PassphraseStore&) = delete;
-    ~PassphraseStore();
 
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -71,7 +70,7 @@ private:
     std::filesystem::path file_;
     PassphraseTable ParsedClassic(std::string_view file);
 
-    std::string storeKey_;
+    SecretText storeKey_;
     Argon2idCost sealCost_;
     FileCipher cipher_;
 };

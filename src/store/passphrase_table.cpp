@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/secure_wipe.h"
 
 namespace mv {
 
@@ -13,20 +12,12 @@ PassphraseTable::PassphraseTable() : PassphraseTable(2, kStartupRowCount) {
 }
 
 PassphraseTable::PassphraseTable(std::size_t columnCount, std::size_t rowCount)
-    : columns_(columnCount, std::vector<std::string>(rowCount)) {
+    : columns_(columnCount, std::vector<SecretText>(rowCount)) {
     if (columnCount < 2 || rowCount < 1) throw std::invalid_argument("a passphrase table needs 2 columns and 1 row");
 }
 
-PassphraseTable::~PassphraseTable() {
-    for (auto& column : columns_)
-        for (auto& cell : column) SecureWipe(cell);
-    SecureWipe(lock.password);
-}
-
-void PassphraseTable::SetCell(std::size_t row, std::size_t column, std::string text) {
-    std::string& cell = columns_.at(column).at(row);
-    SecureWipe(cell);
-    cell = std::move(text);
+void PassphraseTable::SetCell(std::size_t row, std::size_t column, SecretText text) {
+    columns_.at(column).at(row) = std::move(text);
 }
 
 bool PassphraseTable::IsCompleteRow(std::size_t row) const {
@@ -41,10 +32,10 @@ MessageForm PassphraseTable::Form(std::size_t row) const {
 void PassphraseTable::SetForm(std::size_t row, MessageForm form) {
     if (row == kHeadingRow || row >= RowCount()) throw std::out_of_range("no such data row");
     if (ColumnCount() <= kFormColumn) {
-        columns_.resize(kFormColumn + 1, std::vector<std::string>(RowCount()));
+        columns_.resize(kFormColumn + 1, std::vector<SecretText>(RowCount()));
         columns_[kFormColumn][kHeadingRow] = kFormHeading;
     }
-    SetCell(row, kFormColumn, std::string(MessageFormName(form)));
+    SetCell(row, kFormColumn, SecretText(MessageFormName(form)));
 }
 
 void PassphraseTable::AddRow() {
@@ -55,22 +46,9 @@ void PassphraseTable::DeleteFocusedRow(std::size_t row) {
     if (row == kHeadingRow || row >= RowCount()) throw std::out_of_range("no such data row");
     const bool remove = RowCount() > kStartupRowCount;
     for (auto& column : columns_) {
-        SecureWipe(column[row]);
+        column[row].Clear();
         if (remove) column.erase(column.begin() + static_cast<std::ptrdiff_t>(row));
     }
-}
-
-// The old content leaves with the temporary, whose destructor wipes it.
-PassphraseTable& PassphraseTable::operator=(const PassphraseTable& other) {
-    PassphraseTable copy(other);
-    Swap(copy);
-    return *this;
-}
-
-PassphraseTable& PassphraseTable::operator=(PassphraseTable&& other) noexcept {
-    PassphraseTable taken(std::move(other));
-    Swap(taken);
-    return *this;
 }
 
 void PassphraseTable::Swap(PassphraseTable& other) noexcept {
@@ -82,7 +60,7 @@ IdentificationLists LoadListBoxs(const PassphraseTable& table) {
     IdentificationLists lists;
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
         if (!table.IsCompleteRow(row)) continue;
-        lists.identifications.push_back(table.Cell(row, kIdentificationColumn));
+        lists.identifications.push_back(std::string(table.Cell(row, kIdentificationColumn)));
         lists.passphrases.values.push_back(table.Cell(row, kPassphraseColumn));
         lists.forms.push_back(table.Form(row));
     }

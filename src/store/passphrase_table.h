@@ -10,9 +10,9 @@
 // since the store saves both together. Texts are single-byte Windows-1252.
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
+#include "common/secret_text.h"
 #include "store/identification_lists.h"
 #include "store/message_form.h"
 #include "store/password_lock.h"
@@ -39,20 +39,15 @@ public:
     // included, and the lock off. Requires columnCount >= 2 and rowCount >= 1.
     PassphraseTable(std::size_t columnCount, std::size_t rowCount);
 
-    // The cells and the password are secrets: wiped, not just released,
-    // also when an assignment replaces them.
-    PassphraseTable(const PassphraseTable&) = default;
-    PassphraseTable& operator=(const PassphraseTable& other);
-    PassphraseTable(PassphraseTable&&) = default;
-    PassphraseTable& operator=(PassphraseTable&& other) noexcept;
-    ~PassphraseTable();
+    // The cells and the password are secrets: SecretTexts, wiped, not just
+    // released, also when an assignment replaces them.
 
     std::size_t ColumnCount() const { return columns_.size(); }
     std::size_t RowCount() const { return columns_.front().size(); }
 
     // Both throw std::out_of_range outside the grid. A cell holds no line break.
-    const std::string& Cell(std::size_t row, std::size_t column) const { return columns_.at(column).at(row); }
-    void SetCell(std::size_t row, std::size_t column, std::string text);
+    const SecretText& Cell(std::size_t row, std::size_t column) const { return columns_.at(column).at(row); }
+    void SetCell(std::size_t row, std::size_t column, SecretText text);
 
     // A data row whose identification and passphrase are both non-empty.
     bool IsCompleteRow(std::size_t row) const;
@@ -77,7 +72,7 @@ public:
     PasswordLock lock;
 
 private:
-    std::vector<std::vector<std::string>> columns_;  // columns_[column][row]
+    std::vector<std::vector<SecretText>> columns_;  // columns_[column][row]
 };
 
 // "LoadListBoxs": the identifications and passphrases of the complete rows,

@@ -2,8 +2,9 @@
 // The password lock: whether the program asks for a password, and which.
 
 #include <cstddef>
-#include <string>
 #include <string_view>
+
+#include "common/secret_text.h"
 
 namespace mv {
 
@@ -12,7 +13,7 @@ inline constexpr std::size_t kMaxPasswordLength = 25;
 
 struct PasswordLock {
     bool passwordProtect = false;  // "Password protect:"
-    std::string password;          // may be empty; no line breaks
+    SecretText password;           // may be empty; no line breaks
     // The store on disk sealed under the password (sealed_store.h), which
     // older versions cannot open; only while passwordProtect is on.
     bool sealed = false;

@@ -19,7 +19,7 @@ PassphraseTable Converted(const PassphraseTable& table, Convert convert) {
 }  // namespace
 
 PassphraseTable ShownTable(const PassphraseTable& stored) {
-    return Converted(stored, [](const std::string& text) { return Windows1252ToUtf8(text); });
+    return Converted(stored, [](std::string_view text) { return SecretText(Windows1252ToUtf8(text)); });
 }
 
 std::optional<TableMisfit> FindTableMisfit(const PassphraseTable& shown) {
@@ -33,13 +33,13 @@ std::optional<TableMisfit> FindTableMisfit(const PassphraseTable& shown) {
 }
 
 PassphraseTable StoredTable(const PassphraseTable& shown) {
-    return Converted(shown, [](const std::string& text) { return Utf8ToWindows1252(text); });
+    return Converted(shown, [](std::string_view text) { return SecretText(Utf8ToWindows1252(text)); });
 }
 
 SecretList StoredPassphrases(const PassphraseTable& shown) {
     SecretList passphrases;
-    for (const std::string& passphrase : TablePassphrases(shown).values) {
-        if (FitsWindows1252(passphrase)) passphrases.values.push_back(Utf8ToWindows1252(passphrase));
+    for (const SecretText& passphrase : TablePassphrases(shown).values) {
+        if (FitsWindows1252(passphrase)) passphrases.values.emplace_back(Utf8ToWindows1252(passphrase));
     }
     return passphrases;
 }

@@ -151,7 +151,7 @@ void TForm1::Timer3Timer() {
     const Settings& settings = program_.Model().settings;
     // Copied straight into the wiped list: a braced list would leave a copy behind unwiped.
     IdentificationLists lists{{armedIdentification_}, {}, {armedForm_}};
-    lists.passphrases.values.push_back(armedPassphrase_.text);
+    lists.passphrases.values.push_back(armedPassphrase_);
     const PendingOperation pending = operation_.encryptPending   ? PendingOperation::Encrypt
                                      : operation_.decryptPending ? PendingOperation::Decrypt
                                                                  : PendingOperation::None;
@@ -198,17 +198,17 @@ void TForm1::EndOperation() {
     operations_.ScrubWorkingFiles();
 }
 
-void TForm1::SwitchRowToSealed(const std::string& storedPassphrase) {
+void TForm1::SwitchRowToSealed(const SecretText& storedPassphrase) {
     PassphraseTable& table = program_.Model().table;
     for (std::size_t row = 1; row < table.RowCount(); ++row) {
         if (!FitsWindows1252(table.Cell(row, kPassphraseColumn)) ||
-            Utf8ToWindows1252(table.Cell(row, kPassphraseColumn)) != storedPassphrase)
+            SecretText(Utf8ToWindows1252(table.Cell(row, kPassphraseColumn))) != storedPassphrase)
             continue;
         if (table.Form(row) == MessageForm::Sealed) return;
         table.SetForm(row, MessageForm::Sealed);
         PassphraseStore(program_.Services().dataFolder, program_.Services().storeKey).SaveGrid(StoredTable(table));
         program_.Passphrase().LoadListBoxs();
-        program_.Warn("The message was sealed with the passphrase of \"" + table.Cell(row, kIdentificationColumn) +
+        program_.Warn("The message was sealed with the passphrase of \"" + std::string(table.Cell(row, kIdentificationColumn)) +
                           "\": that correspondent reads the sealed form, and messages to them are sealed from now on.",
                       forms::MessageIcon::Information);
         return;

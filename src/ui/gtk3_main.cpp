@@ -35,9 +35,9 @@ std::filesystem::path PreparedDataFolder(const std::string& storeKey) {
 
 // The window at a clicked point: one of the program's own controls, else
 // another program's text widget.
-mv::WindowHandle WindowAt(mv::ScreenPoint point) {
+mv::WindowHandle WindowAt(mv::LinuxPlatform& platform, mv::ScreenPoint point) {
     if (const mv::WindowHandle own = mv::forms::OwnWidgetAt({point.x, point.y})) return own;
-    return 0;  // other programs' widgets: AtspiWindows::WidgetAt
+    return platform.WidgetAt(point);
 }
 
 void ReportToForm(mv::WindowHandle form, std::uint32_t message, std::uintptr_t first, std::intptr_t second) {
@@ -55,7 +55,7 @@ int main() {
         const std::filesystem::path dataFolder = PreparedDataFolder(storeKey);
         mv::forms::Gtk3Toolkit toolkit(title);
         mv::LinuxPlatform platform;
-        mv::X11MouseHook hook(WindowAt, ReportToForm);
+        mv::X11MouseHook hook([&platform](mv::ScreenPoint point) { return WindowAt(platform, point); }, ReportToForm);
         mv::X11Hotkeys hotkeys(ReportToForm);
         mv::ui::Program program({toolkit, platform, hook, hotkeys, title, dataFolder, storeKey,
                                  mv::SessionNotice(std::getenv("WAYLAND_DISPLAY"), mv::DisplayIsX11())});

@@ -66,7 +66,6 @@ void TForm1::LayOut() {
         {SpeedButton3, {1, 22, 152, 19}, "Quit"},
         // Outside the visible area.
         {Edit1, {kOutside, 0, 120, 21}},
-        {ListBox2, {kOutside, 24, 120, 40}},
         {Memo4, {kOutside, 68, 120, 40}},
         {Memo5, {kOutside, 112, 120, 40}},
         {Panel3, {kOutside, 156, 154, 270}},  // covers all below the title panel when shown
@@ -117,7 +116,7 @@ void TForm1::LayOut() {
         button->tabStop = true;
     }
 
-    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&ListBox2, &Memo4, &Memo5})
+    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&Memo4, &Memo5})
         hidden->nativeWindow = false;
     Edit1.tabStop = false;
     for (forms::BitBtn* hook : {&SysHookBtn, &TaskHookBtn, &RemoveHookBtn}) hook->tabStop = false;
@@ -252,7 +251,7 @@ std::optional<std::string> TForm1::LoadPreferences() {
 // The list may have changed: the name for the hotkeys is chosen anew.
 void TForm1::ShowIdentifications(IdentificationLists lists) {
     ListBox1.SetItems(std::move(lists.identifications));
-    ListBox2.SetItems(lists.passphrases.values);
+    ListBox2 = std::move(lists.passphrases);
     listForms_ = std::move(lists.forms);
     operation_.hotkeyPosition = -1;
 }
@@ -336,7 +335,7 @@ void TForm1::LockClick() {
     if (!program_.Model().table.lock.passwordProtect || Panel3.Visible() || Occupied()) return;
     LockTimer.Stop();
     program_.Passphrase().Shut();
-    SecureWipe(armedPassphrase_.text);
+    armedPassphrase_.Clear();
     ShowIdentifications({});
     umEdit2.SetText("");
     CoverWithPasswordPanel(true);

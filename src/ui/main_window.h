@@ -134,12 +134,14 @@ public:
     forms::SpeedButton SpeedButton8{&Panel1, "SpeedButton8"};
     forms::SpeedButton SpeedButton10{&Panel1, "SpeedButton10"};
 
-    // Outside the visible area, and no tab stops. The passphrases and the text
-    // buffers are never shown and get no window that another program could read.
+    // Outside the visible area, and no tab stops. The text buffers are never
+    // shown and get no window that another program could read.
     forms::Edit Edit1{this, "Edit1"};  // the class name of the last counted click
-    forms::ListBox ListBox2{this, "ListBox2"};  // the passphrases beside ListBox1
     forms::Memo Memo4{this, "Memo4"};
     forms::Memo Memo5{this, "Memo5"};
+    // The hidden list: the passphrases beside ListBox1, position for position.
+    // Not a control: they stay in locked memory and are never drawn.
+    SecretList ListBox2;
     // The password panel; over the controls below the title panel while shown.
     forms::Panel Panel3{this, "Panel3"};
     forms::Label Label1{&Panel3, "Label1"};
@@ -196,7 +198,7 @@ private:
     void EndOperation();
     // The first row whose passphrase opened a sealed block reads the sealed
     // form from now on: switched, saved, and said, once.
-    void SwitchRowToSealed(const std::string& storedPassphrase);
+    void SwitchRowToSealed(const SecretText& storedPassphrase);
     // The title panel says how many of the table's keys are derived while a
     // Decrypt waits for them, and is the title again once they are.
     void ShowKeyProgress(const SealedKeyRing::Status& status);

@@ -31,7 +31,7 @@ bool TForm1::TakeIdentification(int position) {
     operation_.selectedPosition = position;
     // The list shows the name in UTF-8; the block's begin line takes it in Windows-1252.
     armedIdentification_ = Utf8ToWindows1252(ListBox1.Items().at(static_cast<std::size_t>(position)));
-    armedPassphrase_.text = ListBox2.Items().at(static_cast<std::size_t>(position));
+    armedPassphrase_ = ListBox2.values.at(static_cast<std::size_t>(position));
     const auto index = static_cast<std::size_t>(position);
     armedForm_ = index < listForms_.size() ? listForms_[index] : MessageForm::Classic;
     return true;

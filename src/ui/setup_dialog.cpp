@@ -120,7 +120,7 @@ void TPassphrase::ConnectEvents() {
     umEdit1.OnMouseDown = [this](forms::MouseButton button) {
         if (button == forms::MouseButton::Left) PasswordFieldMouseDown();
     };
-    umEdit1.OnChange = [this] { table_.lock.password = umEdit1.Text(); };
+    umEdit1.OnChange = [this] { table_.lock.password.Assign(umEdit1.Text()); };
     CheckBox1.OnClick = [this] { table_.lock.passwordProtect = CheckBox1.Checked(); };
     CheckBox2.OnClick = [this] { table_.lock.sealed = CheckBox2.Checked(); };
     Timer1.OnTimer = [this] { ShowGeneratorAtRest(); };
@@ -137,8 +137,7 @@ void TPassphrase::LoadGrid() {
         store.LoadGrid(stored);
         sealPassword_.reset();
         storeShut_ = false;
-    } else if (!sealPassword_ || !store.LoadSealedGrid(stored, {reinterpret_cast<const char*>(sealPassword_->data()),
-                                                                sealPassword_->size()})) {
+    } else if (!sealPassword_ || !store.LoadSealedGrid(stored, *sealPassword_)) {
         // Sealed under a password not given yet, or changed by another
         // Marrowvane since: the password panel opens it.
         ShutAs(/*sealed=*/true);
@@ -162,19 +161,18 @@ void TPassphrase::ShutAs(bool sealed) {
     ShowTable();
 }
 
-bool TPassphrase::PasswordOpens(const std::string& entered) {
+bool TPassphrase::PasswordOpens(std::string_view entered) {
     if (!storeShut_) return PasswordMatches(entered, table_.lock.password);
     if (!FitsWindows1252(entered)) return false;
     PassphraseTable stored;
-    SecretText password;
-    password.text = Utf8ToWindows1252(entered);
+    const SecretText password(Utf8ToWindows1252(entered));
     PassphraseStore store = Store();
     if (store.IsSealed()) {
-        if (!store.LoadSealedGrid(stored, password.text)) return false;
+        if (!store.LoadSealedGrid(stored, password)) return false;
     } else {
         // Shut by the lock while classic: read again, and opened as ever by the password it holds.
         store.LoadGrid(stored);
-        if (stored.lock.passwordProtect && !PasswordMatches(password.text, stored.lock.password)) return false;
+        if (stored.lock.passwordProtect && !PasswordMatches(password, stored.lock.password)) return false;
     }
     storeShut_ = false;
     RememberSealing(stored);
@@ -186,10 +184,7 @@ bool TPassphrase::PasswordOpens(const std::string& entered) {
 
 void TPassphrase::RememberSealing(const PassphraseTable& saved) {
     sealPassword_.reset();
-    if (!SealsStore(saved.lock)) return;
-    const std::string& password = saved.lock.password;
-    sealPassword_.emplace(password.size());
-    std::copy(password.begin(), password.end(), sealPassword_->data());
+    if (SealsStore(saved.lock)) sealPassword_ = saved.lock.password;
 }
 
 void TPassphrase::LoadListBoxs() {
@@ -200,9 +195,7 @@ void TPassphrase::LoadListBoxs() {
 }
 
 void TPassphrase::ShowTable() {
-    // Copied straight into their rows: a braced list would first make
-    // copies of its own and release them unwiped.
-    std::vector<std::vector<std::string>> cells(table_.RowCount());
+    std::vector<std::vector<SecretText>> cells(table_.RowCount());
     for (std::size_t row = 0; row < table_.RowCount(); ++row) {
         cells[row].reserve(kGridColumns);
         for (const std::size_t column : {kIdentificationColumn, kPassphraseColumn}) cells[row].push_back(table_.Cell(row, column));
@@ -301,7 +294,8 @@ void TPassphrase::GenerateClick() {
     SpeedButton1.SetFontColor(forms::kYellow);
     SpeedButton1.SetCaption(std::string(kGeneratingCaption));
     // The generator draws Windows-1252 characters; the field, like the grid, shows UTF-8.
-    Edit1.SetText(Windows1252ToUtf8(GeneratePassphrase()));
+    const SecretText generated(GeneratePassphrase());
+    Edit1.SetText(Windows1252ToUtf8(generated));
     Timer1.Start(kGeneratingShownFor);
 }
 

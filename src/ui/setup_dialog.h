@@ -39,7 +39,7 @@ public:
     // store is opened by it, its table read and the main window's lists
     // rebuilt. Throws IoError or StoreError for a store that cannot be read
     // or whose sealed file shows damage.
-    bool PasswordOpens(const std::string& entered);
+    bool PasswordOpens(std::string_view entered);
     bool StoreShut() const { return storeShut_; }
     // The lock comes back: the table, the password and the generated
     // passphrase are dropped from memory and from the controls, and the
@@ -104,7 +104,7 @@ private:
     bool storeShut_ = false;
     // The password (Windows-1252) the store on disk is sealed under, while
     // it is sealed and open; in locked memory.
-    std::optional<LockedBytes> sealPassword_;
+    std::optional<SecretText> sealPassword_;
 };
 
 }  // namespace mv::ui

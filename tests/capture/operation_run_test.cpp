@@ -15,7 +15,7 @@ namespace mv {
 namespace {
 
 const IdentificationLists kLists = {{"alice", "bob"}, {"passphrase of alice", "passphrase of bob"}};
-const std::vector<std::string> kTable = {"passphrase of alice", "", "passphrase of bob"};
+const std::vector<SecretText> kTable = {"passphrase of alice", "", "passphrase of bob"};
 const LineList kMail = {"Dear Bob,", "", "the meeting is at noon."};
 
 class OperationRunTest : public testing::Test {
@@ -33,7 +33,7 @@ protected:
                              .lists = kLists,
                              .tablePassphrases = kTable});
     }
-    RunOutcome Decrypt(const LineList& capture, std::span<const std::string> table = kTable) {
+    RunOutcome Decrypt(const LineList& capture, std::span<const SecretText> table = kTable) {
         return RunOperation(desktop, operations,
                             {.pending = PendingOperation::Decrypt,
                              .captureList = capture,
@@ -277,7 +277,7 @@ TEST_F(OperationRunTest, DecryptionGoesToTheDisplayWhateverTheCaptureMethod) {
 TEST_F(OperationRunTest, WarningsAndWhetherTheClosingStepsFollow) {
     Encrypt(CaptureMethod::Keystrokes, kMail);
     const LineList block = CapturedBlock();
-    const std::vector<std::string> strangers = {"passphrase of carol"};
+    const std::vector<SecretText> strangers = {"passphrase of carol"};
     const LineList tooLong = {std::string(19500, 'x'), "y"};
     // An armour character past the check block changed: the envelope's start goes.
     LineList damaged = block;
@@ -323,13 +323,13 @@ TEST_F(OperationRunTest, ASealedRowGetsASealedBlockWhichTheTableOpensByItsFirstF
 
     LineList quoted = block;
     quoted.insert(quoted.begin(), "> classic rows above, the sealed block below");
-    outcome = Decrypt(quoted, std::vector<std::string>{"passphrase of alice", "passphrase of bob", "passphrase of bob"});
+    outcome = Decrypt(quoted, std::vector<SecretText>{"passphrase of alice", "passphrase of bob", "passphrase of bob"});
     EXPECT_FALSE(outcome.warning);
     EXPECT_EQ(outcome.displayText, JoinLines(greek));
     EXPECT_EQ(outcome.displayForm, TextForm::Unicode);
     EXPECT_EQ(outcome.sealedPosition, 1u);
 
-    outcome = Decrypt(block, std::vector<std::string>{"passphrase of carol"});
+    outcome = Decrypt(block, std::vector<SecretText>{"passphrase of carol"});
     EXPECT_EQ(outcome.warning, Warning::SealedNotOpened);
     EXPECT_FALSE(outcome.displayText);
     EXPECT_FALSE(outcome.sealedPosition);

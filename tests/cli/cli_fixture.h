@@ -50,7 +50,7 @@ protected:
     // Answers the hidden prompts in turn, as a user at a terminal would.
     void AnswerPrompts(std::vector<std::string> answers) {
         terminal = [answers = std::move(answers), next = std::size_t{0}](const std::string&) mutable {
-            return next < answers.size() ? std::optional<std::string>(answers[next++]) : std::nullopt;
+            return next < answers.size() ? std::optional<SecretText>(answers[next++]) : std::nullopt;
         };
     }
 

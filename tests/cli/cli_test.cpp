@@ -185,7 +185,7 @@ TEST_F(CliTest, OnlyTheStoreCommandsNeedTheDataFolder) {
 }
 
 TEST_F(CliTest, RunningOutOfMemoryIsReportedAsSuch) {
-    terminal = [](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); };
+    terminal = [](const std::string&) -> std::optional<SecretText> { throw std::bad_alloc(); };
     ExpectFailure(Run({"ids", "add", "Bob"}), {{}, {}, ExitStatus::OutOfMemory, "out of memory"});
 }
 

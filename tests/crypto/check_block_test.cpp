@@ -11,15 +11,15 @@ namespace {
 
 using test::ToHex;
 
-std::vector<std::string> Passphrases(std::size_t count) {
-    std::vector<std::string> passphrases;
+std::vector<SecretText> Passphrases(std::size_t count) {
+    std::vector<SecretText> passphrases;
     for (std::size_t i = 0; i < count; ++i) passphrases.push_back("passphrase " + std::to_string(i));
     return passphrases;
 }
 
 TEST(FindFittingPassphrase, FindsTheFitAnywhereInALongList) {
     // Long enough to be shared over the cores; the fits fall in different groups and stripes.
-    const std::vector<std::string> passphrases = Passphrases(1000);
+    const std::vector<SecretText> passphrases = Passphrases(1000);
     for (std::size_t fit : {0u, 3u, 5u, 517u, 998u, 999u}) {
         EXPECT_EQ(FindFittingPassphrase(passphrases, CheckBlockFor(passphrases[fit])), fit);
     }
@@ -37,7 +37,7 @@ TEST(FindFittingPassphrase, LowestIndexWinsAmongDuplicates) {
         {1000, {999, 998}},       // listed out of order on purpose: 998 is expected
     };
     for (const auto& c : cases) {
-        std::vector<std::string> passphrases = Passphrases(c.count);
+        std::vector<SecretText> passphrases = Passphrases(c.count);
         for (std::size_t at : c.copies) passphrases[at] = "the fitting one";
         std::size_t lowest = c.copies[0];
         for (std::size_t at : c.copies) lowest = std::min(lowest, at);
@@ -49,7 +49,7 @@ TEST(FindFittingPassphrase, LowestIndexWinsAmongDuplicates) {
 TEST(FindFittingPassphrase, NoneFits) {
     const CheckBlock elsewhere = CheckBlockFor("not in the list");
     for (std::size_t count : {0u, 1u, 5u, 64u, 301u}) {
-        const std::vector<std::string> passphrases = Passphrases(count);
+        const std::vector<SecretText> passphrases = Passphrases(count);
         EXPECT_EQ(FindFittingPassphrase(passphrases, elsewhere), std::nullopt) << count << " passphrases";
     }
 }

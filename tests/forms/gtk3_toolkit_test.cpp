@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "forms/gtk3/drawing.h"
 #include "forms/gtk3/look_css.h"
 #include "forms/text_printer.h"
 #include "support/temp_dir.h"
@@ -348,6 +349,27 @@ TEST_F(Gtk3ToolkitTest, WindowsCaptionsFitTheirPlaces) {
     EXPECT_LE(natural, 110);
 }
 
+// A caption a little wider here than in MS Sans Serif, as the setup window's
+// heading is in its 147 pixels, is narrowed to fit whole; a caption far too
+// wide keeps its widths and shows its beginning.
+TEST_F(Gtk3ToolkitTest, CaptionsALittleTooWideAreNarrowedToFit) {
+    PangoFontDescription* description = PangoFont({"MS Sans Serif", 11, false, kNavy});
+    PangoLayout* layout = gtk_widget_create_pango_layout(WidgetOf(form), nullptr);
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, "Mutual Passphrase (32 to 448)", -1);
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    pango_font_description_free(description);
+    constexpr double kRoom = 147;
+    ASSERT_GT(width, kRoom) << "the heading fits without narrowing in this face";
+    EXPECT_LT(CaptionNarrowing(width, kRoom), 1.0);
+    EXPECT_LE(width * CaptionNarrowing(width, kRoom), kRoom);
+    for (const auto& [textWidth, scale] : {std::pair{100.0, 1.0}, std::pair{kRoom, 1.0}, std::pair{kRoom / 0.9, 0.9},
+                                           std::pair{kRoom / 0.89, 1.0}})
+        EXPECT_DOUBLE_EQ(CaptionNarrowing(textWidth, kRoom), scale) << textWidth;
+}
+
 TEST_F(Gtk3ToolkitTest, RealInputReachesTheModel) {
     int toggleClicks = 0;
     form.toggle.OnClick = [&] { ++toggleClicks; };
@@ -576,7 +598,7 @@ protected:
 TEST_F(Gtk3TableTest, GridEditsACellByItsEditor) {
     std::vector<std::string> edits;
     table.grid.OnEdited = [&](std::size_t row, std::size_t column) {
-        edits.push_back(std::to_string(row) + "," + std::to_string(column) + "=" + table.grid.Cell(row, column));
+        edits.push_back(std::to_string(row) + "," + std::to_string(column) + "=" + std::string(table.grid.Cell(row, column)));
     };
     ClickAt(toolkit, table.grid, 130, 16 * 2 + 8);
     EXPECT_EQ(table.grid.Row(), 2u);

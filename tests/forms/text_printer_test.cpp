@@ -26,6 +26,10 @@ const LayoutCase kLayoutCases[] = {
     {"a line wider than the page breaks at the last fitting character, inside a word",
      {"the quick brown foxes jump"},
      {{{0, 0, "the quick brown foxe"}, {0, 14, "s jump"}}}},
+    // Here a character is as wide as its UTF-8 bytes: "ü" is 20 units.
+    {"a line breaks between characters, never inside one",
+     {"aüüüüüüüüüü"},
+     {{{0, 0, "aüüüüüüüüü"}, {0, 14, "ü"}}}},
     {"a line without text advances by the character height only",
      {"a", "", "b"},
      {{{0, 0, "a"}, {0, 26, "b"}}}},

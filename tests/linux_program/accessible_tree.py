@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Prints what other programs on the session bus can read of one program's
 windows: every accessible object's role, name, description and text (and
-"selected" where it is), one object a line, indented by depth; or where a button or check box that shows lies, as
-"X Y" in screen pixels, for a click on it; or presses that button through the
-bus, where no pointer reaches the program's display.
+"selected" where it is), one object a line, indented by depth; or where a button (or a
+table's cell) that shows lies, as "X Y" in screen pixels, for a click on it;
+or presses that button through the bus, where no pointer reaches the
+program's display.
 Usage: accessible_tree.py APPLICATION-NAME [--locate|--press BUTTON-CAPTION]"""
 import sys
 import warnings
@@ -36,10 +37,12 @@ def walk(node, depth, out):
 
 
 def find_button(node, caption):
-    """The first button or check box captioned `caption` that shows, or None."""
+    """The first button, check box or table cell captioned `caption` that
+    shows, or None."""
     if node is None:
         return None
-    if (node.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX) and node.get_name() == caption
+    if (node.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX, Atspi.Role.TABLE_CELL)
+            and node.get_name() == caption
             and node.get_state_set().contains(Atspi.StateType.SHOWING)):
         return node
     for index in range(node.get_child_count()):

@@ -18,8 +18,14 @@ end_session() {
     for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
     kill -KILL "$pid" 2>/dev/null || true
   done
+  # A build with the sanitizers reports what they found in the program's log.
+  if grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/program.log" 2>/dev/null; then
+    echo "FAIL: a sanitizer reported a fault of the program" >&2
+    status=1
+  fi
   [ "$status" = 0 ] || { echo "The program said:" >&2; cat "$work/program.log" >&2 2>/dev/null || true; }
   rm -rf "$work"
+  exit "$status"
 }
 trap end_session EXIT
 
@@ -57,9 +63,11 @@ add_id() {
   rm -f "$work/passphrase"
 }
 
-# start_program: starts the program in the background; program_pid is its id.
+# start_program: starts the program in the background, in the scenario's
+# folder (where GTK's printing to a file writes by default); program_pid is
+# its id.
 start_program() {
-  "$program_exe" >>"$work/program.log" 2>&1 &
+  (cd "$work" && exec "$program_exe") >>"$work/program.log" 2>&1 &
   program_pid=$!
   started_pids+=("$program_pid")
 }
@@ -67,12 +75,14 @@ start_program() {
 # accessible_tree: what other programs can read of the program's windows.
 accessible_tree() { timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop; }
 tree_holds() { accessible_tree 2>/dev/null | grep -qF -- "$1"; }
-# press BUTTON: clicks a button of that caption that shows on the screen.
+# press BUTTON [XDOTOOL-BUTTON]: clicks a button (or a table's cell) of that
+# caption that shows on the screen, with the left mouse button or the one given.
 press() {
   local point
   point=$(timeout 20 /usr/bin/python3 "$here/accessible_tree.py" marrowvane-desktop --locate "$1") ||
     fail "no button '$1' shows"
-  click_screen $point
+  xdotool mousemove $point click "${2:-1}"
+  sleep 0.3
 }
 # press_by_bus BUTTON: presses it through the accessibility bus.
 press_by_bus() {

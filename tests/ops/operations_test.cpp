@@ -85,7 +85,7 @@ TEST_P(OperationsTest, TrialEndsAsTheRowByRowTrialWould) {
     ASSERT_EQ(operations.Encrypt({"line one", "", "line three"}, 0, false, {{"X"}, {right}}), EncryptOutcome::Block);
     const LineList block = operations.ResultList();
 
-    const std::vector<std::vector<std::string>> tables = {
+    const std::vector<std::vector<SecretText>> tables = {
         {right},
         {"a", "", "b", "c", right, "d"},              // fits in row 5 after four failures
         {"wrong 1", "wrong 2", "", right},
@@ -168,7 +168,7 @@ TEST(WorkingStores, FilesAndMemoryHoldTheSameBytesAtEveryStep) {
     expectSameSides("encrypt");
 
     const LineList block = onFiles.ResultList();
-    const std::vector<std::string> tables[] = {{"wrong", "bob's passphrase"}, {"wrong"}};
+    const std::vector<SecretText> tables[] = {{"wrong", "bob's passphrase"}, {"wrong"}};
     for (const auto& table : tables) {
         EXPECT_EQ(onFiles.Decrypt(block, table), inMemory.Decrypt(block, table));
         EXPECT_EQ(onFiles.ResultList(), inMemory.ResultList());

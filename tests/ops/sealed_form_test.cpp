@@ -105,7 +105,7 @@ TEST(SealedForm, HostileCostsAreRefusedBeforeAnyKeyIsDerived) {
         const SealedTrial trial = TrySealedBlocks(BlockOfBytes(bytes), keys);
         EXPECT_EQ(trial.outcome, SealedTrialOutcome::CostRefused) << cost.memory_kib << " KiB " << cost.passes;
         EXPECT_EQ(trial.refusedCost, cost);
-        EXPECT_THROW(DeriveSealedKeys(std::vector<std::string>{"x"}, cost), std::invalid_argument);
+        EXPECT_THROW(DeriveSealedKeys(std::vector<SecretText>{"x"}, cost), std::invalid_argument);
     }
 }
 
@@ -203,7 +203,7 @@ TEST(SealedForm, ADamagedBlockIsOneThatNoPassphraseOpens) {
 }
 
 TEST(SealedForm, KeysDerivedOnEveryCoreAreEachPassphrasesOwnInRowOrder) {
-    std::vector<std::string> passphrases;
+    std::vector<SecretText> passphrases;
     for (int i = 0; i < 40; ++i) passphrases.push_back("passphrase " + std::to_string(i));
     passphrases.push_back("");
     std::size_t reported = 0;

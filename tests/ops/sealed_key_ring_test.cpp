@@ -22,7 +22,7 @@ bool WaitUntilReady(const SealedKeyRing& ring) {
     return ring.CurrentStatus().Ready();
 }
 
-bool HoldsKeysOf(SealedKeyTable table, const std::vector<std::string>& passphrases, Argon2idCost cost) {
+bool HoldsKeysOf(SealedKeyTable table, const std::vector<SecretText>& passphrases, Argon2idCost cost) {
     for (std::size_t row = 0; row < passphrases.size(); ++row) {
         const LockedBytes alone = DeriveSealedKey(passphrases[row], cost);
         const std::span<const unsigned char> key = table.Key(row, cost);
@@ -33,7 +33,7 @@ bool HoldsKeysOf(SealedKeyTable table, const std::vector<std::string>& passphras
 
 TEST(SealedKeyRing, EveryRowsKeyIsReadyAfterTheBackgroundAndAfterAChange) {
     SealedKeyRing ring(kCheapCost);
-    std::vector<std::string> rows = {"alice's", "", "bob's", "carol's"};
+    std::vector<SecretText> rows = {"alice's", "", "bob's", "carol's"};
     ring.Derive(rows);
     ASSERT_TRUE(WaitUntilReady(ring));
     EXPECT_EQ(ring.CurrentStatus().total, 4u);
@@ -47,11 +47,11 @@ TEST(SealedKeyRing, EveryRowsKeyIsReadyAfterTheBackgroundAndAfterAChange) {
 }
 
 TEST(SealedKeyRing, ANewTableReplacesADerivationUnderWay) {
-    std::vector<std::string> many;
+    std::vector<SecretText> many;
     for (int i = 0; i < 500; ++i) many.push_back("passphrase " + std::to_string(i));
     SealedKeyRing ring({1024, 1});
     ring.Derive(many);
-    ring.Derive(std::vector<std::string>{"only one"});
+    ring.Derive(std::vector<SecretText>{"only one"});
     ASSERT_TRUE(WaitUntilReady(ring));
     EXPECT_EQ(ring.CurrentStatus().total, 1u);
     EXPECT_TRUE(HoldsKeysOf(ring.Table(), {"only one"}, {1024, 1}));
@@ -60,7 +60,7 @@ TEST(SealedKeyRing, ANewTableReplacesADerivationUnderWay) {
 
 TEST(SealedKeyRing, AStoppedDerivationGivesNoKeys) {
     const std::atomic<bool> stop{true};
-    EXPECT_THROW(DeriveSealedKeys(std::vector<std::string>{"a", "b"}, kCheapCost, {}, &stop), std::runtime_error);
+    EXPECT_THROW(DeriveSealedKeys(std::vector<SecretText>{"a", "b"}, kCheapCost, {}, &stop), std::runtime_error);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
     test::TempDir dir;
     Operations operations{WorkingFiles::In(dir.path())};
     IdentificationLists lists{{"Alice", "Bob"}, {"alice's passphrase", "bob's passphrase"}};
-    const std::vector<std::string> wrongPassphrases = {"not it", "", "nor this"};
+    const std::vector<SecretText> wrongPassphrases = {"not it", "", "nor this"};
 };
 
 TEST_F(TolerantReaderTest, EveryManglingAloneAndCombinedDecryptsToTheMessage) {

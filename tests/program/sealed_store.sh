@@ -12,14 +12,7 @@ prepare_program 600 20 "Alice Archer" "Bob Brennan"
 open_main_window
 open_parameters_dialog
 open_setup_dialog
-outer_height_is() { [ "$(probe geometry TPassphrase | cut -d' ' -f4)" = "$1" ]; }
-click_until 10 "Additional opens the lock's area" TPassphrase/BitBtn4 outer_height_is 276
-click_at $(probe centre TPassphrase/CheckBox1)
-click_at $(probe centre TPassphrase/umEdit1)
-sleep 0.6
-click_until 10 "a second click on the password field takes the caret" TPassphrase/umEdit1 \
-  probe_says "Edit umEdit1" focus TPassphrase
-xdotool type --delay 20 "sesame7"
+type_lock_password "sesame7"
 click_at $(probe centre TPassphrase/CheckBox2)
 screenshot setup-dialog-sealed TPassphrase
 click_to_close "OK seals and closes" TPassphrase/BitBtn1

@@ -123,6 +123,21 @@ prefix_process() {
   done
 }
 
+# process_memory PID FILE: every readable and writable mapping of process
+# PID (heap, stacks, data; not its code and constants) into FILE, as
+# /proc/PID/maps lists them. Ranges that cannot be read are left out.
+process_memory() {
+  local range permissions start end
+  : >"$2"
+  while read -r range permissions _; do
+    [[ $permissions == rw* ]] || continue
+    start=$((16#${range%-*}))
+    end=$((16#${range#*-}))
+    dd if="/proc/$1/mem" of="$2" oflag=append conv=notrunc iflag=skip_bytes,count_bytes \
+      skip="$start" count=$((end - start)) bs=1M status=none 2>/dev/null || true
+  done <"/proc/$1/maps"
+}
+
 # put_text WINDOW FILE: the text of FILE into WINDOW, as by WM_SETTEXT.
 put_text() { probe set-text "$1" "$(windows_path "$2")"; }
 

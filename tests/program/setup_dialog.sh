@@ -17,18 +17,8 @@ screenshot setup-dialog TPassphrase
 type_into_cell 2 0 "Carol Chen"
 type_into_cell 2 1 "Carol and I share this passphrase"
 
-outer_height_is() { [ "$(probe geometry TPassphrase | cut -d' ' -f4)" = "$1" ]; }
 expect "the dialog's outer height" 200 "$(probe geometry TPassphrase | cut -d' ' -f4)"
-click_until 10 "Additional opens the lock's area" TPassphrase/BitBtn4 outer_height_is 276
-click_at $(probe centre TPassphrase/CheckBox1)
-# The first click on the password field only arms it; the next takes the
-# caret, unless it came soon enough to be a double click, which an edit
-# field takes without the focus.
-click_at $(probe centre TPassphrase/umEdit1)
-sleep 0.6
-click_until 10 "a second click on the password field takes the caret" TPassphrase/umEdit1 \
-  probe_says "Edit umEdit1" focus TPassphrase
-xdotool type --delay 20 "sesame7"
+type_lock_password "sesame7"
 click_at $(probe centre TPassphrase/SpeedButton1)
 wait_until 5 "the generator fills its field" probe_says 56 text-length TPassphrase/Edit1
 screenshot setup-dialog-additional TPassphrase

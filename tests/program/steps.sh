@@ -126,6 +126,22 @@ type_into_cell() {
   xdotool key Return
 }
 
+# type_lock_password PASSWORD: in the setup dialog, Additional opens the
+# lock's area, "Password protect:" is checked and PASSWORD typed into the
+# password field. The first click on the field only arms it; the next takes
+# the caret, unless it came soon enough to be a double click, which an edit
+# field takes without the focus.
+type_lock_password() {
+  outer_height_is() { [ "$(probe geometry TPassphrase | cut -d' ' -f4)" = "$1" ]; }
+  click_until 10 "Additional opens the lock's area" TPassphrase/BitBtn4 outer_height_is 276
+  click_at $(probe centre TPassphrase/CheckBox1)
+  click_at $(probe centre TPassphrase/umEdit1)
+  sleep 0.6
+  click_until 10 "a second click on the password field takes the caret" TPassphrase/umEdit1 \
+    probe_says "Edit umEdit1" focus TPassphrase
+  xdotool type --delay 20 "$1"
+}
+
 # save_as NAME: the display window's Save, NAME typed into the system's save
 # dialog, then Enter.
 save_as() {

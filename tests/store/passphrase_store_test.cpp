@@ -61,7 +61,7 @@ TEST_F(PassphraseStoreTest, TableAndLockComeBackExactlyAndNoCellIsInTheFile) {
     const std::string bytes = ReadFile(StoreFile());
     for (std::size_t column = 0; column < 2; ++column) {
         for (std::size_t row = 0; row < saved.RowCount(); ++row) {
-            const std::string& cell = saved.Cell(row, column);
+            const std::string_view cell = saved.Cell(row, column);
             if (cell.empty()) continue;
             EXPECT_EQ(bytes.find(cell), std::string::npos) << cell;
         }

@@ -46,9 +46,9 @@ TEST(PassphraseTableTest, ListsHoldTheCompleteRowsWithoutGaps) {
         TableWithRows({{"Alice", "alice passphrase"}, {}, {"Carol", "carol passphrase"}, {"Dave", ""}, {"", "lost"}});
     const IdentificationLists lists = LoadListBoxs(table);
     EXPECT_EQ(lists.identifications, (std::vector<std::string>{"Alice", "Carol"}));
-    EXPECT_EQ(lists.passphrases.values, (std::vector<std::string>{"alice passphrase", "carol passphrase"}));
+    EXPECT_EQ(lists.passphrases.values, (std::vector<SecretText>{"alice passphrase", "carol passphrase"}));
     EXPECT_EQ(TablePassphrases(table).values,
-              (std::vector<std::string>{"alice passphrase", "", "carol passphrase", "", "lost", ""}));
+              (std::vector<SecretText>{"alice passphrase", "", "carol passphrase", "", "lost", ""}));
 }
 
 TEST(PasswordLockTest, OnlyTheExactPasswordMatches) {

@@ -58,7 +58,7 @@ TEST(TableTextTest, TheFirstMisfitIsNamedByRowOrAsThePassword) {
 TEST(TableTextTest, StoredPassphrasesLeaveOutWhatTheStoreCannotHold) {
     PassphraseTable shown = OneRow("bob", "caf\u00E9 passphrase", "");
     shown.SetCell(2, kPassphraseColumn, "\u043F\u0430\u0440\u043E\u043B\u044C");
-    const std::vector<std::string> passphrases = StoredPassphrases(shown).values;
+    const std::vector<SecretText> passphrases = StoredPassphrases(shown).values;
     EXPECT_EQ(passphrases.front(), "caf\xE9 passphrase");
     EXPECT_EQ(std::count(passphrases.begin(), passphrases.end(), "caf\xE9 passphrase"), 1);
     EXPECT_EQ(passphrases.size(), TablePassphrases(shown).values.size() - 1);

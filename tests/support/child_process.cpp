@@ -30,6 +30,14 @@ void KillChild(pid_t child) {
     WaitForChild(child);
 }
 
+void ExecOnPath(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
 int RunInChild(const std::function<int()>& body) {
     return WaitForChild(StartChild(body)).status;
 }

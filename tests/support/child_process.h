@@ -4,6 +4,8 @@
 // another process, a run that may block, or a program started by exec.
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace mv::test {
@@ -27,6 +29,10 @@ ChildEnd WaitForChild(pid_t child);
 
 // Kills the child at once and waits for its end.
 void KillChild(pid_t child);
+
+// Replaces the calling (child) process by a program found on PATH; exits
+// with 127 when it cannot be started.
+[[noreturn]] void ExecOnPath(const std::vector<std::string>& arguments);
 
 // Runs `body` in a child and returns the child's exit status, or -1 when a
 // signal ended it.

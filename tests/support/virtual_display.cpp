@@ -12,17 +12,6 @@
 #include "support/environment.h"
 
 namespace mv::test {
-namespace {
-
-[[noreturn]] void Exec(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-}
-
-}  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
     int pipeEnds[2];
@@ -35,7 +24,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        Exec({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen, "-nolisten", "tcp"});
+        ExecOnPath({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen, "-nolisten", "tcp"});
     });
     close(pipeEnds[1]);
     // Xvfb writes the display number it took once it accepts clients.
@@ -66,7 +55,7 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 int RunTool(const std::vector<std::string>& arguments) {
-    return WaitForChild(StartChild([&]() -> int { Exec(arguments); })).status;
+    return WaitForChild(StartChild([&]() -> int { ExecOnPath(arguments); })).status;
 }
 
 }  // namespace mv::test

@@ -333,6 +333,16 @@ TEST_F(HotkeyTest, NothingArmsDuringAHotkeysDelay) {
     }
 }
 
+// A data folder with "alice" whose preferences have the hotkeys on; the
+// program is not started yet.
+void PrepareWithHotkeysOn(ProgramFixture& fixture) {
+    fixture.PrepareDataFolder({"alice"});
+    Settings settings;
+    static_cast<void>(settings.PgmStart(fixture.dataFolder.path()));
+    settings.hotkeysOn = true;
+    settings.ParmUpdate(fixture.dataFolder.path());
+}
+
 TEST(HotkeySetting, OffByDefaultAndRegisteredByTheCheckBox) {
     ProgramFixture fixture;
     fixture.StartWith({"alice"});
@@ -360,11 +370,7 @@ TEST(HotkeySetting, OffByDefaultAndRegisteredByTheCheckBox) {
 
 TEST(HotkeySetting, AKeyHeldByAnotherProgramIsReportedOnceAndTheBoxCleared) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"});
-    Settings settings;
-    static_cast<void>(settings.PgmStart(fixture.dataFolder.path()));
-    settings.hotkeysOn = true;
-    settings.ParmUpdate(fixture.dataFolder.path());
+    PrepareWithHotkeysOn(fixture);
     fixture.hotkeys.heldElsewhere = {Hotkey::Decrypt};
 
     fixture.toolkit.AnswerNextMessage(forms::kModalOk);
@@ -391,11 +397,7 @@ TEST(HotkeySetting, AKeyHeldByAnotherProgramIsReportedOnceAndTheBoxCleared) {
 // a setting stored as on registers nothing there.
 TEST(HotkeySetting, WhereTheSystemGivesNoneTheBoxSaysSo) {
     ProgramFixture fixture;
-    fixture.PrepareDataFolder({"alice"});
-    Settings settings;
-    static_cast<void>(settings.PgmStart(fixture.dataFolder.path()));
-    settings.hotkeysOn = true;
-    settings.ParmUpdate(fixture.dataFolder.path());
+    PrepareWithHotkeysOn(fixture);
     fixture.hotkeys.unavailable = "Hotkeys come later here.";
 
     fixture.Start();

@@ -44,7 +44,7 @@ void ExpectLocked(ProgramFixture& fixture) {
     EXPECT_TRUE(form.Panel3.Visible());
     EXPECT_FALSE(form.ListBox1.Enabled());
     EXPECT_TRUE(form.ListBox1.Items().empty());
-    EXPECT_TRUE(form.ListBox2.Items().empty());
+    EXPECT_TRUE(form.ListBox2.values.empty());
     EXPECT_EQ(form.umEdit2.Text(), "") << "the typed password goes too";
     EXPECT_TRUE(setup.StoreShut());
     EXPECT_EQ(setup.umEdit1.Text(), "");
@@ -74,7 +74,7 @@ TEST(LockAgainTest, TheTrayMenusLockDropsTheTableAndThePasswordBringsItBack) {
 
         Unlock(form);
         EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "bob"})) << sealed;
-        EXPECT_EQ(form.ListBox2.Items(), (std::vector<std::string>{"passphrase of alice", "passphrase of bob"}));
+        EXPECT_EQ(form.ListBox2.values, (std::vector<SecretText>{"passphrase of alice", "passphrase of bob"}));
         EXPECT_EQ(fixture.program->Model().table.lock.password, "open sesame");
     }
 }

@@ -29,7 +29,7 @@ TEST(MainWindowTest, StartsWithTheWindowsInOrderAndTheStoreListed) {
     EXPECT_TRUE(form.borderless);
     EXPECT_TRUE(form.fixedSize);
     EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "carol"}));
-    EXPECT_EQ(form.ListBox2.Items(), (std::vector<std::string>{"passphrase of alice", "passphrase of carol"}));
+    EXPECT_EQ(form.ListBox2.values, (std::vector<SecretText>{"passphrase of alice", "passphrase of carol"}));
     EXPECT_EQ(form.Panel1.Caption(), "Marrowvane" + std::string(32, ' '));
     EXPECT_FALSE(form.Panel3.Visible());
     EXPECT_FALSE(form.Timer1.Running() || form.Timer2.Running() || form.Timer3.Running());

@@ -4,12 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-#include <utility>
 
 #include "common/secret_text.h"
 #include "program_fixture.h"
@@ -17,64 +12,15 @@
 #include "store/passphrase_generator.h"
 #include "store/passphrase_store.h"
 #include "support/child_process.h"
+#include "support/process_memory.h"
 #include "support/secret_encodings.h"
 
 namespace mv::test {
 namespace {
 
-// The writable memory of process `pid`: heap, stacks, data, and libsodium's
-// locked pages. Read-only mappings (the test's own code and constants) are left out.
-std::string WritableMemory(pid_t pid) {
-    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-    const int memory = open(("/proc/" + std::to_string(pid) + "/mem").c_str(), O_RDONLY);
-    EXPECT_GE(memory, 0);
-    std::string image;
-    std::string line;
-    while (std::getline(maps, line)) {
-        std::istringstream fields(line);
-        std::string range, permissions;
-        fields >> range >> permissions;
-        if (permissions.size() < 2 || permissions[0] != 'r' || permissions[1] != 'w') continue;
-        const std::size_t dash = range.find('-');
-        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
-        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        std::string region(end - start, '\0');
-        const ssize_t read = pread(memory, region.data(), region.size(), static_cast<off_t>(start));
-        if (read > 0) image.append(region, 0, static_cast<std::size_t>(read));
-    }
-    close(memory);
-    return image;
-}
-
 // Pieces this long of a secret are searched for, so that a released copy
 // whose first 16 bytes the allocator took over is found all the same.
 constexpr std::size_t kPiece = 12;
-
-// One byte each way between the test and the program's process.
-struct Channel {
-    Channel() {
-        EXPECT_EQ(pipe(toTest), 0);
-        EXPECT_EQ(pipe(toProgram), 0);
-    }
-    ~Channel() {
-        for (int fd : {toTest[0], toTest[1], toProgram[0], toProgram[1]})
-            if (fd >= 0) close(fd);
-    }
-    // Each side keeps only its own ends, so that either one's end shows the other at once.
-    void KeepTestEnds() { CloseBoth(toTest[1], toProgram[0]); }
-    void KeepProgramEnds() { CloseBoth(toTest[0], toProgram[1]); }
-    static void CloseBoth(int& first, int& second) {
-        close(std::exchange(first, -1));
-        close(std::exchange(second, -1));
-    }
-    static void Send(int fd, char signal) { EXPECT_EQ(write(fd, &signal, 1), 1); }
-    static char Receive(int fd) {
-        char signal = 0;
-        return read(fd, &signal, 1) == 1 ? signal : '\0';
-    }
-    int toTest[2];
-    int toProgram[2];
-};
 
 // The test holds the password only masked, so that the program's process,
 // which starts as a copy of the test's, has no copy of its own but what it types.
@@ -105,11 +51,7 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordStaysInMemoryAfterTheLock) {
     const pid_t program = StartChild([&] {
         channel.KeepProgramEnds();
         ui::TForm1& form = fixture.Start();
-        {
-            SecretText typed;
-            typed.text = Masked(maskedPassword);
-            form.umEdit2.Type(typed.text);
-        }
+        form.umEdit2.Type(SecretText(Masked(maskedPassword)));
         form.umEdit2.PressEnter();
         Channel::Send(channel.toTest[1], form.ListBox1.Items().size() == 2 ? 'u' : '!');
         Channel::Receive(channel.toProgram[0]);
@@ -133,7 +75,8 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordStaysInMemoryAfterTheLock) {
     const std::string password = Masked(maskedPassword);
     PassphraseTable stored;
     ASSERT_TRUE(PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).LoadSealedGrid(stored, password));
-    const std::vector<std::string> passphrases = {stored.Cell(1, kPassphraseColumn), stored.Cell(2, kPassphraseColumn)};
+    const std::vector<std::string> passphrases = {std::string(stored.Cell(1, kPassphraseColumn)),
+                                                  std::string(stored.Cell(2, kPassphraseColumn))};
     EXPECT_NE(FindAnySecret(unlocked, passphrases), "") << "the search finds them while the store is open";
     EXPECT_NE(FindAnySecret(unlocked, {password}), "");
     EXPECT_EQ(FindAnySecretPiece(locked, passphrases, kPiece), "");
@@ -161,11 +104,7 @@ TEST(MemoryAfterLockTest, NoPassphraseNorThePasswordIsReleasedUnwipedWhileTheSto
     secrets.push_back(password);
     WatchReleasedBlocksFor(SecretPieces(secrets, kPiece));
     ui::TForm1& form = fixture.Start();
-    {
-        SecretText typed;
-        typed.text = password;
-        form.umEdit2.Type(typed.text);
-    }
+    form.umEdit2.Type(password);
     form.umEdit2.PressEnter();
     const bool opened = form.ListBox1.Items().size() == 2;
     form.RxTrayIcon1.menu.ChooseItem(0);  // Lock

@@ -235,7 +235,7 @@ TEST_F(OperationFlowTest, TextOutsideWindows1252AsksBeforeTheUnicodeForm) {
     const std::string block = Text(mail);
     ASSERT_EQ(block.substr(0, 32), "*** Begin Marrowvane Message ***");
     Operations reader(WorkingMemory());
-    ASSERT_EQ(reader.Decrypt(SplitLines(block), std::vector<std::string>{"passphrase of bob"}), DecryptOutcome::PlainText);
+    ASSERT_EQ(reader.Decrypt(SplitLines(block), std::vector<SecretText>{"passphrase of bob"}), DecryptOutcome::PlainText);
     EXPECT_EQ(reader.ResultList().front().substr(0, 3), kUtf8ByteOrderMark) << "the Unicode form";
 
     ExpectDisplay();
@@ -245,7 +245,7 @@ TEST_F(OperationFlowTest, TextOutsideWindows1252AsksBeforeTheUnicodeForm) {
     // A text that fits is encrypted as it always was, without a question.
     const WindowHandle fitting = AddMailWindow("Edit", "caf\u00E9 \u20AC5");
     EncryptFor(fitting);
-    ASSERT_EQ(reader.Decrypt(SplitLines(Text(fitting)), std::vector<std::string>{"passphrase of bob"}),
+    ASSERT_EQ(reader.Decrypt(SplitLines(Text(fitting)), std::vector<SecretText>{"passphrase of bob"}),
               DecryptOutcome::PlainText);
     EXPECT_EQ(reader.ResultList(), LineList{"caf\xE9 \x80" "5"});
 }
@@ -269,7 +269,7 @@ TEST_F(OperationFlowTest, NoFittingPassphraseEndsTheProgramUnlessPlusIsDown) {
     SetPlusButton(true);
     EncryptFor(mail);
     // Bob's row no longer holds the passphrase the block was written under.
-    form->ListBox2.SetItems({"another", "another"});
+    form->ListBox2 = SecretList{"another", "another"};
     fixture.program->Model().table.SetCell(2, kPassphraseColumn, "a passphrase bob never had");
     ExpectWarning();
     DecryptFrom(mail);
@@ -554,7 +554,7 @@ TEST_F(OperationFlowTest, RunWaitsForAnOpenDialogAndKeepsItsIdentification) {
     EXPECT_FALSE(fixture.toolkit.Terminated());
 
     form->ListBox1.SetItems({"carol"});
-    form->ListBox2.SetItems({"passphrase of carol"});
+    form->ListBox2 = SecretList{"passphrase of carol"};
     fixture.program->Parameters().Hide();
     fixture.toolkit.Advance(1000);
     EXPECT_EQ(Text(mail).substr(0, 32), "*** Begin Marrowvane Message ***");

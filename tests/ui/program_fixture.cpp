@@ -1,10 +1,13 @@
 #include "program_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "common/file_io.h"
 #include "store/passphrase_store.h"
 #include "store/registered_windows.h"
 #include "store/settings.h"
 #include "ui/help_window.h"
+#include "ui/parameters_dialog.h"
 
 namespace mv::test {
 
@@ -55,6 +58,20 @@ int ProgramFixture::HelpTopicOpenedBy(const std::function<void()>& press) {
     });
     press();
     return openedAt;
+}
+
+void ProgramFixture::WithSetupDialog(const std::function<void(ui::TPassphrase&)>& use) {
+    toolkit.ScriptModal("Parameters", [&](forms::Form& parameters) {
+        toolkit.ScriptModal("Passphrase", [&](forms::Form& dialog) {
+            EXPECT_FALSE(parameters.Visible()) << "the parameters dialog hides meanwhile";
+            EXPECT_FALSE(program->Form1().Visible());
+            use(static_cast<ui::TPassphrase&>(dialog));
+        });
+        static_cast<ui::TParameters&>(parameters).BitBtn4.Click();
+        EXPECT_TRUE(parameters.Visible()) << "and comes back when the setup dialog closes";
+        static_cast<ui::TParameters&>(parameters).BitBtn2.Click();
+    });
+    program->Form1().SpeedButton4.Click();
 }
 
 std::string ProgramFixture::PreferencesText() const {

@@ -15,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "ui/setup_dialog.h"
 
 namespace mv::test {
 
@@ -38,6 +39,11 @@ public:
     std::string PreferencesText() const;
     // The tab at which `press` opens the help window, which OK then closes.
     int HelpTopicOpenedBy(const std::function<void()>& press);
+    // Control, then "Identifications and Passphrases": `use` acts on the setup
+    // dialog while it is open (it must close it), then the parameters dialog
+    // closes by Cancel. Checks that the setup dialog hides the parameters
+    // dialog and the main window, and that the parameters dialog comes back.
+    void WithSetupDialog(const std::function<void(ui::TPassphrase&)>& use);
 
     TempDir dataFolder;
     forms::HeadlessToolkit toolkit;

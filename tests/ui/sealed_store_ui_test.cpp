@@ -33,15 +33,6 @@ void SealStore(const ProgramFixture& fixture, const std::string& password) {
 
 // Opens the setup dialog by Control and its wide button, runs `use`, which
 // must close it, and closes the parameters dialog.
-void WithSetupDialog(ProgramFixture& fixture, const std::function<void(TPassphrase&)>& use) {
-    fixture.toolkit.ScriptModal("Parameters", [&](forms::Form& parameters) {
-        fixture.toolkit.ScriptModal("Passphrase", [&](forms::Form& dialog) { use(static_cast<TPassphrase&>(dialog)); });
-        static_cast<ui::TParameters&>(parameters).BitBtn4.Click();
-        static_cast<ui::TParameters&>(parameters).BitBtn2.Click();
-    });
-    fixture.program->Form1().SpeedButton4.Click();
-}
-
 void EnterPassword(TPassphrase& dialog, const std::string& password) {
     dialog.umEdit3.Type(password);
     dialog.umEdit3.PressEnter();
@@ -56,7 +47,7 @@ TEST(SealedStoreUiTest, TheListStaysEmptyUntilThePasswordOpensTheStore) {
     ui::TForm1& form = fixture.Start();
     EXPECT_TRUE(form.Panel3.Visible());
     EXPECT_TRUE(form.ListBox1.Items().empty());
-    EXPECT_TRUE(form.ListBox2.Items().empty()) << "no passphrase is known";
+    EXPECT_TRUE(form.ListBox2.values.empty()) << "no passphrase is known";
     EXPECT_TRUE(fixture.program->Passphrase().StoreShut());
 
     for (const char* wrong : {"Open Sesame", "", "test store key"}) {
@@ -73,7 +64,7 @@ TEST(SealedStoreUiTest, TheListStaysEmptyUntilThePasswordOpensTheStore) {
     form.SpeedButton6.Click();
     EXPECT_FALSE(form.Panel3.Visible());
     EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "bob"}));
-    EXPECT_EQ(form.ListBox2.Items(), (std::vector<std::string>{"passphrase of alice", "passphrase of bob"}));
+    EXPECT_EQ(form.ListBox2.values, (std::vector<SecretText>{"passphrase of alice", "passphrase of bob"}));
     EXPECT_EQ(StoreBytes(fixture), sealed) << "opening writes nothing";
 }
 
@@ -104,7 +95,7 @@ TEST(SealedStoreUiTest, SealingNeedsTheUsersConsentAndEverySaveKeepsItUntilTheLo
     PassphraseStore reader(fixture.dataFolder.path(), kTestStoreKey);
 
     // Declined: the lock is saved in the classic store, which older versions read.
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EnterPassword(dialog, "open sesame");
         dialog.BitBtn4.Click();
         EXPECT_EQ(dialog.OuterHeight(), ui::kSetupAdditionalHeight);
@@ -117,7 +108,7 @@ TEST(SealedStoreUiTest, SealingNeedsTheUsersConsentAndEverySaveKeepsItUntilTheLo
     EXPECT_EQ(classic.Cell(1, kIdentificationColumn), "alice");
 
     // Chosen: sealed; opened again at the next activation by the password it was opened with.
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EnterPassword(dialog, "open sesame");
         dialog.BitBtn4.Click();
         dialog.CheckBox2.Click();
@@ -134,7 +125,7 @@ TEST(SealedStoreUiTest, SealingNeedsTheUsersConsentAndEverySaveKeepsItUntilTheLo
     EXPECT_EQ(opened.Cell(2, kPassphraseColumn), "bob and my mutual passphrase");
 
     // A new password re-seals in the same save.
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         ASSERT_TRUE(dialog.Panel3.Visible());
         EXPECT_FALSE(dialog.StoreShut()) << "read again with the password it was sealed under";
         EnterPassword(dialog, "open sesame");
@@ -149,7 +140,7 @@ TEST(SealedStoreUiTest, SealingNeedsTheUsersConsentAndEverySaveKeepsItUntilTheLo
     EXPECT_EQ(opened.Cell(2, kIdentificationColumn), "bob");
 
     // The lock off: the classic store again.
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EnterPassword(dialog, "new password");
         dialog.BitBtn4.Click();
         dialog.CheckBox1.Click();
@@ -179,14 +170,14 @@ TEST(SealedStoreUiTest, AStoreResealedElsewhereIsShutAgainAndOkThenSavesNothing)
     elsewhere.SaveGrid(table);
     const std::string resealed = StoreBytes(fixture);
 
-    WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+    fixture.WithSetupDialog([&](TPassphrase& dialog) {
         EXPECT_TRUE(dialog.StoreShut());
         EXPECT_EQ(dialog.StringGrid1.Cell(1, 0), "") << "nothing of the table is known";
         dialog.BitBtn1.Click();
     });
     EXPECT_EQ(StoreBytes(fixture), resealed);
 
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EnterPassword(dialog, "other password");
         EXPECT_FALSE(dialog.Panel3.Visible());
         EXPECT_EQ(dialog.StringGrid1.Cell(1, 0), "alice");

@@ -19,22 +19,6 @@ namespace {
 
 using ui::TPassphrase;
 
-// Opens the setup dialog as a user does (Control, then its wide button) and
-// runs `use` in it; `use` must close it. The parameters dialog then closes by Cancel.
-void WithSetupDialog(ProgramFixture& fixture, const std::function<void(TPassphrase&)>& use) {
-    fixture.toolkit.ScriptModal("Parameters", [&](forms::Form& parameters) {
-        fixture.toolkit.ScriptModal("Passphrase", [&](forms::Form& dialog) {
-            EXPECT_FALSE(parameters.Visible()) << "the parameters dialog hides meanwhile";
-            EXPECT_FALSE(fixture.program->Form1().Visible());
-            use(static_cast<TPassphrase&>(dialog));
-        });
-        static_cast<ui::TParameters&>(parameters).BitBtn4.Click();
-        EXPECT_TRUE(parameters.Visible()) << "and comes back when the setup dialog closes";
-        static_cast<ui::TParameters&>(parameters).BitBtn2.Click();
-    });
-    fixture.program->Form1().SpeedButton4.Click();
-}
-
 PassphraseTable StoredTable(const ProgramFixture& fixture) {
     PassphraseTable table;
     PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).LoadGrid(table);
@@ -45,7 +29,7 @@ TEST(PassphraseDialogTest, TypedRowsAreSavedByOkAndListedInTheMainWindow) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice"});
     ui::TForm1& form = fixture.Start();
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EXPECT_EQ(dialog.Caption(), "ID and Passphrase Setup");
         EXPECT_EQ(dialog.OuterHeight(), ui::kSetupNormalHeight);
         EXPECT_EQ(dialog.StringGrid1.Cell(0, 0), "Send To Name:");
@@ -88,7 +72,7 @@ TEST(PassphraseDialogTest, ChecksOnOkWarnAndLeaveTheGridAsTheyMendedIt) {
         fixture.PrepareDataFolder({"alice"});
         fixture.Start();
         fixture.toolkit.AnswerNextMessage(forms::kModalOk);
-        WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+        fixture.WithSetupDialog([&](TPassphrase& dialog) {
             dialog.StringGrid1.EditCell(2, 0, check.identification);
             dialog.StringGrid1.EditCell(2, 1, check.passphrase);
             dialog.BitBtn1.Click();
@@ -113,7 +97,7 @@ TEST(PassphraseDialogTest, TextsOutsideWindows1252AreRefusedByRow) {
     fixture.PrepareDataFolder({"alice"});
     ui::TForm1& form = fixture.Start();
     fixture.toolkit.AnswerNextMessage(forms::kModalOk);
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         dialog.StringGrid1.EditCell(2, 0, "Zo\u00EB");
         dialog.StringGrid1.EditCell(2, 1, "\u043F\u0430\u0440\u043E\u043B\u044C \u0434\u043B\u044F \u0417\u043E\u0438");
         dialog.BitBtn1.Click();
@@ -129,7 +113,7 @@ TEST(PassphraseDialogTest, TextsOutsideWindows1252AreRefusedByRow) {
     EXPECT_EQ(stored.Cell(2, kIdentificationColumn), "Zo\xEB");
     EXPECT_EQ(stored.Cell(2, kPassphraseColumn), "Zo\xEB and my caf\xE9 passphrase \x80");
     EXPECT_EQ(form.ListBox1.Items(), (std::vector<std::string>{"alice", "Zo\u00EB"}));
-    EXPECT_EQ(form.ListBox2.Items().at(1), "Zo\xEB and my caf\xE9 passphrase \x80");
+    EXPECT_EQ(form.ListBox2.values.at(1), "Zo\xEB and my caf\xE9 passphrase \x80");
 }
 
 // The grid's third column shows each row's form: as stored, as the menu
@@ -147,10 +131,10 @@ TEST(PassphraseDialogTest, EachRowShowsItsFormWhichTheMenuChangesAndOkSaves) {
     fixture.Start();
     const auto shownForms = [](const TPassphrase& dialog) {
         std::vector<std::string> forms;
-        for (std::size_t row = 0; row < 5; ++row) forms.push_back(dialog.StringGrid1.Cell(row, kFormColumn));
+        for (std::size_t row = 0; row < 5; ++row) forms.emplace_back(dialog.StringGrid1.Cell(row, kFormColumn));
         return forms;
     };
-    WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+    fixture.WithSetupDialog([&](TPassphrase& dialog) {
         EXPECT_EQ(shownForms(dialog), (std::vector<std::string>{"Form:", "classic", "classic", "sealed", "classic"}))
             << "as stored";
         dialog.StringGrid1.ClickCell(2, 0);
@@ -174,7 +158,7 @@ TEST(PassphraseDialogTest, RowsAreAddedAndTheFocusedRowDeletedOrEmptied) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice", "bob", "carol"});
     fixture.Start();
-    WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+    fixture.WithSetupDialog([&](TPassphrase& dialog) {
         ASSERT_EQ(dialog.StringGrid1.RowCount(), 7u);
         dialog.StringGrid1.ClickCell(2, 1);
         dialog.PopupMenu1.ChooseItem(1);  // "Delete focused row" with 7 rows empties it
@@ -195,7 +179,7 @@ TEST(PassphraseDialogTest, RowsAreAddedAndTheFocusedRowDeletedOrEmptied) {
     EXPECT_EQ(StoredTable(fixture).Cell(1, kIdentificationColumn), "alice");
     EXPECT_EQ(fixture.program->Passphrase().StringGrid1.Cell(2, 0), "carol") << "kept until the next opening";
 
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EXPECT_EQ(dialog.StringGrid1.Cell(1, 0), "alice") << "the opening reloads the store";
         dialog.BitBtn2.Click();
     });
@@ -205,14 +189,14 @@ TEST(PassphraseDialogTest, GeneratorFillsItsFieldAndShowsForAMomentThatItDrew) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice"});
     fixture.Start();
-    WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+    fixture.WithSetupDialog([&](TPassphrase& dialog) {
         dialog.BitBtn4.Click();
         EXPECT_EQ(dialog.OuterHeight(), ui::kSetupAdditionalHeight);
         dialog.SpeedButton1.Click();
         EXPECT_EQ(dialog.SpeedButton1.Caption(), "Generating 56...");
         EXPECT_EQ(dialog.SpeedButton1.GetColor(), forms::kRed);
         // Shown in UTF-8 like every field, its characters those of Windows-1252.
-        const std::string generated = dialog.Edit1.Text();
+        const std::string generated(dialog.Edit1.Text());
         ASSERT_TRUE(IsValidUtf8(generated));
         EXPECT_EQ(Utf8ToWindows1252(generated).size(), 56u);
         fixture.toolkit.Advance(1000);
@@ -235,7 +219,7 @@ TEST(PassphraseDialogTest, LockedDialogAsksForThePasswordAtEveryOpening) {
     ASSERT_FALSE(form.Panel3.Visible());
 
     fixture.toolkit.AnswerNextMessage(forms::kModalOk);
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EXPECT_TRUE(dialog.Panel3.Visible()) << "unlocking the main window does not unlock the grid";
         EXPECT_FALSE(dialog.BitBtn4.Enabled());
         EXPECT_TRUE(dialog.umEdit3.Focused());
@@ -262,7 +246,7 @@ TEST(PassphraseDialogTest, LockedDialogAsksForThePasswordAtEveryOpening) {
     EXPECT_EQ(fixture.toolkit.Messages()[0].request.text, "Incorrect password!");
     EXPECT_FALSE(StoredTable(fixture).lock.passwordProtect);
 
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         EXPECT_FALSE(dialog.Panel3.Visible());
         EXPECT_TRUE(dialog.BitBtn4.Enabled());
         dialog.BitBtn2.Click();
@@ -277,7 +261,7 @@ TEST(PassphraseDialogTest, EmptyPasswordOpensWithAnEmptyEntry) {
     fixture.program->Model().table.lock = {true, ""};
     PassphraseStore(fixture.dataFolder.path(), kTestStoreKey).SaveGrid(fixture.program->Model().table);
     setup.CheckBox1.SetChecked(true);
-    WithSetupDialog(fixture, [](TPassphrase& dialog) {
+    fixture.WithSetupDialog([](TPassphrase& dialog) {
         ASSERT_TRUE(dialog.Panel3.Visible());
         dialog.umEdit3.PressEnter();
         EXPECT_FALSE(dialog.Panel3.Visible());
@@ -289,7 +273,7 @@ TEST(PassphraseDialogTest, HelpOpensItsTopic) {
     ProgramFixture fixture;
     fixture.PrepareDataFolder({"alice"});
     fixture.Start();
-    WithSetupDialog(fixture, [&](TPassphrase& dialog) {
+    fixture.WithSetupDialog([&](TPassphrase& dialog) {
         EXPECT_EQ(fixture.HelpTopicOpenedBy([&] { dialog.BitBtn3.Click(); }), ui::THelp::kNamesPassphrasesTopic);
         dialog.BitBtn2.Click();
     });

@@ -97,7 +97,7 @@ TEST(TestVectors, TheOperationsWriteTheBlockAndReadItBack) {
         ASSERT_EQ(operations.Encrypt(text, 0, vector.Identification().has_value(), lists), EncryptOutcome::Block);
         EXPECT_EQ(operations.ResultList(), vector.Block());
 
-        const std::vector<std::string> table = {"a wrong passphrase", vector.Passphrase()};
+        const std::vector<SecretText> table = {"a wrong passphrase", vector.Passphrase()};
         ASSERT_EQ(operations.Decrypt(vector.Block(), table), DecryptOutcome::PlainText);
         EXPECT_EQ(operations.ResultList(), text);
 

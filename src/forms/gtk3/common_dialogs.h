@@ -1,8 +1,8 @@
 #pragma once
 // GTK's own dialogs for the forms layer (save, font, print) and print jobs
-// through GTK's print operation.
+// on GTK's printers.
 
-#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 #include <memory>
 #include <optional>
@@ -23,7 +23,7 @@ std::optional<std::string> RunSaveDialog(GtkWindow* owner, const SaveFileRequest
 bool RunFontDialog(GtkWindow* owner, FontChoice& font);
 
 // The printer that print jobs use: the one last chosen in the print dialog,
-// GTK's default printer, or a PDF file.
+// or a PDF file, else the desktop's default printer.
 class PrinterChoice {
 public:
     PrinterChoice();
@@ -34,16 +34,20 @@ public:
     // The print dialog, opened on the current choice; OK makes its printer
     // and settings the choice.
     bool RunPrintDialog(GtkWindow* owner);
-    // Jobs from now on are written to the PDF file `path`, replacing it.
-    void PrintToFile(std::string path);
+    // Jobs from now on are written to the PDF file `path`, replacing it, by
+    // GTK's printer to a file. Throws std::runtime_error without that printer.
+    void PrintToFile(const std::string& path);
     // A job named `title` in the printing face at `pointSize`. Its pages go
-    // to the printer when it finishes.
+    // to the printer when it finishes. Throws std::runtime_error when no
+    // printer was chosen and the desktop has no default printer.
     std::unique_ptr<PrintJob> StartJob(std::string_view title, int pointSize);
 
 private:
+    void Forget();
+
+    GtkPrinter* printer_ = nullptr;  // none chosen yet: the default printer
     GtkPrintSettings* settings_ = nullptr;
     GtkPageSetup* pageSetup_ = nullptr;
-    std::string file_;
 };
 
 }  // namespace mv::forms

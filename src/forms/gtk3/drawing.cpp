@@ -92,6 +92,12 @@ void DrawPicture(cairo_t* cairo, double left, double top, const Picture& picture
     cairo_surface_destroy(surface);
 }
 
+double CaptionNarrowing(double textWidth, double room) {
+    constexpr double kNarrowest = 0.9;
+    if (textWidth <= room || textWidth * kNarrowest > room) return 1;
+    return room / textWidth;
+}
+
 void DrawText(cairo_t* cairo, const Area& area, std::string_view text, const Font& font, const Color& color,
               TextPlacement placement) {
     PangoLayout* layout = TextLayout(cairo, text, font);
@@ -102,17 +108,21 @@ void DrawText(cairo_t* cairo, const Area& area, std::string_view text, const Fon
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
+    const double narrowing = placement.wordWrap ? 1 : CaptionNarrowing(width, area.width);
+    const double shownWidth = width * narrowing;
     double left = area.left;
-    if (placement.alignment == Alignment::Centre && width <= area.width) {
+    if (placement.alignment == Alignment::Centre && shownWidth <= area.width) {
         pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-        if (!placement.wordWrap) left += (area.width - width) / 2;
+        if (!placement.wordWrap) left += (area.width - shownWidth) / 2;
     }
     const double top = placement.verticalCentre ? area.top + (area.height - height) / 2 : area.top;
     cairo_save(cairo);
     cairo_rectangle(cairo, area.left, area.top, area.width, area.height);
     cairo_clip(cairo);
     SetCairoColor(cairo, color);
-    cairo_move_to(cairo, static_cast<int>(left), static_cast<int>(top));
+    cairo_translate(cairo, static_cast<int>(left), static_cast<int>(top));
+    cairo_scale(cairo, narrowing, 1);
+    cairo_move_to(cairo, 0, 0);
     pango_cairo_show_layout(cairo, layout);
     cairo_restore(cairo);
     g_object_unref(layout);

@@ -26,13 +26,19 @@ void DrawBevel(cairo_t* cairo, const Area& area, Bevel bevel);
 // pixels let what is drawn already show through.
 void DrawPicture(cairo_t* cairo, double left, double top, const Picture& picture);
 
+// The horizontal scale that fits a line `textWidth` wide into `room`: below
+// 1 only for a line at most a tenth too wide, as a caption that fits its
+// place in MS Sans Serif can be in a face of nearly its widths.
+double CaptionNarrowing(double textWidth, double room);
+
 struct TextPlacement {
     Alignment alignment = Alignment::Left;
     bool verticalCentre = false;
     bool wordWrap = false;
 };
-// `text` (lines separated by CR LF) in `font` and `color`. A centred text
-// wider than its area starts at the left edge instead, so that its beginning
+// `text` (lines separated by CR LF) in `font` and `color`. A line that is a
+// little wider than its area (CaptionNarrowing) is narrowed to fit; a centred
+// text wider still starts at the left edge instead, so that its beginning
 // shows whatever the font's widths.
 void DrawText(cairo_t* cairo, const Area& area, std::string_view text, const Font& font, const Color& color,
               TextPlacement placement);

@@ -5,6 +5,7 @@
 
 #include "forms/gtk3/common_dialogs.h"
 #include "forms/gtk3/peer_kinds.h"
+#include "forms/gtk3/tray_items.h"
 #include "forms/input_box.h"
 
 namespace mv::forms {
@@ -44,17 +45,20 @@ struct Gtk3Toolkit::State {
     std::string title;
     std::map<Timer*, guint> timerSources;
     PrinterChoice printer;
+    std::unique_ptr<TrayItems> trayItems;
     bool terminated = false;
 };
 
 Gtk3Toolkit::Gtk3Toolkit(std::string title) : state_(std::make_unique<State>()) {
     if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
     state_->title = std::move(title);
+    state_->trayItems = std::make_unique<TrayItems>(*this, state_->title);
     static const bool named = (g_set_application_name(state_->title.c_str()), true);  // once a process
     (void)named;
 }
 
 Gtk3Toolkit::~Gtk3Toolkit() {
+    state_->trayItems.reset();
     for (const auto& [timer, source] : state_->timerSources) g_source_remove(source);
 }
 
@@ -75,10 +79,9 @@ void Gtk3Toolkit::StopTimer(Timer& timer) {
     state_->timerSources.erase(found);
 }
 
-void Gtk3Toolkit::ShowTrayIcon(TrayIcon&) {}
-void Gtk3Toolkit::HideTrayIcon(TrayIcon&) {}
-// No icon is shown yet, so none can be clicked.
-bool Gtk3Toolkit::TrayIconReachable(const TrayIcon&) const { return false; }
+void Gtk3Toolkit::ShowTrayIcon(TrayIcon& icon) { state_->trayItems->Show(icon); }
+void Gtk3Toolkit::HideTrayIcon(TrayIcon& icon) { state_->trayItems->Hide(icon); }
+bool Gtk3Toolkit::TrayIconReachable(const TrayIcon& icon) const { return state_->trayItems->Registered(icon); }
 
 // GTK's modality: the other windows of the program take no input while the
 // modal form is shown, and it stays above the form it was opened from.
@@ -191,7 +194,7 @@ bool Gtk3Toolkit::Terminated() const { return state_->terminated; }
 
 bool Gtk3Toolkit::OwnsWindow(WindowHandle window) const { return WidgetPeer::IsPeerWidget(window); }
 
-void Gtk3Toolkit::PrintToFile(std::string path) { state_->printer.PrintToFile(std::move(path)); }
+void Gtk3Toolkit::PrintToFile(const std::string& path) { state_->printer.PrintToFile(path); }
 
 Point Gtk3Toolkit::ClientOrigin(const Control& control) const {
     GtkWidget* widget = WidgetOf(control);

@@ -2,9 +2,9 @@
 // The forms layer on GTK 3, for the Linux desktop. Each form becomes a
 // top-level GtkWindow whose widget name is the form's name, each control a
 // widget named by the control's name, placed at its bounds in desktop pixels
-// (a scaled desktop scales them, as GDK_SCALE does). Not there yet: the
-// notification-area icon (ShowTrayIcon and HideTrayIcon show nothing, and
-// TrayIconReachable says so).
+// (a scaled desktop scales them, as GDK_SCALE does). A notification-area icon
+// is a StatusNotifierItem (tray_items.h), reachable while the session's
+// watcher has it.
 
 #include <memory>
 #include <string>
@@ -21,9 +21,9 @@ public:
     explicit Gtk3Toolkit(std::string title);
     ~Gtk3Toolkit() override;
 
-    // Print jobs from now on are written to the PDF file `path`, until the
-    // user chooses a printer in the print dialog.
-    void PrintToFile(std::string path);
+    // Print jobs from now on are written to the PDF file `path` by GTK's
+    // printer to a file, until the user chooses a printer in the print dialog.
+    void PrintToFile(const std::string& path);
 
     void Realize(Form& form) override;
     void StartTimer(Timer& timer) override;

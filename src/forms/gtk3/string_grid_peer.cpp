@@ -150,12 +150,12 @@ private:
     void CloseEditor(bool commit) {
         if (editor_ == nullptr) return;
         GtkWidget* editor = std::exchange(editor_, nullptr);  // destroying it takes the focus: no second close
-        const std::string text = gtk_entry_get_text(GTK_ENTRY(editor));
+        SecretText text(gtk_entry_get_text(GTK_ENTRY(editor)));
         g_signal_handlers_disconnect_by_data(editor, this);
         gtk_widget_destroy(editor);
         g_object_unref(editor);
         g_object_unref(std::exchange(editorLook_, nullptr));
-        if (commit) grid_.EditCell(editing_.row, editing_.column, text);
+        if (commit) grid_.EditCell(editing_.row, editing_.column, std::move(text));
     }
 
     static gboolean EditorKey(GtkWidget*, GdkEventKey* event, StringGridPeer* peer) {

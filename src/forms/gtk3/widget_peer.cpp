@@ -73,8 +73,11 @@ gboolean WidgetPeer::ButtonReleased(GtkWidget*, GdkEventButton* event, WidgetPee
     return TRUE;
 }
 
-void WidgetPeer::FocusChanged(GtkWidget*, GdkEvent* event, WidgetPeer* peer) {
+// FALSE: GTK's own handler runs too; on a window it is what makes the window
+// active.
+gboolean WidgetPeer::FocusChanged(GtkWidget*, GdkEvent* event, WidgetPeer* peer) {
     peer->control_.FocusChangedByUser(event->focus_change.in != 0);
+    return FALSE;
 }
 
 void WidgetPeer::Update(Change change) {

@@ -57,7 +57,7 @@ protected:
 private:
     static gboolean ButtonPressed(GtkWidget* widget, GdkEventButton* event, WidgetPeer* peer);
     static gboolean ButtonReleased(GtkWidget* widget, GdkEventButton* event, WidgetPeer* peer);
-    static void FocusChanged(GtkWidget* widget, GdkEvent* event, WidgetPeer* peer);
+    static gboolean FocusChanged(GtkWidget* widget, GdkEvent* event, WidgetPeer* peer);
 
     GtkCssProvider* lookProvider_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/secure_wipe.h"
 #include "forms/win32/dpi.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/painted_peer.h"
@@ -92,10 +93,11 @@ private:
                 MoveToEx(dc, cell.right - 1, cell.top, nullptr);
                 LineTo(dc, cell.right - 1, cell.bottom - 1);
                 LineTo(dc, cell.left - 1, cell.bottom - 1);
-                const std::wstring text = Widen(grid_.Cell(row, column));
+                std::wstring text = Widen(grid_.Cell(row, column));
                 cell.left += Scale().ToDevice(2);
                 DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &cell,
                           DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+                SecureWipe(text);
             }
             if (CellRect(0, line).bottom >= client.bottom) break;
         }
@@ -117,10 +119,11 @@ private:
     void OpenEditor(CellPlace place) {
         CloseEditor(true);
         const RECT cell = CellRect(place.column, place.row < FixedRows() ? place.row : place.row - firstRow_);
-        editor_ = CreateWindowExW(0, L"EDIT", Widen(grid_.Cell(place.row, place.column)).c_str(),
-                                  WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell.left, cell.top,
-                                  cell.right - cell.left - 1, cell.bottom - cell.top - 1, window_, nullptr,
+        std::wstring text = Widen(grid_.Cell(place.row, place.column));
+        editor_ = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell.left,
+                                  cell.top, cell.right - cell.left - 1, cell.bottom - cell.top - 1, window_, nullptr,
                                   reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
+        SecureWipe(text);
         editing_ = place;
         SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
         SetWindowSubclass(editor_, EditorProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -132,9 +135,9 @@ private:
     void CloseEditor(bool commit) {
         if (editor_ == nullptr) return;
         const HWND editor = std::exchange(editor_, nullptr);  // destroying it takes the focus: no second close
-        const std::string text = WindowText(editor);
+        SecretText text(WindowText(editor));
         DestroyWindow(editor);
-        if (commit) grid_.EditCell(editing_.row, editing_.column, text);
+        if (commit) grid_.EditCell(editing_.row, editing_.column, std::move(text));
     }
 
     static LRESULT CALLBACK EditorProcedure(HWND editor, UINT message, WPARAM first, LPARAM second, UINT_PTR,

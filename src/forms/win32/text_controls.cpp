@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/secret_text.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/peer_kinds.h"
 #include "forms/win32/window_text.h"
@@ -17,8 +18,10 @@
 namespace mv::forms {
 namespace {
 
-void ShowText(HWND window, const std::string& text) {
-    if (WindowText(window) != text) SetWindowTextUtf8(window, text);
+// The field's own text is read back into locked memory: it may be the password.
+void ShowText(HWND window, std::string_view text) {
+    const SecretText shown(WindowText(window));
+    if (shown != text) SetWindowTextUtf8(window, text);
 }
 
 class EditPeer final : public WindowPeer {
@@ -69,12 +72,29 @@ private:
     }
 
     void ApplyCaption() override {}
-    void ApplyContent() override { ShowText(window_, edit_.Text()); }
+    void ApplyContent() override {
+        if (edit_.passwordChar != 0 && edit_.Text().empty()) OverwriteHeldText();
+        ShowText(window_, edit_.Text());
+    }
+
+    // The system's edit field keeps its old text in its own buffer when it is
+    // emptied: under Wine a password typed into the lock's field stayed in the
+    // program's memory, in UTF-16, after the lock emptied the field. A filler
+    // as long as the old text overwrites it in place first.
+    void OverwriteHeldText() {
+        const int held = GetWindowTextLengthW(window_);
+        if (held == 0) return;
+        const std::wstring filler(static_cast<std::size_t>(held), L'*');
+        overwriting_ = true;
+        SetWindowTextW(window_, filler.c_str());
+        overwriting_ = false;
+    }
 
     bool HandleNotification(UINT message, WPARAM first, LPARAM second, LRESULT& result) override {
         if (message != WM_COMMAND) return WindowPeer::HandleNotification(message, first, second, result);
         switch (HIWORD(first)) {
             case EN_CHANGE: {
+                if (overwriting_) return true;  // the filler is no text of the model's
                 edit_.Type(WindowText(window_));
                 ApplyContent();  // what the model refused or cut comes back
                 return true;
@@ -84,6 +104,7 @@ private:
     }
 
     Edit& edit_;
+    bool overwriting_ = false;
 };
 
 class MemoPeer final : public WindowPeer {

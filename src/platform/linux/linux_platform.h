@@ -1,9 +1,10 @@
 #pragma once
-// The platform on the Linux desktop, on GTK 3 and X11: the clipboard
+// The platform on the Linux desktop, on GTK 3 and X11: other programs' text
+// widgets through the accessibility bus (atspi_windows.h), the clipboard
 // (x11_clipboard.h), synthetic input and the pointer (x11_input.h), one
-// running copy per user and display, the clock. Other programs' windows
-// cannot be reached yet: they answer as windows that do not exist.
+// running copy per user and display, the clock.
 
+#include "platform/linux/atspi_windows.h"
 #include "platform/linux/instance_lock.h"
 #include "platform/linux/x11_clipboard.h"
 #include "platform/linux/x11_input.h"
@@ -13,17 +14,24 @@ namespace mv {
 
 class LinuxPlatform : public Platform {
 public:
-    std::string ClassName(WindowHandle) override { return {}; }
-    ControlStyle TextControlStyle(WindowHandle) override { return {}; }
-    std::optional<std::string> GetText(WindowHandle) override { return std::string(); }
-    void SetText(WindowHandle, std::string_view, std::size_t) override {}
-    void Clear(WindowHandle) override {}
-    std::optional<TextAroundSelection> Selection(WindowHandle) override { return std::nullopt; }
-    void ReplaceSelection(WindowHandle, std::string_view) override {}
-    WindowHandle FocusedControl() override { return 0; }
-    bool HasKeyboardFocus(WindowHandle) override { return false; }
-    void ActivateWindow(WindowHandle) override {}
-    WindowHandle FindTopLevelWindow(std::string_view) override { return 0; }
+    std::string ClassName(WindowHandle window) override { return windows_.ClassName(window); }
+    ControlStyle TextControlStyle(WindowHandle window) override { return windows_.TextControlStyle(window); }
+    std::optional<std::string> GetText(WindowHandle window) override { return windows_.GetText(window); }
+    // Whether the edit took is read back by the write-back itself.
+    void SetText(WindowHandle window, std::string_view text, std::size_t) override { windows_.SetText(window, text); }
+    void Clear(WindowHandle window) override { windows_.Clear(window); }
+    std::optional<TextAroundSelection> Selection(WindowHandle window) override { return windows_.Selection(window); }
+    void ReplaceSelection(WindowHandle window, std::string_view text) override {
+        windows_.ReplaceSelection(window, text);
+    }
+    WindowHandle FocusedControl() override { return windows_.FocusedControl(); }
+    bool HasKeyboardFocus(WindowHandle window) override { return windows_.HasKeyboardFocus(window); }
+    void ActivateWindow(WindowHandle window) override { windows_.ActivateWindow(window); }
+    WindowHandle FindTopLevelWindow(std::string_view className) override {
+        return windows_.FindTopLevelWindow(className);
+    }
+    // The text widget of another program under a point of the desktop.
+    WindowHandle WidgetAt(ScreenPoint point) { return windows_.WidgetAt(point); }
 
     bool EmptyClipboard() override { return clipboard_.EmptyClipboard(); }
     bool SetClipboardText(std::string_view text) override { return clipboard_.SetClipboardText(text); }
@@ -49,6 +57,7 @@ public:
 
 private:
     X11Input input_;
+    AtspiWindows windows_;
     InstanceLock instance_;
     X11Clipboard clipboard_;
 };
