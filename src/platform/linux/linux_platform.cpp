@@ -6,8 +6,25 @@
 
 #include <thread>
 
+#include "capture/refused_edit.h"
+
 namespace mv {
 namespace {
+
+// CR LF and a lone CR as LF: the Windows side's line breaks, which a widget
+// here would keep as they are, and its program write into the user's file.
+std::string WithLineFeeds(std::string_view text) {
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            converted += text[i];
+        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+            converted += '\n';
+        }
+    }
+    return converted;
+}
 
 // GDK knows the windows of this process only: a copy of one of our fields.
 bool OurFieldHoldsTheClipboard() { return gdk_selection_owner_get(GDK_SELECTION_CLIPBOARD) != nullptr; }
@@ -22,6 +39,16 @@ std::optional<std::string> TextOfOurField() {
 }
 
 }  // namespace
+
+void LinuxPlatform::SetText(WindowHandle window, std::string_view text, std::size_t) {
+    const std::string lines = WithLineFeeds(text);
+    EditOrPaste(*this, window, lines, PasteScope::WholeText, [&] { return windows_.SetText(window, lines); });
+}
+
+void LinuxPlatform::ReplaceSelection(WindowHandle window, std::string_view text) {
+    const std::string lines = WithLineFeeds(text);
+    EditOrPaste(*this, window, lines, PasteScope::Selection, [&] { return windows_.ReplaceSelection(window, lines); });
+}
 
 std::optional<std::string> LinuxPlatform::ClipboardText() {
     return OurFieldHoldsTheClipboard() ? TextOfOurField() : clipboard_.ClipboardText();

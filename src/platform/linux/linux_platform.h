@@ -17,13 +17,13 @@ public:
     std::string ClassName(WindowHandle window) override { return windows_.ClassName(window); }
     ControlStyle TextControlStyle(WindowHandle window) override { return windows_.TextControlStyle(window); }
     std::optional<std::string> GetText(WindowHandle window) override { return windows_.GetText(window); }
-    // Whether the edit took is read back by the write-back itself.
-    void SetText(WindowHandle window, std::string_view text, std::size_t) override { windows_.SetText(window, text); }
+    // An edit that the widget refused is pasted (refused_edit.h); whether
+    // either took, the write-back reads back itself. Texts go in with LF line
+    // breaks, as the desktop's programs keep them.
+    void SetText(WindowHandle window, std::string_view text, std::size_t) override;
     void Clear(WindowHandle window) override { windows_.Clear(window); }
     std::optional<TextAroundSelection> Selection(WindowHandle window) override { return windows_.Selection(window); }
-    void ReplaceSelection(WindowHandle window, std::string_view text) override {
-        windows_.ReplaceSelection(window, text);
-    }
+    void ReplaceSelection(WindowHandle window, std::string_view text) override;
     WindowHandle FocusedControl() override { return windows_.FocusedControl(); }
     bool HasKeyboardFocus(WindowHandle window) override { return windows_.HasKeyboardFocus(window); }
     void ActivateWindow(WindowHandle window) override { windows_.ActivateWindow(window); }
