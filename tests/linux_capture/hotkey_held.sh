@@ -4,7 +4,7 @@ source "$(dirname "$0")/session.sh" "$@"
 
 "$key_holder_exe" >"$work/key-holder.out" 2>>"$work/program.log" &
 started_pids+=($!)
-wait_until 10 "the other program holds the key" grep -q holding "$work/key-holder.out"
+wait_until 10 "the other program holds the key" grep -qs holding "$work/key-holder.out"
 add_id "Alice Archer" "alice mutual passphrase 1"
 write_preferences 1 hotkeys
 open_main_window

@@ -148,7 +148,7 @@ start_chromium() {
   application=Chromium where=("reply area") ready=(widget_shows) window_title="Chromium\$"
   start_target 60 chromium --no-sandbox --password-store=basic --user-data-dir="$work/chromium" \
     --no-first-run --disable-background-networking --disable-component-update --disable-sync --disable-gpu \
-    --force-renderer-accessibility "$(reply_address)"
+    --force-renderer-accessibility --window-position=200,0 --window-size=820,740 "$(reply_address)"
 }
 
 # Thunderbird's composer: its main window of a local identity first, whose
@@ -182,13 +182,28 @@ type_reply() {
 
 # place_target: the target's windows to the right of the main window, which
 # the scenarios keep at the desktop's left edge, so that no click on the
-# target lands on the main window that stays above it.
+# target lands on the main window that stays above it. A window that its
+# program maximized stays so; the clicks on it go to its widget's middle.
 place_target() {
   local window
   for window in $(xdotool search --onlyvisible --name "$window_title" 2>/dev/null); do
     xdotool windowmove "$window" 200 0 windowsize "$window" 820 740 2>/dev/null || true
   done
   sleep 0.5
+}
+
+# click X Y: at a point of the main window, wherever the window manager put it.
+click() {
+  local window geometry
+  for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    if grep -qx 'WIDTH=162' <<<"$geometry" && grep -qx 'HEIGHT=294' <<<"$geometry"; then
+      eval "$(grep -E '^(X|Y)=' <<<"$geometry")"
+      click_screen $((X + $1)) $((Y + $2))
+      return
+    fi
+  done
+  fail "the main window does not show"
 }
 
 # write_preferences DELAY [hotkeys]: the program's preferences, its main
@@ -208,7 +223,7 @@ write_preferences() {
 hold_user_clipboard() {
   "$clipboard_owner_exe" >"$work/clipboard-owner.out" 2>>"$work/program.log" &
   started_pids+=($!)
-  wait_until 10 "the user's copy is on the clipboard" grep -q holding "$work/clipboard-owner.out"
+  wait_until 10 "the user's copy is on the clipboard" grep -qs holding "$work/clipboard-owner.out"
 }
 
 # expect_user_clipboard WHEN: the clipboard serves every target of the
@@ -235,9 +250,10 @@ answer_unicode_question() {
   press Yes
 }
 
-# The display window's text view, the program's one editable text that shows.
+# The display window's text view, the program's one editable text that
+# shows; a result's last line ends with a line break there.
 displayed_text() { widget_text marrowvane-desktop text | tr -d '\r'; }
-displayed_holds() { [ "$(displayed_text; echo .)" = "$(cat "$1"; echo .)" ]; }
+displayed_holds() { [ "$(displayed_text)" = "$(cat "$1")" ]; }
 
 # encrypt_by_click: the first name, then the target's text, which becomes a block.
 encrypt_by_click() {
@@ -261,6 +277,14 @@ decrypt_by_click_and_return() {
 select_all_in_target() {
   click_widget "$application" "${where[@]}"
   xdotool key --clearmodifiers ctrl+a
+  sleep 0.3
+}
+
+# choose_name_for_hotkeys: a click on the first name arms an encryption,
+# which Escape calls off, leaving the name chosen for the hotkeys.
+choose_name_for_hotkeys() {
+  choose_name
+  xdotool key --clearmodifiers Escape
   sleep 0.3
 }
 

@@ -124,7 +124,9 @@ def main():
         sys.stdout.write(flat_text(widget).replace("\ufeff", ""))
     elif command == "locate":
         box = widget.get_extents(Atspi.CoordType.SCREEN)
-        print(box.x + min(box.width // 2, 60), box.y + min(box.height // 2, 20))
+        # Across the middle, clear of the main window at the desktop's left
+        # edge; near the top, where the first lines are.
+        print(box.x + box.width // 2, box.y + min(box.height // 2, 20))
     elif command == "class":
         print((widget.get_application().get_toolkit_name() or "") + ":" + widget.get_role_name())
     else:
