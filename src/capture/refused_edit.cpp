@@ -13,6 +13,18 @@ bool Shows(Platform& platform, WindowHandle window, std::string_view expected) {
     return text && SplitLines(*text) == SplitLines(expected);
 }
 
+// After one of our windows closed, the window manager may hand the focus on
+// to another of ours a moment after the widget had it back: the keys go only
+// once the widget has kept it a while, given back once more where it lost it.
+bool KeepsFocus(Platform& platform, WindowHandle window) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!platform.HasKeyboardFocus(window)) GiveFocusBack(platform, window);
+        platform.Sleep(kFocusSettleTime);
+        if (platform.HasKeyboardFocus(window)) return true;
+    }
+    return false;
+}
+
 void AwaitPasteShown(Platform& platform, WindowHandle window, std::string_view expected) {
     for (std::chrono::milliseconds waited{0}; waited < kPasteShowTime; waited += kPasteReadInterval) {
         if (Shows(platform, window, expected)) return;
@@ -28,12 +40,13 @@ bool EditOrPaste(Platform& platform, WindowHandle window, std::string_view text,
     const std::optional<TextAroundSelection> around =
         scope == PasteScope::Selection ? platform.Selection(window) : std::nullopt;
     if (edit()) return true;
-    // The display window's Return comes from one of our windows.
-    if (!platform.HasKeyboardFocus(window)) GiveFocusBack(platform, window);
-    if (!platform.HasKeyboardFocus(window) || (scope == PasteScope::Selection && !around)) return false;
+    if (scope == PasteScope::Selection && !around) return false;
     const std::optional<ClipboardContents> userClipboard = platform.SaveClipboard();
     if (!userClipboard) return false;
-    const bool written = platform.SetClipboardText(text);
+    // The display window's Return comes from one of our windows; the focus
+    // is asked again as the keys go.
+    const bool written = KeepsFocus(platform, window) && platform.SetClipboardText(text) &&
+                         platform.HasKeyboardFocus(window);
     if (written) {
         if (scope == PasteScope::WholeText)
             SendWithControl(platform, {Key::A, Key::V});

@@ -23,6 +23,8 @@ enum class PasteScope { WholeText, Selection };
 // measured slowest, at 73 ms), and how often it is read meanwhile.
 inline constexpr std::chrono::milliseconds kPasteShowTime{2000};
 inline constexpr std::chrono::milliseconds kPasteReadInterval{20};
+// How long the widget must keep the keyboard focus before the paste's keys.
+inline constexpr std::chrono::milliseconds kFocusSettleTime{150};
 
 // Runs `edit`, which puts `text` into `window` over `scope` and says whether
 // the widget took it; where it did not, pastes `text` there: the user's
@@ -31,9 +33,9 @@ inline constexpr std::chrono::milliseconds kPasteReadInterval{20};
 // the platform must, until the program has fetched the pasted text), and the
 // widget read until it shows the paste, at most kPasteShowTime, so that the
 // caller's read-back finds it done. A window without the keyboard focus (the
-// display window's Return comes from one of ours) gets it back first;
-// nothing is pasted when it does not take it, where the keys would go into
-// another window; when the selection scope finds no selection; or when the
+// display window's Return comes from one of ours) gets it back first, and
+// must keep it kFocusSettleTime; nothing is pasted when it does not, where
+// the keys would go into another window; when the selection scope finds no selection; or when the
 // user's clipboard cannot be saved or the text written there. True when the edit took or the
 // paste was sent; only the read-back tells whether the program took the
 // paste.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "capture/write_back.h"
 #include "platform/simulated_desktop.h"
@@ -50,7 +51,17 @@ public:
         latePaste_.reset();
     }
 
+    // Once the clipboard is saved, the focus moves to `focusGoesLateTo`, once:
+    // the window manager handing it on late to one of our windows, after one
+    // of our dialogs closed.
+    std::optional<ClipboardContents> SaveClipboard() override {
+        std::optional<ClipboardContents> saved = SimulatedDesktop::SaveClipboard();
+        if (focusGoesLateTo != 0) Focus(std::exchange(focusGoesLateTo, 0));
+        return saved;
+    }
+
     bool showsPasteLate = false;
+    WindowHandle focusGoesLateTo = 0;
 
 private:
     bool controlDown_ = false;
@@ -110,6 +121,14 @@ TEST_F(RefusedEditTest, AWidgetWithoutTheFocusGetsItBackForThePaste) {
     EXPECT_TRUE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock));
     EXPECT_EQ(desktop.Window(reply).text, kBlock);
     EXPECT_EQ(desktop.Window(ours).text, "Dear Alice,\r\nnoon");
+}
+
+TEST_F(RefusedEditTest, AFocusHandedOnLateIsTakenBackBeforeTheKeys) {
+    const WindowHandle ours = AddReply(false);
+    desktop.focusGoesLateTo = ours;
+    EXPECT_TRUE(SetTextWriteBack(desktop, {reply, captured, true}, kBlock));
+    EXPECT_EQ(desktop.Window(reply).text, kBlock);
+    EXPECT_EQ(desktop.Window(ours).text, "Dear Alice,\r\nnoon") << "the keys went into our window";
 }
 
 // Where the edit takes, or the keys would reach another window, or the
