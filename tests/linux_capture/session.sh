@@ -81,7 +81,9 @@ end_targets() {
   local session
   for session in "${target_sessions[@]}"; do end_target_session "$session"; done
 }
-trap 'status=$?; end_targets; (exit $status); end_session' EXIT
+# Without errexit: a failed scenario's status, given back to end_session,
+# would end the trap before it ended anything.
+trap 'status=$?; set +e; end_targets; (exit $status); end_session' EXIT
 
 # click_widget APPLICATION [WIDGET-NAME]: a click on the text widget.
 click_widget() {
