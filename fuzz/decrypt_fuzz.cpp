@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static mv::Operations operations(mv::WorkingFiles::In(mv::fuzz::DataFolder()));
     // The first passphrase is the one the seed blocks were made with.
-    static const std::string table[] = {"mutual passphrase", "", "another one"};
+    static const mv::SecretText table[] = {"mutual passphrase", "", "another one"};
     // No sealed keys: a block may ask for up to 1 GiB of Argon2id. The sealed
     // reader is fuzzed with a cheap key in sealed_reader_fuzz.
     static mv::SealedKeyTable noSealedKeys{mv::SecretList{}};

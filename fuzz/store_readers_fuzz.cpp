@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What the reader accepts, the writer writes so that it reads back the
         // same. (The writer's text may differ from the input: counts like "01",
         // and flags other than "1", which read as off and are written "0".)
-        const std::string written = mv::FormatGridText(mv::ParseGridText(text, "fuzz"));
+        const mv::SecretText written = mv::FormatGridText(mv::ParseGridText(text, "fuzz"));
         if (mv::FormatGridText(mv::ParseGridText(written, "fuzz")) != written) __builtin_trap();
     } catch (const mv::StoreError&) {
     }

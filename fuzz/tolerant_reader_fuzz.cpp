@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string kTable[] = {"not this one", "", "mutual passphrase"};
+const mv::SecretText kTable[] = {"not this one", "", "mutual passphrase"};
 const mv::IdentificationLists kLists{{"Bob"}, {kTable[2]}};
 
 // Reads the input from the front, one piece at a time; empty when used up.
@@ -49,7 +49,7 @@ std::string Pick(const char* const (&choices)[N], std::uint8_t byte) {
 void CheckAcceptedCheckBlock(mv::Operations& operations) {
     const std::string encrypted = mv::ReadFile(mv::WorkingFiles::In(mv::fuzz::DataFolder()).encrypted);
     bool fits = false;
-    for (const std::string& passphrase : kTable) {
+    for (const mv::SecretText& passphrase : kTable) {
         const mv::CheckBlock expected = mv::CheckBlockFor(passphrase);
         fits |= encrypted.size() >= expected.size() && std::memcmp(encrypted.data(), expected.data(), expected.size()) == 0;
     }
