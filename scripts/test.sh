@@ -20,7 +20,13 @@ cores=$(nproc)
 native_jobs=${MV_TEST_JOBS:-$((cores < 8 ? cores : 8))}
 
 build_preset ci
-ctest --preset ci --parallel "$native_jobs"
+ctest --preset ci --parallel "$native_jobs" --label-exclude linux_capture
+# The capture scenarios drive real programs that start and settle in their
+# own time; under load one of them has missed its 20 s once (Claws Mail's
+# composer, in a run of all of them at once beside the Wine tests, and in
+# none of the runs after), so a scenario that fails gets one more try, and
+# only a fault that repeats fails the run.
+ctest --preset ci --parallel "$native_jobs" --label-regex linux_capture --repeat until-pass:2
 
 build_preset sanitize
 ctest --preset sanitize --parallel "$native_jobs"
