@@ -15,12 +15,13 @@ case $target in firefox | chromium) fields=("reply area" "reply div") ;; esac
 typed=" — ça va 🙂"
 for field in "${fields[@]}"; do
   [ "$field" = only ] || where=("$field")
-  wait_until 10 "$application shows the reply in ${where[*]:-its text}" widget_holds "$application" "$reply" "${where[@]}"
+  wait_until 30 "$application shows the reply in ${where[*]:-its text}" widget_holds "$application" "$reply" "${where[@]}"
   expect "$application's text widget" "$5" "$(widget_text "$application" class "${where[@]}")"
   click_widget "$application" "${where[@]}"
   xdotool key --clearmodifiers ctrl+End
   xdotool type --clearmodifiers --delay 20 -- "$typed"
+  # A browser on two busy cores took over 10 s to show what was typed.
   { cat "$reply"; printf '%s' "$typed"; } >"$work/typed.txt"
-  wait_until 10 "the typed text reaches $application" widget_holds "$application" "$work/typed.txt" "${where[@]}"
+  wait_until 30 "the typed text reaches $application" widget_holds "$application" "$work/typed.txt" "${where[@]}"
 done
 echo "$application shows its text: passed"

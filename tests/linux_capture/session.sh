@@ -179,7 +179,7 @@ type_reply() {
     xdotool type --clearmodifiers --delay 20 -- "$line"
     first=0
   done <"$reply"
-  wait_until 10 "the typed reply shows in $application" widget_holds "$application" "$reply" "${where[@]}"
+  wait_until 30 "the typed reply shows in $application" widget_holds "$application" "$reply" "${where[@]}"
 }
 
 # place_target: the target's windows to the right of the main window, which
