@@ -44,7 +44,7 @@ inline constexpr std::chrono::milliseconds kClipboardFetchTimeout = kWindowAnswe
 // A paste may ask for the text more than once (Chromium asks for TARGETS and
 // the text, then again from its page's process, and drops the paste when the
 // clipboard changed between): the text is served until the requests have
-// stopped this long, at most kClipboardFetchTimeout from the first fetch.
+// stopped this long, and at most kClipboardFetchTimeout longer.
 inline constexpr std::chrono::milliseconds kClipboardQuietTime{300};
 
 class X11Clipboard : public Clipboard {
