@@ -20,7 +20,7 @@ for field in "${fields[@]}"; do
   click_widget "$application" "${where[@]}"
   xdotool key --clearmodifiers ctrl+End
   xdotool type --clearmodifiers --delay 20 -- "$typed"
-  # A browser on two busy cores took over 10 s to show what was typed.
+  # On two busy cores Firefox and Thunderbird did not show it within 10 s.
   { cat "$reply"; printf '%s' "$typed"; } >"$work/typed.txt"
   wait_until 30 "the typed text reaches $application" widget_holds "$application" "$work/typed.txt" "${where[@]}"
 done

@@ -228,13 +228,18 @@ hold_user_clipboard() {
   wait_until 10 "the user's copy is on the clipboard" grep -qs holding "$work/clipboard-owner.out"
 }
 
+# clipboard_target NAME: the bytes of the clipboard's target NAME, in hex.
+clipboard_target() { timeout 10 xclip -o -selection clipboard -t "$1" | od -An -tx1 -v | tr -d ' \n'; }
+clipboard_target_is() { [ "$(clipboard_target "$1")" = "$2" ]; }
+
 # expect_user_clipboard WHEN: the clipboard serves every target of the
-# user's copy, byte for byte.
+# user's copy, byte for byte. The program puts it back once the target has
+# stopped asking for the block, which may be a moment after the block shows.
 expect_user_clipboard() {
   local name bytes
   while read -r name bytes; do
-    expect "$1: the clipboard's $name" "$bytes" \
-      "$(timeout 10 xclip -o -selection clipboard -t "$name" | od -An -tx1 -v | tr -d ' \n')"
+    wait_until_quiet 3 clipboard_target_is "$name" "$bytes" ||
+      expect "$1: the clipboard's $name" "$bytes" "$(clipboard_target "$name")"
   done < <("$clipboard_owner_exe" --print)
 }
 

@@ -598,6 +598,33 @@ TEST(X11ClipboardTest, TheRestoreWaitsUntilThePastedTextHasBeenFetched) {
     EXPECT_EQ(Xclip::Paste("UTF8_STRING"), "the user's text");
 }
 
+// A paste that asks twice, as Chromium's does (its browser, then its page's
+// process): the second ask must still be given the block.
+TEST(X11ClipboardTest, TheRestoreWaitsUntilThePasteHasStoppedAsking) {
+    TestClient client;
+    X11Clipboard clipboard;
+    std::optional<ClipboardContents> saved;
+    {
+        Xclip user("CLIPBOARD", "UTF8_STRING", "the user's text", client);
+        saved = clipboard.SaveClipboard();
+    }
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(clipboard.SetClipboardText("the block"));
+    std::vector<std::optional<Target>> asked;
+    std::thread target([&] {
+        TestClient paste;
+        for (const auto pause : {0ms, 100ms, 150ms}) {
+            std::this_thread::sleep_for(pause);
+            paste.Request("TARGETS");
+            asked.push_back(paste.Request("UTF8_STRING"));
+        }
+    });
+    EXPECT_TRUE(clipboard.RestoreClipboard(*saved));
+    target.join();
+    for (const std::optional<Target>& text : asked) EXPECT_EQ(text ? text->bytes : "", "the block");
+    EXPECT_EQ(Xclip::Paste("UTF8_STRING"), "the user's text");
+}
+
 TEST(X11ClipboardTest, TheRestoreWaitsForNoFetchLongerThanItsBound) {
     TestClient client;
     X11Clipboard clipboard;

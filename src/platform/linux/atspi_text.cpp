@@ -127,8 +127,8 @@ std::optional<TextAroundSelection> ObjectText::AroundSelection() const {
     // A container's offsets count its embedded objects as one character each:
     // the selection inside them is not placed here.
     if (!raw || raw->find(kEmbeddedObject) != std::string::npos) return std::nullopt;
-    const std::size_t start = ByteIndexOf(*raw, static_cast<std::size_t>(range->first), quirks_.offsets);
-    const std::size_t end = ByteIndexOf(*raw, static_cast<std::size_t>(range->second), quirks_.offsets);
+    const std::size_t start = SelectionByteIndex(*raw, static_cast<std::size_t>(range->first), quirks_);
+    const std::size_t end = SelectionByteIndex(*raw, static_cast<std::size_t>(range->second), quirks_);
     const std::string_view whole(*raw);
     return TextAroundSelection{Shown(whole.substr(0, start)), Shown(whole.substr(start, end - start)),
                                Shown(whole.substr(end))};

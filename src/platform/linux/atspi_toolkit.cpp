@@ -33,6 +33,7 @@ bool Is(std::string_view name, std::string_view wanted) {
 ToolkitQuirks QuirksOf(std::string_view toolkitName) {
     if (Is(toolkitName, "Qt")) return {TextUnit::Utf16, TextUnit::Utf16, false};
     if (Is(toolkitName, "Gecko")) return {TextUnit::CodePoint, TextUnit::Utf8Byte, true};
+    if (Is(toolkitName, "Chromium")) return {TextUnit::CodePoint, TextUnit::Utf8Byte, false, true};
     return {};
 }
 
@@ -55,6 +56,14 @@ std::size_t ByteIndexOf(std::string_view text, std::size_t units, TextUnit unit)
         at += length;
     }
     return at < text.size() ? at : text.size();
+}
+
+std::size_t SelectionByteIndex(std::string_view text, std::size_t offset, const ToolkitQuirks& quirks) {
+    std::size_t units = offset;
+    // Undoes the second count: as many UTF-16 units as the reported code points span.
+    if (quirks.selectionRecountedAsCodePoints)
+        units = CountUnits(text.substr(0, ByteIndexOf(text, offset, TextUnit::CodePoint)), TextUnit::Utf16);
+    return ByteIndexOf(text, units, quirks.offsets);
 }
 
 std::string WithoutFeff(std::string_view text) {

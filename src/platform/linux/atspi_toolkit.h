@@ -5,7 +5,10 @@
 // - offsets are code points, except in Qt, which counts UTF-16 units;
 // - an insert's length is UTF-8 bytes in GTK, UTF-16 units in Qt; a wrong
 //   count inserts nothing yet answers TRUE (GTK), or inserts NULs (Qt);
-// - Gecko (Firefox, Thunderbird) puts U+FEFF after each emoji it reports.
+// - Gecko (Firefox, Thunderbird) puts U+FEFF after each emoji it reports;
+// - Chromium's selection offsets are its UTF-16 offsets counted down to code
+//   points twice: a user's selection after an emoji comes short by one for
+//   each character beyond U+FFFF before it (its caret is right).
 
 #include <cstddef>
 #include <string>
@@ -19,6 +22,7 @@ struct ToolkitQuirks {
     TextUnit offsets = TextUnit::CodePoint;
     TextUnit insertLength = TextUnit::Utf8Byte;
     bool addsFeffAfterEmoji = false;
+    bool selectionRecountedAsCodePoints = false;
 };
 
 // From the application's toolkit name ("GTK", "gtk", "Qt", "Gecko", ...).
@@ -30,6 +34,10 @@ std::size_t CountUnits(std::string_view text, TextUnit unit);
 // The byte index in the UTF-8 `text` after `units` units of `unit`, clamped
 // to the text's end; an index inside a code point moves to its end.
 std::size_t ByteIndexOf(std::string_view text, std::size_t units, TextUnit unit);
+
+// The byte index in the UTF-8 `text` where the selection offset `offset`, as
+// the toolkit reports it, lies.
+std::size_t SelectionByteIndex(std::string_view text, std::size_t offset, const ToolkitQuirks& quirks);
 
 // `text` without U+FEFF.
 std::string WithoutFeff(std::string_view text);

@@ -199,6 +199,16 @@ std::optional<ClipboardContents> X11Clipboard::SaveClipboard() {
         std::nullopt);
 }
 
+void X11Clipboard::AwaitRequestsStop() {
+    const x11::Clock::time_point end = x11::Clock::now() + kClipboardFetchTimeout;
+    const auto requestOrLoss = [this](const XEvent& event) {
+        return event.type == SelectionRequest || !owner_->Owns();
+    };
+    while (owner_->Owns() && x11::Clock::now() < end &&
+           connection_->WaitFor(std::min(end, x11::Clock::now() + kClipboardQuietTime), requestOrLoss)) {
+    }
+}
+
 bool X11Clipboard::RestoreClipboard(const ClipboardContents& contents) {
     return OnThread<bool>(
         [this, &contents] {
@@ -207,6 +217,7 @@ bool X11Clipboard::RestoreClipboard(const ClipboardContents& contents) {
             if (TextAwaitsFetch())
                 connection_->WaitFor(textSetAt_ + kClipboardFetchTimeout,
                                      [this](const XEvent&) { return !TextAwaitsFetch(); });
+            if (textSet_ && owner_->Owns() && owner_->TextFetched()) AwaitRequestsStop();
             textSet_ = false;
             if (contents.empty()) {
                 owner_->GiveUp();

@@ -41,6 +41,11 @@ class SelectionOwner;
 // fetch the text: the time a window has to answer, since a paste is the
 // target window's answer to our keys. Counted from the SetClipboardText.
 inline constexpr std::chrono::milliseconds kClipboardFetchTimeout = kWindowAnswerTimeout;
+// A paste may ask for the text more than once (Chromium asks for TARGETS and
+// the text, then again from its page's process, and drops the paste when the
+// clipboard changed between): the text is served until the requests have
+// stopped this long, and at most kClipboardFetchTimeout longer.
+inline constexpr std::chrono::milliseconds kClipboardQuietTime{300};
 
 class X11Clipboard : public Clipboard {
 public:
@@ -58,7 +63,8 @@ public:
     std::optional<ClipboardContents> SaveClipboard() override;
     // After a SetClipboardText, first waits until a program has fetched the
     // text (the target's paste), at most kClipboardFetchTimeout from it, or
-    // until another program has copied.
+    // until another program has copied; then until no request has come for
+    // kClipboardQuietTime.
     bool RestoreClipboard(const ClipboardContents& contents) override;
 
 private:
@@ -69,6 +75,8 @@ private:
     void HandToClipboardManager();
     // We still serve the text of the last SetClipboardText, and no program has fetched it.
     bool TextAwaitsFetch() const;
+    // Serves on until no program has asked anything for kClipboardQuietTime.
+    void AwaitRequestsStop();
 
     std::unique_ptr<x11::Connection> connection_;
     std::unique_ptr<x11::SelectionOwner> owner_;
