@@ -12,7 +12,12 @@ start_"$target"
 # The browsers' page has an editable div below the text area.
 fields=(only)
 case $target in firefox | chromium) fields=("reply area" "reply div") ;; esac
-typed=" — ça va 🙂"
+# Keys of the keyboard's map only: xdotool types other characters by
+# remapping a spare key for each, which a busy program may read too late; on
+# two busy cores FeatherPad, and Chromium twice in a row, did not show such a
+# typed text within 30 s. The reply itself holds the Unicode that the
+# scenarios carry.
+typed=" see you at noon"
 for field in "${fields[@]}"; do
   [ "$field" = only ] || where=("$field")
   wait_until 30 "$application shows the reply in ${where[*]:-its text}" widget_holds "$application" "$reply" "${where[@]}"
@@ -20,7 +25,6 @@ for field in "${fields[@]}"; do
   click_widget "$application" "${where[@]}"
   xdotool key --clearmodifiers ctrl+End
   xdotool type --clearmodifiers --delay 20 -- "$typed"
-  # On two busy cores Firefox and Thunderbird did not show it within 10 s.
   { cat "$reply"; printf '%s' "$typed"; } >"$work/typed.txt"
   wait_until 30 "the typed text reaches $application" widget_holds "$application" "$work/typed.txt" "${where[@]}"
 done
