@@ -21,10 +21,8 @@ trap cleanup EXIT
 export HOME=$work XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run GDK_BACKEND=x11
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset MARROWVANE_DATA_DIR MARROWVANE_STORE_KEY
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-wait_until 10 "Xvfb starts" test -s "$work/display"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_virtual_display "$work"
+pids+=("$virtual_display_pid")
 
 for name in "Alice Archer" "Bob Brennan" "Carol Chen"; do
   build/desktop/src/cli/marrowvane genpass >"$work/passphrase"

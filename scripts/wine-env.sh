@@ -16,13 +16,8 @@ start_wine_desktop() {
   # No mono or gecko prompts; and no winemenubuilder, which would copy the
   # prefix's Start-menu shortcuts into this machine's desktop menus.
   export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  # Xvfb takes a free number itself and writes it once it accepts clients: a
-  # number may be taken by a socket in the abstract namespace whose lock file
-  # lies in another /tmp (of a chroot or a container on the same machine).
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/xvfb-display" >/dev/null 2>&1 &
-  wine_xvfb_pid=$!
-  wait_until 10 "Xvfb starts" test -s "$dir/xvfb-display"
-  export DISPLAY=:$(head -n 1 "$dir/xvfb-display")
+  start_virtual_display "$dir"
+  wine_xvfb_pid=$virtual_display_pid
 
   # A persistent server first, and wineboot's output away from the programs:
   # otherwise Wine's services inherit the first program's output and every

@@ -20,9 +20,9 @@ openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
 started_pids+=($!)
 wait_until 10 "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
 # Qt finds the accessibility bus by the root window's property when it runs
-# as root, as the scenarios may; others ask the session bus. Set once the
-# window manager holds the display open: Xvfb resets, and forgets the
-# property, when its last client leaves.
+# as root, as the scenarios may; others ask the session bus. The bus's
+# launcher sets it as well; set here, so that it is there before any program
+# starts.
 accessibility_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   --method org.a11y.Bus.GetAddress | sed -e "s/^('//" -e "s/',)\$//")
 xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$accessibility_bus"

@@ -34,11 +34,9 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset MARROWVANE_DATA_DIR MARROWVANE_STORE_KEY NO_AT_BRIDGE
 data_folder=$XDG_DATA_HOME/marrowvane
 
-# The display: Xvfb takes a free number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-started_pids+=($!)
-wait_until 10 "Xvfb starts" test -s "$work/display"
-export DISPLAY=:$(head -n 1 "$work/display") GDK_BACKEND=x11
+start_virtual_display "$work"
+started_pids+=("$virtual_display_pid")
+export GDK_BACKEND=x11
 
 # The session bus and the accessibility bus, so that a scenario can read the
 # program's windows as any other program of the session could.

@@ -24,7 +24,10 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        ExecOnPath({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen, "-nolisten", "tcp"});
+        // Never reset: a reset, as the last client leaves, refuses a client
+        // that connects meanwhile.
+        ExecOnPath({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-noreset", "-screen", "0", screen, "-nolisten",
+                    "tcp"});
     });
     close(pipeEnds[1]);
     // Xvfb writes the display number it took once it accepts clients.
