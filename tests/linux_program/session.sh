@@ -13,6 +13,11 @@ work=$(mktemp -d)
 started_pids=()
 end_session() {
   local status=$? pid
+  # What a failed scenario left on the program's windows, read before it ends.
+  if [ "$status" != 0 ] && [ -n "${program_pid:-}" ] && kill -0 "$program_pid" 2>/dev/null; then
+    echo "The program's windows showed:" >&2
+    accessible_tree 2>&1 | head -n 60 >&2 || true
+  fi
   for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${started_pids[@]}"; do
     for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done

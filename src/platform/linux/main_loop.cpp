@@ -4,9 +4,12 @@
 
 namespace mv {
 
+// Always queued, never run at once: g_main_context_invoke would run the task
+// on the calling thread whenever no loop holds the main context, as between
+// two of the forms' steps of the loop.
 void RunOnMainLoop(std::function<void()> task) {
-    g_main_context_invoke_full(
-        nullptr, G_PRIORITY_DEFAULT,
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
         [](gpointer data) -> gboolean {
             (*static_cast<std::function<void()>*>(data))();
             return G_SOURCE_REMOVE;
