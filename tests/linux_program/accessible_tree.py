@@ -69,6 +69,16 @@ def press(node, caption):
     return ("pressed",)
 
 
+def stopped(application):
+    """True for an application whose process is stopped, as a hung program's
+    is: asked its name, it would hold every look for the bus's timeout."""
+    try:
+        with open("/proc/%d/stat" % application.get_process_id()) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] in ("T", "t")
+    except (OSError, IndexError):
+        return False
+
+
 def main():
     wanted = sys.argv[1]
     command = sys.argv[2] if len(sys.argv) > 3 and sys.argv[2] in ("--locate", "--press") else None
@@ -77,7 +87,7 @@ def main():
     found = False
     for index in range(desktop.get_child_count()):
         application = desktop.get_child_at_index(index)
-        if application is not None and application.get_name() == wanted:
+        if application is not None and not stopped(application) and application.get_name() == wanted:
             found = True
             if caption is not None:
                 point = (locate if command == "--locate" else press)(application, caption)
