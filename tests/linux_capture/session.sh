@@ -280,6 +280,20 @@ decrypt_by_click_and_return() {
   wait_until 20 "Return puts the reply back into $application" widget_holds "$application" "$reply" "${where[@]}"
 }
 
+# encrypt_in_mousepad_after_delay: the user's clipboard held, mousepad on
+# the reply, and a click on its text to encrypt it, which waits 3 s before
+# it runs: what the scenario does next happens during the delay.
+encrypt_in_mousepad_after_delay() {
+  add_id "Alice Archer" "alice mutual passphrase 1"
+  write_preferences 3
+  hold_user_clipboard
+  start_mousepad
+  place_target
+  open_main_window
+  choose_name
+  click_widget "$application"
+}
+
 # select_all_in_target: a click on the target's text, then Ctrl+A.
 select_all_in_target() {
   click_widget "$application" "${where[@]}"

@@ -2,14 +2,7 @@
 # the display window.
 source "$(dirname "$0")/session.sh" "$@"
 
-add_id "Alice Archer" "alice mutual passphrase 1"
-write_preferences 3
-start_mousepad
-place_target
-open_main_window
-
-choose_name
-click_widget "$application"
+encrypt_in_mousepad_after_delay
 end_target_session "$target_pid"
 answer_unicode_question
 wait_until 20 "the block shows in the display window" sh -c "timeout 20 /usr/bin/python3 '$capture_here/text_widget.py' marrowvane-desktop text | grep -qF '$begin_line'"

@@ -4,15 +4,7 @@
 # again it holds the reply as before.
 source "$(dirname "$0")/session.sh" "$@"
 
-add_id "Alice Archer" "alice mutual passphrase 1"
-write_preferences 3
-hold_user_clipboard
-start_mousepad
-place_target
-open_main_window
-
-choose_name
-click_widget "$application"
+encrypt_in_mousepad_after_delay
 pkill -STOP -s "$target_pid"
 resume_target() { pkill -CONT -s "$target_pid" 2>/dev/null || true; }
 trap 'status=$?; set +e; resume_target; end_targets; (exit $status); end_session' EXIT

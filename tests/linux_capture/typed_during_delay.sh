@@ -2,15 +2,7 @@
 # kept: the block does not overwrite it and shows in the display window.
 source "$(dirname "$0")/session.sh" "$@"
 
-add_id "Alice Archer" "alice mutual passphrase 1"
-write_preferences 3
-hold_user_clipboard
-start_mousepad
-place_target
-open_main_window
-
-choose_name
-click_widget "$application"
+encrypt_in_mousepad_after_delay
 xdotool key --clearmodifiers ctrl+End
 xdotool type --clearmodifiers --delay 20 -- " P.S. Bring the map."
 { cat "$reply"; printf ' P.S. Bring the map.'; } >"$work/typed.txt"

@@ -570,16 +570,18 @@ TEST(X11ClipboardTest, AnOwnerThatNeverAnswersGivesNoSavingWithinTheTimeoutAndKe
     EXPECT_EQ(client.Owner(), silent.window()) << "the clipboard is left to its owner";
 }
 
+// The user's clipboard of one text, saved by `clipboard` before its owner goes.
+std::optional<ClipboardContents> SavedUserText(X11Clipboard& clipboard, TestClient& client) {
+    Xclip user("CLIPBOARD", "UTF8_STRING", "the user's text", client);
+    return clipboard.SaveClipboard();
+}
+
 // The paste of the target program: it fetches the text late, as a busy
 // program does; the user's clipboard must not be back before it has.
 TEST(X11ClipboardTest, TheRestoreWaitsUntilThePastedTextHasBeenFetched) {
     TestClient client;
     X11Clipboard clipboard;
-    std::optional<ClipboardContents> saved;
-    {
-        Xclip user("CLIPBOARD", "UTF8_STRING", "the user's text", client);
-        saved = clipboard.SaveClipboard();
-    }
+    const std::optional<ClipboardContents> saved = SavedUserText(clipboard, client);
     ASSERT_TRUE(saved);
     const auto start = Clock::now();
     ASSERT_TRUE(clipboard.SetClipboardText("the block"));
@@ -603,11 +605,7 @@ TEST(X11ClipboardTest, TheRestoreWaitsUntilThePastedTextHasBeenFetched) {
 TEST(X11ClipboardTest, TheRestoreWaitsUntilThePasteHasStoppedAsking) {
     TestClient client;
     X11Clipboard clipboard;
-    std::optional<ClipboardContents> saved;
-    {
-        Xclip user("CLIPBOARD", "UTF8_STRING", "the user's text", client);
-        saved = clipboard.SaveClipboard();
-    }
+    const std::optional<ClipboardContents> saved = SavedUserText(clipboard, client);
     ASSERT_TRUE(saved);
     ASSERT_TRUE(clipboard.SetClipboardText("the block"));
     std::vector<std::optional<Target>> asked;
