@@ -97,6 +97,11 @@ void TForm1::RegisterStep(const std::string& className) {
     TRegisterWindow& dialog = program_.RegisterWindow();
     dialog.RestoreFindButton();
     operation_.registerMode = false;
+    // No window there, or gone meanwhile: an empty entry would fit none.
+    if (className.empty()) {
+        program_.WarnMessages().Raise(Warning::NothingCaptured);
+        return;
+    }
     if (LooksLikeNoTextWindow(className) && !program_.WarnMessages().Raise(Warning::NotATextWindow)) return;
     dialog.AppendEntry(className);
     operation_.indicatorMode = IndicatorMode::AfterRegistration;

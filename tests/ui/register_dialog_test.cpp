@@ -78,6 +78,32 @@ TEST_F(RegisterWindowTest, ClickedWindowIsRegisteredAndSavedOnlyBySave) {
     EXPECT_EQ(SavedEntries(fixture), expected);
 }
 
+// A click that names no class (on no window, or on one gone meanwhile)
+// registers nothing: an empty entry fits no window. The user is told.
+TEST_F(RegisterWindowTest, AClickThatNamesNoClassRegistersNothing) {
+    const WindowHandle gone = fixture.desktop.AddWindow({.className = "MailPane"});
+    fixture.desktop.CloseWindow(gone);
+    WithRegisterDialog(fixture, [&](TRegisterWindow& dialog) {
+        for (const WindowHandle clicked : {WindowHandle{0}, gone}) {
+            SCOPED_TRACE(clicked);
+            dialog.BitBtn3.Click();
+            bool told = false;
+            fixture.toolkit.ScriptModal("WarnMessages", [&](forms::Form& warning) {
+                auto& messages = static_cast<ui::TWarnMessages&>(warning);
+                told = messages.Label8.Visible();
+                messages.BitBtn1.Click();
+            });
+            fixture.hook.Click(clicked);
+            EXPECT_TRUE(told) << "No data was captured";
+            EXPECT_FALSE(fixture.program->Model().operation.registerMode);
+            EXPECT_EQ(dialog.BitBtn3.Caption(), "Find and Register Window...");
+            EXPECT_EQ(dialog.ListBox1.Items(), kInstalled);
+        }
+        dialog.BitBtn1.Click();
+    });
+    EXPECT_EQ(SavedEntries(fixture), kInstalled);
+}
+
 // regwins.mvd holds Windows-1252: a class name beyond it is registered, shown
 // as it is, and named at Save, which writes nothing until it is changed.
 TEST_F(RegisterWindowTest, AnEntryBeyondWindows1252IsNamedAndNotSaved) {

@@ -50,7 +50,12 @@ WindowHandle AtspiWindows::WidgetAt(ScreenPoint point) {
     const std::optional<pid_t> process = topmost != 0 ? x11::ProcessOf(display, topmost) : std::nullopt;
     if (process == getpid()) return 0;
     try {
-        return Remember(atspi::TextObjectAt(ApplicationsOf(process), point));
+        const std::vector<Accessible> applications = ApplicationsOf(process);
+        const Accessible found = atspi::TextObjectAt(applications, point);
+        // A window of no program on the bus (plain X11, as xterm's, which
+        // names no process either) is known by its top-level X window alone.
+        if (!found && topmost != 0 && (!process || applications.empty())) return handles_.HandleOf(topmost);
+        return Remember(found);
     } catch (const WindowNotResponding&) {
         return handles_.HandleOf(topmost);
     } catch (const ObjectGone&) {

@@ -27,7 +27,8 @@ public:
     // The smallest showing text object whose extents hold the point of the
     // desktop (the X screen's pixels, as the accessibility bus gives extents:
     // the forms' own at GTK's scale 1), 0 when none does. Where the program
-    // under the point does not answer, its top-level X window.
+    // under the point does not answer, or has nothing on the bus, its
+    // top-level X window.
     WindowHandle WidgetAt(ScreenPoint point);
 
     // "toolkit:role" ("GTK:text", "Qt:text", "Gecko:entry"), or the X
