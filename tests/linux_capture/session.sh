@@ -179,7 +179,9 @@ type_reply() {
     xdotool type --clearmodifiers --delay 20 -- "$line"
     first=0
   done <"$reply"
-  wait_until 30 "the typed reply shows in $application" widget_holds "$application" "$reply" "${where[@]}"
+  wait_until_quiet 30 widget_holds "$application" "$reply" "${where[@]}" ||
+    fail "not within 30 s: the typed reply shows in $application; it shows:" \
+      "$(widget_text "$application" text "${where[@]}")"
 }
 
 # place_target: the target's windows to the right of the main window, which
