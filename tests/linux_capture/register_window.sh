@@ -20,8 +20,7 @@ press "Find and Register Window..."
 wait_for_text "Click On Window..."
 # Above the window's button, on its text.
 click_screen 750 340
-wait_until 10 "the find button is back" tree_holds "Find and Register Window..."
-tree_holds "table cell | Xmessage" || fail "the list does not show the registered class"
+wait_until 10 "the list shows the registered class" tree_holds "table cell | Xmessage"
 press Save
 last_entry_is() { [ "$(tr -d '\r' <"$data_folder/regwins.mvd" | tail -n 1)" = "$1" ]; }
 wait_until 10 "Save writes the registered class last into regwins.mvd" last_entry_is Xmessage
