@@ -70,8 +70,10 @@ wait_until_quiet() {
 }
 
 # end_target_session SESSION: ends every process of a target's session,
-# which setsid started with the target's id, and waits for them.
+# which setsid started with the target's id, and waits for them; a stopped
+# one is let go on first, as it would not take the signal before.
 end_target_session() {
+  pkill -CONT -s "$1" 2>/dev/null || true
   pkill -TERM -s "$1" 2>/dev/null || true
   for _ in $(seq 25); do pgrep -s "$1" >/dev/null || return 0; sleep 0.2; done
   pkill -KILL -s "$1" 2>/dev/null || true

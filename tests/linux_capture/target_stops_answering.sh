@@ -6,12 +6,10 @@ source "$(dirname "$0")/session.sh" "$@"
 
 encrypt_in_mousepad_after_delay
 pkill -STOP -s "$target_pid"
-resume_target() { pkill -CONT -s "$target_pid" 2>/dev/null || true; }
-trap 'status=$?; set +e; resume_target; end_targets; (exit $status); end_session' EXIT
 answer_unicode_question
 wait_for_text "The clicked window is not responding. Nothing was changed."
 press OK
 expect_user_clipboard "after the operation"
-resume_target
+pkill -CONT -s "$target_pid"
 wait_until 20 "the target answers again with the reply" widget_holds "$application" "$reply"
 echo "target stops answering: passed"

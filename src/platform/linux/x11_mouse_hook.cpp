@@ -4,9 +4,9 @@
 
 #include "platform/linux/desktop_scale.h"
 #include "platform/linux/main_loop.h"
+#include "platform/linux/x11_top_levels.h"
 
 // Last: Xlib's macros (None, Bool) would break the headers above.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace mv {
@@ -15,28 +15,10 @@ namespace {
 // Any number that the forms use for nothing else.
 constexpr std::uint32_t kClickReport = 0x8101;
 
-// The process that made `window`, as its _NET_WM_PID says; 0 when unknown.
-unsigned long ProcessOf(Display* display, Window window, Atom pidAtom) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    unsigned long process = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-            Success &&
-        data != nullptr) {
-        if (format == 32 && count == 1) process = *reinterpret_cast<unsigned long*>(data);
-        XFree(data);
-    }
-    return process;
-}
-
 // True when one of the windows at the point, from the root's child down to
 // the deepest, is this process's: the window manager's frame is not.
 bool OwnWindowAt(Display* display, Window root, int x, int y) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    const auto self = static_cast<unsigned long>(getpid());
+    const pid_t self = getpid();
     Window window = root;
     for (;;) {
         int localX = 0;
@@ -45,7 +27,7 @@ bool OwnWindowAt(Display* display, Window root, int x, int y) {
         if (!XTranslateCoordinates(display, root, window, x, y, &localX, &localY, &child) || child == None)
             return false;
         window = child;
-        if (ProcessOf(display, window, pidAtom) == self) return true;
+        if (x11::ProcessOf(display, window) == self) return true;
     }
 }
 
